@@ -1,0 +1,78 @@
+# The kinds of target that the folders' CMakeLists.txt files declare.
+include(GoogleTest)
+
+# The folders of src/, lowest first. A folder may use only those before it.
+file(STRINGS ${PROJECT_SOURCE_DIR}/src/layers.txt LAYERS REGEX "^[a-z]")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/layers.txt)
+
+# Everything that a driver package holds; the folders add their files to it.
+add_custom_target(driver_package ALL)
+# Stand-ins for libraries of Windows itself, which scripts/wine.sh copies into each prefix.
+add_custom_target(system_standins ALL)
+
+# Adds each subfolder that has a CMakeLists.txt.
+function(add_subfolders)
+    file(GLOB lists CONFIGURE_DEPENDS */CMakeLists.txt)
+    foreach(list IN LISTS lists)
+        cmake_path(GET list PARENT_PATH folder)
+        add_subdirectory(${folder})
+    endforeach()
+endfunction()
+
+# Sets `sources` to the .cpp files in and below the current folder.
+macro(collect_sources)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
+endmacro()
+
+# Sets `name` from the current folder's path below `root`: src/pages/fonts gives pages_fonts.
+macro(name_after_folder root)
+    file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR}/${root} ${CMAKE_CURRENT_SOURCE_DIR})
+    string(REPLACE "/" "_" name ${folder})
+endmacro()
+
+# A folder of the DLL: a static library that links the folders below it.
+function(driver_folder)
+    name_after_folder(src)
+    collect_sources()
+    add_library(${name} STATIC ${sources})
+    target_precompile_headers(${name} REUSE_FROM platform)
+    target_link_libraries(${name} PUBLIC ${folders_so_far})
+endfunction()
+
+# A stand-in for a companion file of the driver, built into the package: companion_library(cvnetmon.d64 SOURCES...).
+function(companion_library file)
+    standin_library(${file} ${PACKAGE_DIR} driver_package ${ARGN})
+endfunction()
+
+# A stand-in for a library of Windows itself: system_library(compstui.dll SOURCES...).
+function(system_library file)
+    standin_library(${file} ${PROJECT_BINARY_DIR}/bin/system32 system_standins ${ARGN})
+endfunction()
+
+function(standin_library file directory group)
+    cmake_path(GET file STEM name)
+    cmake_path(GET file EXTENSION extension)
+    add_library(${name}_standin MODULE ${ARGN})
+    set_target_properties(${name}_standin PROPERTIES
+        OUTPUT_NAME ${name} SUFFIX ${extension} LIBRARY_OUTPUT_DIRECTORY ${directory} LINKER_LANGUAGE CXX)
+    target_link_libraries(${name}_standin PRIVATE platform)
+    target_link_options(${name}_standin PRIVATE -s)
+    add_dependencies(${group} ${name}_standin)
+endfunction()
+
+# A folder of tests: one program, whose tests CTest runs through Wine, each in a process of its own.
+#   LINK     the libraries under test
+#   DEPENDS  targets that the tests load when they run
+function(test_folder)
+    cmake_parse_arguments(PARSE_ARGV 0 arg "" "" "LINK;DEPENDS")
+    name_after_folder(tests)
+    collect_sources()
+    add_executable(${name}_tests ${sources} $<TARGET_OBJECTS:program_manifest>)
+    target_precompile_headers(${name}_tests REUSE_FROM test_support)
+    target_link_libraries(${name}_tests PRIVATE test_support ${arg_LINK})
+    add_dependencies(${name}_tests driver_data system_standins ${arg_DEPENDS})
+    set_target_properties(${name}_tests PROPERTIES
+        CROSSCOMPILING_EMULATOR "${PROJECT_SOURCE_DIR}/scripts/run-test;${PACKAGE_DIR}")
+    gtest_discover_tests(${name}_tests
+        DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 NO_PRETTY_VALUES PROPERTIES LABELS ${folder} TIMEOUT 180)
+endfunction()

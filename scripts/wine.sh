@@ -1,0 +1,80 @@
+# Private Wine sessions. A session is a folder that holds a prefix and the number and process of a virtual display.
+
+WINE=/usr/lib/wine/wine64
+WINESERVER=/usr/lib/wine/wineserver
+WINE_TEMPLATE=$BUILD/wine/template
+
+# Without these overrides Wine asks to install Mono and Gecko, and a crash waits on the debugger's dialog.
+export WINEDLLOVERRIDES='mscoree,mshtml=;winedbg.exe,winemenubuilder.exe=d;compstui,htui=n'
+export WINEDEBUG=${WINEDEBUG:--all}
+export LC_ALL=C.UTF-8 XDG_CACHE_HOME=$BUILD/wine/cache
+
+# windows_path PATH
+windows_path() {
+    local path
+    path=$(realpath -m -- "$1")
+    printf 'Z:%s' "${path//\//\\}"
+}
+
+# Makes the pristine prefix that sessions are copied from, once.
+make_wine_template() (
+    [[ -f $WINE_TEMPLATE/ready ]] && return
+    step "Preparing Wine"
+    rm -rf "$WINE_TEMPLATE"
+    mkdir -p "$WINE_TEMPLATE"
+    export WINEPREFIX=$WINE_TEMPLATE DISPLAY=
+    {
+        "$WINE" wineboot --init &&
+            "$WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f &&
+            "$WINESERVER" -w
+    } >"$BUILD/wine/template.log" 2>&1 || fail "Wine could not make a prefix; see build/wine/template.log"
+    # Wine links the user's folders to the real home, which is not ours to write to.
+    find "$WINE_TEMPLATE/drive_c/users" -type l -exec sh -c 'rm "$1" && mkdir "$1"' sh {} \;
+    touch "$WINE_TEMPLATE/ready"
+)
+
+# make_prefix SESSION: hard links spare 700 MB a copy; the registry files change in place, so they are real copies.
+make_prefix() {
+    mkdir -p "$1"
+    cp -al "$WINE_TEMPLATE" "$1/prefix"
+    cp --remove-destination "$WINE_TEMPLATE"/*.reg "$1/prefix"
+}
+
+# install_system_standins SESSION BIN_FOLDER
+install_system_standins() {
+    [[ ! -d $2/system32 ]] || cp --remove-destination "$2"/system32/*.dll "$1/prefix/drive_c/windows/system32"
+}
+
+# start_display SESSION
+start_display() {
+    : >"$1/display"
+    setsid Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$1/display" </dev/null &>"$1/display.log" &
+    echo $! >"$1/display.pid"
+    until [[ -s $1/display ]]; do
+        kill -0 $! 2>/dev/null || fail "the virtual display did not start; see $1/display.log"
+        sleep 0.05
+    done
+}
+
+# enter_session SESSION: later Wine programs run in it.
+enter_session() {
+    export WINEPREFIX=$1/prefix
+    [[ ! -f $1/display.pid ]] || export DISPLAY=:$(<"$1/display")
+}
+
+# Starts the entered session's server and services, detached from our output, until stop_session.
+start_wine() {
+    { setsid "$WINESERVER" -p && setsid "$WINE" cmd /c exit; } </dev/null &>"$WINEPREFIX/../wine.log"
+}
+
+# stop_session SESSION
+stop_session() {
+    if [[ -d $1/prefix ]]; then
+        WINEPREFIX=$1/prefix "$WINESERVER" -k || true
+        WINEPREFIX=$1/prefix "$WINESERVER" -w || true
+    fi
+    if [[ -f $1/display.pid ]]; then
+        kill "$(<"$1/display.pid")" 2>/dev/null || true
+        rm -f "$1/display.pid"
+    fi
+}
