@@ -1,0 +1,24 @@
+// The version resource of a file.
+#pragma once
+
+#include "foundation/bytes.h"
+#include "foundation/string.h"
+#include "platform/win32.h"
+
+class FileVersionInfo {
+public:
+    // Throws an OException when the file is missing or unreadable, or has no version resource.
+    explicit FileVersionInfo(const OString& path);
+
+    // Null when the resource has none. Valid as long as this object.
+    [[nodiscard]] const VS_FIXEDFILEINFO* GetFixedFileInfo() const;
+    // A value such as "ProductVersion" from the neutral, system, user or US English table, whichever has it first;
+    // empty when none does.
+    [[nodiscard]] OString GetStringValue(const OString& name) const;
+
+private:
+    void _GetFileVersionInfo();
+
+    OString m_path;
+    Bytes m_block;
+};

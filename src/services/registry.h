@@ -1,0 +1,206 @@
+// Access to the Windows registry by textual path.
+#pragma once
+
+#include "foundation/bytes.h"
+#include "foundation/string.h"
+#include "foundation/string_array.h"
+#include "platform/handles.h"
+#include "platform/win32.h"
+
+#include <cstdint>
+#include <optional>
+#include <type_traits>
+#include <vector>
+
+// A path is a root, a colon, then names separated by "/" or "\": "USER:Preferences/Last Path". The last name of a
+// value path is the value's name (empty for the key's default value); a value path without a root of its own is taken
+// below the base path. Inside a name, "%%", "//" and "::" stand for one such character and "%XX" for the character
+// with that code.
+//
+// The roots are "0:" to "3:", their names "CLASSES_ROOT:", "CURRENT_USER:", "LOCAL_MACHINE:" and "USERS:", and the
+// aliases "USER:", "LOCAL:", "GLOBAL:", "CONTROL:" and "PRINT:", in any letter case.
+//
+// Nothing throws and no key stays open between calls. Reading never creates a key; writing creates what is missing.
+class ORegistry {
+public:
+    static constexpr int kFailed = -1;  // in place of a size, a type or a count
+
+    // Flags of ExportText.
+    static constexpr unsigned kExportDeletionHeader = 1;  // begin with a line that deletes the key
+    static constexpr unsigned kExportChecksum = 2;        // store the text's CRC-32 in the key, as kChecksumValueName
+    static constexpr const char* kChecksumValueName = "(CRC32)";
+
+    // Flag of ImportText.
+    static constexpr unsigned kImportEmptyKeysFirst = 1;
+
+    // Flags of SetKeySecurity: one access mode, plus options. Administrators and the system always get full access.
+    static constexpr unsigned kAccessInherited = 0;
+    static constexpr unsigned kAccessEveryoneRead = 1;
+    static constexpr unsigned kAccessEveryoneFull = 2;
+    static constexpr unsigned kAccessAdministratorsOnly = 3;
+    static constexpr unsigned kSecurityCreateKey = 0x1000;
+    static constexpr unsigned kSecurityResetSubkeys = 0x2000;
+
+    ORegistry() = default;
+    ORegistry(const ORegistry&) = default;
+    ORegistry& operator=(const ORegistry&) = default;
+    virtual ~ORegistry() = default;
+
+    [[nodiscard]] const OString& GetBasePath() const { return m_basePath; }
+    void SetBasePath(const OString& keyPath) { m_basePath = keyPath; }
+
+    // ---- Raw values
+
+    // The value's bytes, whatever its type and size; nothing when it is missing.
+    [[nodiscard]] std::optional<Bytes> ReadValue(const OString& valuePath) const;
+    // Stores the bytes with the given REG_ type.
+    bool WriteValue(const OString& valuePath, ByteSpan data, DWORD type) const;
+    // Whether the value exists; its type and size are stored where a pointer is given.
+    bool QueryValueInfo(const OString& valuePath, DWORD* type = nullptr, DWORD* size = nullptr) const;
+    // The stored REG_ type, or kFailed.
+    [[nodiscard]] int GetValueType(const OString& valuePath) const;
+    // Whether the whole path, its last name taken as a subkey, names a key.
+    [[nodiscard]] bool KeyExists(const OString& path) const;
+
+    // ---- Typed values. A getter accepts a value by its size alone, whatever its type: stored settings rely on that.
+
+    // REG_SZ. A stored empty text is returned as such; only a missing value, or one of no bytes, gives the default.
+    [[nodiscard]] OString GetString(const OString& valuePath, const OString& defaultText = {}) const;
+    bool SetString(const OString& valuePath, const OString& text) const;
+
+    // REG_DWORD.
+    [[nodiscard]] int GetDWord(const OString& valuePath, int defaultValue) const;
+    bool SetDWord(const OString& valuePath, uint32_t value) const;
+
+    // Four bytes of REG_BINARY.
+    [[nodiscard]] int GetBinaryInt(const OString& valuePath, int defaultValue) const;
+    bool SetBinaryInt(const OString& valuePath, int value) const;
+
+    // One byte of REG_BINARY, 0 or 1. For other byte values use GetRecord and SetRecord with uint8_t.
+    [[nodiscard]] bool GetBool(const OString& valuePath, bool defaultValue) const;
+    bool SetBool(const OString& valuePath, bool value) const;
+
+    // REG_BINARY. Returns the stored size, or kFailed (buffer untouched) when the value is missing or does not fit.
+    // A size of 0 asks only for the stored size.
+    int GetBinary(const OString& valuePath, void* buffer, size_t size) const;
+    bool SetBinary(const OString& valuePath, ByteSpan data) const;
+
+    // The value as a Record, when it has exactly that size.
+    template <typename Record>
+    requires std::is_trivially_copyable_v<Record>
+    [[nodiscard]] std::optional<Record> GetRecord(const OString& valuePath) const
+    {
+        Record record{};
+        if (GetBinary(valuePath, &record, sizeof record) != static_cast<int>(sizeof record))
+            return std::nullopt;
+        return record;
+    }
+
+    // Stores the record's bytes, as REG_BINARY unless told otherwise.
+    template <typename Record>
+    requires std::is_trivially_copyable_v<Record>
+    bool SetRecord(const OString& valuePath, const Record& record, DWORD type = REG_BINARY) const
+    {
+        return WriteValue(valuePath, {reinterpret_cast<const uint8_t*>(&record), sizeof record}, type);
+    }
+
+    // REG_MULTI_SZ, which cannot hold empty strings. A missing value gives false and leaves the list as it was.
+    bool GetStringArray(const OString& valuePath, OStringArray& list) const;
+    bool SetStringArray(const OString& valuePath, const OStringArray& list) const;
+
+    // ---- Listing and deleting. Listed names are raw (see EscapeName) and sorted, case-sensitively.
+
+    // The key path is taken whole, without the base path. Returns the count, or kFailed with the names untouched.
+    int EnumKeys(const OString& keyPath, OStringArray& names) const;
+    int EnumValues(const OString& keyPath, OStringArray& names) const;
+
+    // The path's last name is a case-sensitive pattern of "*" and "?". Without one, as EnumKeys and EnumValues.
+    int ListMatchingKeys(const OString& path, OStringArray& names) const;
+    int ListMatchingValues(const OString& path, OStringArray& names) const;
+
+    // Deletes the key that the path names ("MODEL:" and "LOCAL:Fonts/" name keys too), or else the value. A key with
+    // subkeys goes only when recursive is set. False when nothing was deleted.
+    bool Delete(const OString& path, bool recursive) const;
+    // Deletes every subkey and value that matches the path's last name. False when one of them could not be deleted;
+    // finding nothing to delete is a success.
+    bool DeleteMatching(const OString& path) const;
+
+    // ---- Registry text: the layout of the registry editor's files, one line per element
+
+    // Appends the key (taken whole, without the base path) with its values and subkeys. A missing key gives its header
+    // alone. False when the path cannot be resolved.
+    bool ExportText(const OString& keyPath, OStringArray& lines, unsigned flags = 0) const;
+    // Applies the lines. They come from files and peers, so a header that names neither one of allowedKeys (such as
+    // "Settings:") nor a key below one is skipped with its values. False when a write or a deletion failed; the rest is
+    // applied all the same.
+    bool ImportText(const OStringArray& lines, unsigned flags, const std::vector<OString>& allowedKeys) const;
+
+    // ---- Key security. These two open the key itself, never what OpenKey would put in its place.
+
+    // Replaces the key's access list. False when that failed for the key or for one of its subkeys.
+    bool SetKeySecurity(const OString& keyPath, unsigned flags) const;
+    // Whether the key exists and the current user may write to it.
+    [[nodiscard]] bool CanWriteKey(const OString& keyPath) const;
+
+    // ---- Paths
+
+    // Makes a raw name safe to append to a path: "a/b:c%" becomes "a%2Fb%3Ac%25". A backslash is left as it is.
+    [[nodiscard]] static OString EscapeName(const OString& name);
+    [[nodiscard]] static OString UnescapeName(const OString& name);
+
+    // "HKEY_LOCAL_MACHINE\SOFTWARE\Corvane\Drivers" for "LOCAL:"; empty when the path cannot be resolved.
+    [[nodiscard]] OString GetDisplayPath(const OString& keyPath) const;
+    [[nodiscard]] static OString DisplayPathOf(const OString& resolvedKeyPath);
+    // The reverse of DisplayPathOf.
+    [[nodiscard]] static OString PathFromRegText(const OString& displayPath);
+
+    struct RootAndSubkey {
+        HKEY Root;
+        OString Subkey;  // as Windows takes it; never empty
+    };
+    // Nothing for an unknown root or a root on its own.
+    [[nodiscard]] static std::optional<RootAndSubkey> SplitRootKey(const OString& resolvedKeyPath);
+
+protected:
+    // Rewrites a leading alias of a key path, so that the path begins with a root number.
+    virtual void ExpandPathAliases(OString& path) const;
+    // Opens the key for writing or, failing that, for reading; null when it cannot be opened or created.
+    [[nodiscard]] virtual UniqueRegKey OpenKey(const OString& resolvedKeyPath, bool create) const;
+
+    // An alias that ends in a colon is replaced at the start of the path, in any letter case. One without a colon is a
+    // placeholder, replaced wherever it stands.
+    static void ExpandAlias(OString& path, const OString& alias, const OString& replacement);
+
+    struct ResolvedPath {
+        OString Key;        // numeric root, escaped names
+        OString ValueName;  // raw
+    };
+    // Joins the two paths, splits off the value name and expands the aliases. Nothing for a path without a separator.
+    [[nodiscard]] std::optional<ResolvedPath> ParsePath(OString keyPath, OString valuePath) const;
+
+private:
+    class TextImporter;
+    using NameLister = OStringArray (*)(HKEY);
+
+    struct OpenValue {
+        UniqueRegKey Key;
+        OString Name;
+    };
+
+    [[nodiscard]] static OString SubkeyPath(const OString& keyPath, const OString& rawName);
+    [[nodiscard]] std::optional<OString> ResolveKey(const OString& keyPath) const;
+    [[nodiscard]] std::optional<RootAndSubkey> LocateKey(const OString& keyPath) const;
+    [[nodiscard]] std::optional<OpenValue> OpenValueKey(const OString& valuePath, bool create) const;
+    int ListNames(const OString& keyPath, NameLister lister, OStringArray& names) const;
+    int ListMatchingNames(const OString& path, NameLister lister, OStringArray& names) const;
+
+    enum class Deletion { Done, Absent, Failed };
+    [[nodiscard]] Deletion DeleteKeyOrValue(const ResolvedPath& path, bool recursive) const;
+    [[nodiscard]] Deletion DeleteKey(const OString& resolvedKeyPath, bool recursive) const;
+    [[nodiscard]] bool DeleteContents(const OString& resolvedKeyPath, const OString& pattern) const;
+
+    void ExportKey(const OString& resolvedKeyPath, OStringArray& lines) const;
+    [[nodiscard]] bool ResetSubkeySecurity(const OString& keyPath) const;
+
+    OString m_basePath;
+};
