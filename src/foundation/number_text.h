@@ -1,0 +1,20 @@
+// Readers and writers of numbers in text, beyond those that OString has itself.
+#pragma once
+
+#include "foundation/string.h"
+
+#include <cstdint>
+#include <string_view>
+
+// A scale factor as percent text with at most one decimal and no sign: 1.25 gives "125%", 0.005 gives ".5%".
+[[nodiscard]] OString FormatNumberText(float factor);
+// The scale factor of a percent text, limited to 2.5% to 4000%. Any text is accepted.
+[[nodiscard]] float ParsePercentText(OString text);
+
+// The byte of the first two characters, which are not validated; 0 when there are fewer.
+[[nodiscard]] uint8_t HexPairToByte(std::string_view text);
+// Up to four such pairs, the first in the most significant byte: "1234" gives 0x12340000. Stored records rely on that.
+[[nodiscard]] uint32_t ParseHexDword(const OString& text);
+
+// True when the text is one or more decimal digits and nothing else.
+[[nodiscard]] bool IsDecimalDigits(const OString& text);
