@@ -1,0 +1,13 @@
+! What an edition of the driver shows and offers. A section is named by the edition code in capitals.
+
+[CV]
+Copyright=Copyright (C) Corvane. All rights reserved.
+About.Template=*:ABOUT
+About.Default=false
+About.Graphic.Corvane=Corvane.bmp
+About.Graphic.OEM=Norvik.bmp
+Feature.Fonts.Downloaded=true
+Feature.Fonts.UserDefined=true
+Feature.Fonts.Substitution=true
+Status.Default.AdvancedStatusInComments=true
+Fonts.Default.PrinterCommand=false

@@ -1,0 +1,4 @@
+[Norvik]
+CompanyName=Norvik
+ProductName=Norvik Label Printer Driver
+Fonts.Prefix=Norvik
