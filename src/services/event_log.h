@@ -1,7 +1,7 @@
 // Entries in the Windows event log.
 #pragma once
 
-#include "foundation/locks.h"
+#include "foundation/lock.h"
 #include "foundation/string.h"
 #include "platform/handles.h"
 #include "platform/win32.h"

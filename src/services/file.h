@@ -1,7 +1,7 @@
 // A file as a stream, and operations on files by name.
 #pragma once
 
-#include "foundation/bytes.h"
+#include "foundation/byte_reader.h"
 #include "foundation/string.h"
 #include "platform/handles.h"
 #include "platform/win32.h"

@@ -1,7 +1,7 @@
 // The version resource of a file.
 #pragma once
 
-#include "foundation/bytes.h"
+#include "foundation/byte_reader.h"
 #include "foundation/string.h"
 #include "platform/win32.h"
 

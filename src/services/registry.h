@@ -1,7 +1,7 @@
 // Access to the Windows registry by textual path.
 #pragma once
 
-#include "foundation/bytes.h"
+#include "foundation/byte_reader.h"
 #include "foundation/string.h"
 #include "foundation/string_array.h"
 #include "platform/handles.h"

@@ -1,7 +1,7 @@
 // The process-wide cache of resource archives, so that each is read and inflated once.
 #pragma once
 
-#include "foundation/locks.h"
+#include "foundation/lock.h"
 #include "foundation/string.h"
 #include "services/resource_file.h"
 

@@ -1,8 +1,8 @@
 // The driver's data files, read from ZIP archives.
 #pragma once
 
-#include "foundation/bytes.h"
-#include "foundation/locks.h"
+#include "foundation/byte_reader.h"
+#include "foundation/lock.h"
 #include "foundation/string.h"
 #include "foundation/string_array.h"
 #include "platform/win32.h"

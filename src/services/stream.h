@@ -1,7 +1,7 @@
 // The buffered output stream behind files and reports.
 #pragma once
 
-#include "foundation/bytes.h"
+#include "foundation/byte_reader.h"
 #include "foundation/string.h"
 
 namespace OCore {

@@ -2,7 +2,7 @@
 // comment, data descriptors, encryption or ZIP64.
 #pragma once
 
-#include "foundation/bytes.h"
+#include "foundation/byte_reader.h"
 #include "foundation/string.h"
 #include "platform/win32.h"
 
