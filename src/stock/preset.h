@@ -1,0 +1,61 @@
+// A named, described copy of a whole device mode, which restores a set of print settings in one step.
+#pragma once
+
+#include "foundation/byte_reader.h"
+#include "foundation/named_list.h"
+#include "foundation/string.h"
+#include "platform/win32.h"
+#include "stock/dev_mode_buffer.h"
+
+#include <cstdint>
+
+class ORegistry;
+class PrinterModel;
+
+// A copy has a device mode of its own and is in no list.
+class Preset : public ONamedNode {
+public:
+    // Bits of Flags. They mark the two built-in entries, which are never stored.
+    static constexpr uint32_t kCurrentSettings = 0x1;
+    static constexpr uint32_t kModelDefaults = 0x2;
+
+    uint32_t Flags = 0;
+
+    Preset() = default;
+    Preset(const Preset& other) : ONamedNode() { *this = other; }
+    Preset& operator=(const Preset& other);
+
+    [[nodiscard]] bool IsBuiltIn() const { return (Flags & (kCurrentSettings | kModelDefaults)) != 0; }
+
+    // Also stores the name's checksum in the device mode, so set the device mode first.
+    void SetName(const OString& name);
+    [[nodiscard]] const OString& GetDescription() const { return m_description; }
+    void SetDescription(const OString& description) { m_description = description; }
+
+    // Empty when the preset has none.
+    [[nodiscard]] const DevModeBuffer& GetDevMode() const { return m_devMode; }
+    // Null leaves none.
+    void CopyDevMode(const DEVMODEW* devMode) { m_devMode.Assign(devMode); }
+    void SetDefaultDevMode(const PrinterModel& model) { m_devMode.CreateDefault(model); }
+
+    // A record is a tag, a 32-bit length and a device mode: wide after "DM32", ANSI after any other "DM" tag.
+    // The device mode becomes the model's defaults with the record merged in, validated. A damaged record adds nothing.
+    void LoadDevMode(ByteSpan record, const PrinterModel& model);
+    // The "DM32" record of the device mode.
+    [[nodiscard]] Bytes WriteRecord() const;
+
+    // A stored preset is the values "Name", "Description" and "DEVMODE", each behind a prefix: "Preset 07:: ".
+    [[nodiscard]] static OString MakeEntryName(int number);
+    // Takes the device mode unvalidated. False when it is missing or shorter than its size fields say.
+    [[nodiscard]] bool LoadFromRegistry(const ORegistry& registry, int number);
+    // False when a write failed.
+    bool SaveToRegistry(const ORegistry& registry, int number) const;
+    static void DeleteFromRegistry(const ORegistry& registry, const OString& prefix);
+
+    // Continues a CRC-32 over everything that the preset holds.
+    [[nodiscard]] uint32_t GetChecksum(uint32_t seed) const;
+
+private:
+    OString m_description;
+    DevModeBuffer m_devMode;
+};
