@@ -1,0 +1,18 @@
+// One HTTP request and its response, over a connection of their own.
+#pragma once
+
+#include "comm/http_request.h"
+#include "comm/http_response.h"
+#include "comm/socket.h"
+#include "foundation/string.h"
+
+#include <cstdint>
+#include <optional>
+
+// The response when it is complete and says 200; nothing for every other outcome. The time-out, in milliseconds,
+// applies to each send and each receive.
+[[nodiscard]] std::optional<HttpResponse> SendHttpRequest(HttpRequest& request, const OString& server, uint16_t port,
+                                                          uint32_t timeout);
+
+// Nothing when the peer closes early or sends far more than any response holds. Throws SocketException.
+[[nodiscard]] std::optional<HttpResponse> ReceiveHttpResponse(Socket& socket);

@@ -1,0 +1,63 @@
+// Where the network and security settings of a printer are kept, and their defaults.
+#pragma once
+
+#include "foundation/string.h"
+#include "settings/printer_registry.h"
+
+#include <type_traits>
+
+// A flag (bool) or a number (int) in a printer's settings store.
+template <typename Value>
+struct StoredSetting {
+    const char* Section;
+    const char* Name;
+    Value Default;
+
+    [[nodiscard]] OString GetKey() const { return OString(Section) + Name; }
+
+    [[nodiscard]] Value Read(const ORegistry& store) const
+    {
+        if constexpr (std::is_same_v<Value, bool>)
+            return store.GetBool(GetKey(), Default);
+        else
+            return store.GetDWord(GetKey(), Default);
+    }
+
+    void Write(const ORegistry& store, Value value) const
+    {
+        if constexpr (std::is_same_v<Value, bool>)
+            store.SetBool(GetKey(), value);
+        else
+            store.SetDWord(GetKey(), value);
+    }
+};
+
+// How this computer reaches the printer's port monitor. Always accessed through UnmirroredStore.
+namespace NetworkSetting {
+inline constexpr const char* kSection = "NETWORK:";
+// The off switches for a printer of another computer and for one of this computer.
+inline constexpr StoredSetting<bool> kCommunication{kSection, "Network Communication", true};
+inline constexpr StoredSetting<bool> kTcpEnabled{kSection, "TCP Enabled", true};
+inline constexpr StoredSetting<int> kTcpPort{kSection, "TCP Port", 6160};
+inline constexpr StoredSetting<int> kRetries{kSection, "Connection Retries", 2};
+inline constexpr StoredSetting<int> kTimeout{kSection, "Connection Timeout", 1000};  // milliseconds
+// Off: talk to this computer's monitor, whoever hosts the printer.
+inline constexpr StoredSetting<bool> kBidirectional{kSection, "Network Bidirectional", true};
+inline constexpr StoredSetting<bool> kAddressOverride{kSection, "Server Address Override", false};
+inline constexpr const char* kServerAddressKey = "NETWORK:Server Address";
+}  // namespace NetworkSetting
+
+namespace SecuritySetting {
+inline constexpr const char* kSection = "SECURITY:";
+inline constexpr StoredSetting<bool> kConfigurationSharing{kSection, "Configuration Sharing", true};
+inline constexpr StoredSetting<int> kLocalAccessLevel{kSection, "Local Access Level", 1};
+inline constexpr StoredSetting<int> kNetworkAccessLevel{kSection, "Network Access Level", 1};
+}  // namespace SecuritySetting
+
+// The printer's store on this computer's own keys, also when another computer owns the printer.
+[[nodiscard]] inline PrinterRegistry UnmirroredStore(const OString& printerName)
+{
+    PrinterRegistry store(printerName);
+    store.Redirected = false;
+    return store;
+}
