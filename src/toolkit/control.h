@@ -109,10 +109,10 @@ private:
     }
 
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    static LRESULT RouteMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     bool Dispatch(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT FinishMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT result);
     void Subclass();
+    void ReleaseWindow();
     void Detach();
 
     UDialog* m_dialog = nullptr;

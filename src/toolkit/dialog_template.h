@@ -1,7 +1,7 @@
 // Prepares a stored dialog template for display.
 #pragma once
 
-#include "foundation/bytes.h"
+#include "foundation/byte_reader.h"
 
 #include <string_view>
 

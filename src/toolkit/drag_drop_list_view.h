@@ -15,6 +15,8 @@ public:
     // The WM_NOTIFY code that the dialog receives after each move.
     static constexpr UINT kItemMoved = 9001;
 
+    ~UDragDropListView() override;
+
 protected:
     bool OnNotify(const NMHDR& header, LRESULT& result) override;
     bool OnMouseMove(unsigned keys, POINT client) override;

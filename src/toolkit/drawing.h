@@ -1,4 +1,4 @@
-// Pens and brushes that free themselves, and the drawing helpers that controls and previews share.
+// Pens and brushes that free themselves, and a solid fill.
 #pragma once
 
 #include "platform/handles.h"
@@ -24,16 +24,6 @@ public:
 private:
     UniqueBrush m_brush;
 };
-
-[[nodiscard]] constexpr int RectWidth(const RECT& rect)
-{
-    return rect.right - rect.left;
-}
-
-[[nodiscard]] constexpr int RectHeight(const RECT& rect)
-{
-    return rect.bottom - rect.top;
-}
 
 inline void FillSolidRect(HDC dc, const RECT& rect, UColor color)
 {

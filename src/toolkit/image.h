@@ -1,7 +1,7 @@
 // A static control that shows a bitmap, an icon or a cursor.
 #pragma once
 
-#include "foundation/bytes.h"
+#include "foundation/byte_reader.h"
 #include "platform/handles.h"
 #include "platform/win32.h"
 #include "toolkit/control.h"

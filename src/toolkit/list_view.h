@@ -77,6 +77,8 @@ public:
     void SetViewMode(ViewMode mode);
 
 protected:
+    static constexpr int kItemTextCapacity = 256;  // with the terminator
+
     // In client coordinates; empty for a missing row.
     [[nodiscard]] RECT GetItemBounds(int index) const;
 

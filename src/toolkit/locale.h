@@ -1,14 +1,13 @@
 // Looks up the user interface's resources in a list of sources and answers for the user's regional settings.
 #pragma once
 
-#include "foundation/bytes.h"
+#include "foundation/byte_reader.h"
 #include "foundation/string.h"
 #include "platform/win32.h"
 #include "toolkit/locale_source.h"
 
 #include <map>
 #include <memory>
-#include <string>
 #include <vector>
 
 // The numbers are stored in the user's settings, where 0 stands for the system's choice.
@@ -49,7 +48,7 @@ private:
     void RemoveAllSources();
 
     std::vector<std::unique_ptr<ULocaleSource>> m_sources;
-    std::map<std::wstring, Bytes> m_templates;
+    std::map<OString, Bytes> m_templates;
     OString m_measurement;
     OString m_leadingZero;
     OString m_decimalSeparator;
