@@ -41,7 +41,8 @@ void PaintLabel(HDC dc, const RECT& rect, std::wstring_view text, HFONT font, CO
     SetBkMode(dc, TRANSPARENT);
     SetTextAlign(dc, TA_CENTER);
     SetTextColor(dc, color);
-    TextOutW(dc, rect.left + ORect(rect).GetWidth() / 2, rect.top + kTextInset, text.data(), static_cast<int>(text.size()));
+    TextOutW(dc, rect.left + ORect(rect).GetWidth() / 2, rect.top + kTextInset, text.data(),
+             static_cast<int>(text.size()));
 }
 
 std::wstring GetDigit(std::wstring_view digits, size_t index)
