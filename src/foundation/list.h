@@ -1,9 +1,11 @@
 // Doubly linked lists whose links live in the elements. A list owns its nodes, and a node never moves in memory.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <iterator>
 #include <memory>
+#include <vector>
 
 class OList;
 
@@ -127,5 +129,17 @@ public:
                 Remove(&node);
         }
         return formerCount - Base::GetCount();
+    }
+
+    // Relinks the nodes in ascending order; those that compare equal keep their order.
+    template <typename Less>
+    void StableSort(Less less)
+    {
+        std::vector<T*> nodes;
+        for (T& node : *this)
+            nodes.push_back(&node);
+        std::ranges::stable_sort(nodes, [&](const T* a, const T* b) { return less(*a, *b); });
+        for (T* node : nodes)
+            Append(Remove(node));
     }
 };
