@@ -80,13 +80,14 @@ public:
     int ReadBinary(OFile& file);
 
 private:
-    // As Add for each in turn, but in near-linear time. Gives the copies, null for each one refused.
-    std::vector<Stock*> AddAll(std::span<const Stock> stocks);
+    // As Add for each in turn, but in near-linear time. Returns the number taken.
+    int AddAll(std::span<const Stock> stocks);
     void RemoveDuplicates();
     void AssignPaperCodes();
 
     template <typename Predicate>
     [[nodiscard]] Stock* FindFitting(Predicate matches);
+    [[nodiscard]] uint16_t GetModelKind() const;
     [[nodiscard]] SIZE GetDefaultPaperSize(const OString& printerName) const;
 
     bool AppendStored(const ORegistry& key, const OString& prefix);

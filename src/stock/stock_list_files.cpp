@@ -1,0 +1,104 @@
+// A stock list in files: the <stock> records of settings documents, and "SFM1" stock files.
+#include "stock/stock_list.h"
+
+#include "foundation/byte_reader.h"
+#include "foundation/codecs.h"
+#include "foundation/fixed_text.h"
+#include "foundation/header_attributes.h"
+#include "model/printer_model.h"
+#include "services/file.h"
+#include "stock/text_records.h"
+
+#include <array>
+#include <optional>
+
+namespace {
+
+constexpr char kTag[] = "stock";
+constexpr char kNameKey[] = "Name";
+constexpr char kDataKey[] = "Data";
+constexpr char kProtectedKey[] = "Protected";
+
+// Followed by records of one size, each a StockData and then a nul-terminated ANSI name.
+struct StockFileHeader {
+    std::array<char, 4> Signature;
+    uint32_t RecordSize;
+};
+static_assert(sizeof(StockFileHeader) == 8);
+
+constexpr std::array kStockFileSignature{'S', 'F', 'M', '1'};
+
+// "Protected" acts on every later "Data" line, those of later records included: defaults documents rely on that.
+std::optional<Stock> ParseRecord(const TextRecord& record, bool& protect)
+{
+    Stock stock;
+    bool damaged = false;
+    for (const auto& [key, value] : record) {
+        if (key == kNameKey) {
+            stock.SetName(value);
+        } else if (key == kProtectedKey) {
+            protect = value == "true";
+        } else if (key == kDataKey) {
+            const Bytes data = DecodePackedText(value);
+            ByteReader reader(data);
+            stock.SetData(reader.Read<StockData>());
+            stock.SetEditable(!protect);
+            damaged |= !reader.Ok();
+        }
+    }
+    return damaged ? std::nullopt : std::optional(stock);
+}
+
+Stock ParseFileRecord(ByteSpan record)
+{
+    ByteReader reader(record);
+    Stock stock;
+    stock.SetData(reader.Read<StockData>());
+    stock.SetName(TextOfField(AsText(reader.ReadRest())));
+    stock.SetEditionStock(false);
+    stock.SetEditable(true);
+    return stock;
+}
+
+} // namespace
+
+int StockList::WriteText(OCore::OStream& stream) const
+{
+    int count = 0;
+    for (const Stock& stock : *this) {
+        if (stock.IsCustomSize())
+            continue;
+        WriteTextRecord(stream, kTag, {{kNameKey, stock.GetName()}, {kDataKey, EncodePackedText(AsBytes(stock.GetData()))}});
+        ++count;
+    }
+    return count;
+}
+
+int StockList::ReadText(OFile& file, const PrinterModel& model)
+{
+    const auto isForModel = [&](const OString& header) {
+        return IsHeaderForThisDriver(header, model.GetModelName(), model.GetModelCode());
+    };
+    std::vector<Stock> stocks;
+    bool protect = false;
+    for (const TextRecord& record : ReadTextRecords(file, kTag, isForModel)) {
+        if (const std::optional<Stock> stock = ParseRecord(record, protect))
+            stocks.push_back(*stock);
+    }
+    AddAll(stocks);
+    return static_cast<int>(stocks.size());
+}
+
+int StockList::ReadBinary(OFile& file)
+{
+    const Bytes contents = file.ReadToEnd();
+    ByteReader reader(contents);
+    const auto header = reader.Read<StockFileHeader>();
+    if (header.Signature != kStockFileSignature || header.RecordSize <= sizeof(StockData))
+        return 0;
+
+    std::vector<Stock> stocks;
+    while (reader.Remaining() >= header.RecordSize)
+        stocks.push_back(ParseFileRecord(reader.ReadBytes(header.RecordSize)));
+    return AddAll(stocks);
+}

@@ -1,0 +1,132 @@
+// A stock list in the registry: the user stock in the printer's settings, the common stocks below "Stock:", and the
+// edition's stocks in a subkey of that.
+#include "stock/stock_list.h"
+
+#include "model/printer_model.h"
+#include "settings/printer_registry.h"
+#include "stock/numbered_entries.h"
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+
+namespace {
+
+constexpr char kUserStockKey[] = "Settings:";
+constexpr char kUserStockPrefix[] = "User Form:: ";
+constexpr char kCommonKey[] = "Stock:";
+
+OString EditionKey(const PrinterModel& model)
+{
+    return OString(kCommonKey) + model.GetOemCode();
+}
+
+PrinterRegistry OpenKey(const PrinterModel& model, const OString& keyPath)
+{
+    PrinterRegistry key = model.GetPrinterRegistry();
+    key.SetBasePath(keyPath);
+    return key;
+}
+
+void DeleteEntry(const ORegistry& key, int number)
+{
+    Stock::DeleteFromRegistry(key, Stock::MakeEntryName(number));
+}
+
+std::unique_ptr<Stock> MakeDefaultUserStock(const PrinterModel& model, uint16_t kind)
+{
+    const int allowance = model.GetSideAllowance().GetMicrometers();
+    auto stock = std::make_unique<Stock>();
+    stock->Width = model.GetDefaultPageWidth().GetMicrometers() - 2 * allowance;
+    stock->Height = model.GetDefaultPageLength().GetMicrometers();
+    stock->SetKind(kind);
+    if (!stock->IsSheet())
+        stock->MarginX1 = stock->MarginX2 = allowance;
+    stock->SetEditable(false);
+    stock->MakeUserStock();
+    return stock;
+}
+
+} // namespace
+
+void StockList::Refresh()
+{
+    m_userStockLoaded = false;
+    m_stocksLoaded = false;
+    LoadUserForm();
+    LoadStocks();
+    Normalize();
+    m_savedChecksum = GetChecksum(0);
+}
+
+void StockList::LoadUserForm()
+{
+    if (!m_model || m_userStockLoaded || m_userSizesDisabled)
+        return;
+    if (!AppendStored(OpenKey(*m_model, kUserStockKey), kUserStockPrefix))
+        Append(MakeDefaultUserStock(*m_model, GetModelKind()));
+    m_userStockLoaded = true;
+}
+
+void StockList::LoadStocks()
+{
+    if (!m_model || m_stocksLoaded)
+        return;
+    LoadStocksFromKey(OpenKey(*m_model, kCommonKey));
+    LoadStocksFromKey(OpenKey(*m_model, EditionKey(*m_model)));
+    m_stocksLoaded = true;
+}
+
+int StockList::LoadStocksFromKey(const ORegistry& key)
+{
+    const int total = ReadEntryTotal(key);
+    for (int number = 1; number <= total; ++number)
+        AppendStored(key, Stock::MakeEntryName(number));
+    return total;
+}
+
+bool StockList::AppendStored(const ORegistry& key, const OString& prefix)
+{
+    auto stock = std::make_unique<Stock>();
+    if (!stock->LoadFromRegistry(key, prefix))
+        return false;
+    if (stock->IsCustomSize()) {
+        stock->SetEditable(false);
+        stock->MakeUserStock();
+    }
+    Append(std::move(stock));
+    return true;
+}
+
+bool StockList::SaveToRegistry()
+{
+    const uint32_t checksum = GetChecksum(0);
+    if (!m_model || checksum == m_savedChecksum)
+        return false;
+
+    // The keys have different access rights, so a failure in one does not stop the others.
+    bool saved = SaveUserStock();
+    saved &= SaveSharedStocks(kCommonKey, false);
+    saved &= SaveSharedStocks(EditionKey(*m_model), true);
+    if (saved)
+        m_savedChecksum = checksum;
+    return saved;
+}
+
+bool StockList::SaveUserStock() const
+{
+    const auto userStock = std::ranges::find_if(*this, &Stock::IsCustomSize);
+    return userStock == end() || userStock->SaveToRegistry(OpenKey(*m_model, kUserStockKey), kUserStockPrefix);
+}
+
+bool StockList::SaveSharedStocks(const OString& keyPath, bool editionStocks) const
+{
+    const PrinterRegistry key = OpenKey(*m_model, keyPath);
+    int total = 0;
+    bool saved = true;
+    for (const Stock& stock : *this) {
+        if (!stock.IsCustomSize() && stock.IsEditionStock() == editionStocks)
+            saved &= stock.SaveToRegistry(key, Stock::MakeEntryName(++total));
+    }
+    return StoreEntryTotal(key, total, DeleteEntry) && saved;
+}

@@ -1,0 +1,41 @@
+// Writing and scanning the tagged records of a settings document.
+#include "stock/text_records.h"
+
+#include "services/file.h"
+#include "services/stream.h"
+
+#include <optional>
+#include <utility>
+
+void WriteTextRecord(OCore::OStream& stream, const OString& tag, const TextRecord& record)
+{
+    using OCore::OStream;
+    stream << "<" << tag << ">" << OStream::EndLine;
+    for (const TextField& field : record)
+        stream << field.Key << "=" << field.Value << OStream::EndLine;
+    stream << "</" << tag << ">" << OStream::EndLine << OStream::EndLine;
+}
+
+std::vector<TextRecord> ReadTextRecords(OFile& file, const OString& tag,
+                                        const std::function<bool(const OString& header)>& accepts)
+{
+    const OString opening = "<" + tag;
+    const OString closing = "</" + tag + ">";
+    std::vector<TextRecord> records;
+    std::optional<TextRecord> open;
+
+    file.Seek(0);
+    for (OString line; file.ReadLine(line);) {
+        line.Trim();
+        if (line.StartsWith(opening)) {
+            open.reset();
+            if (accepts(line))
+                open.emplace();
+        } else if (open && line == closing) {
+            records.push_back(*std::exchange(open, std::nullopt));
+        } else if (const int equals = line.Find('='); open && equals > 0) {
+            open->push_back({line.Left(equals), line.Mid(equals + 1)});
+        }
+    }
+    return records;
+}
