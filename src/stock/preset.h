@@ -7,10 +7,23 @@
 #include "platform/win32.h"
 #include "stock/dev_mode_buffer.h"
 
+#include <array>
 #include <cstdint>
 
 class ORegistry;
 class PrinterModel;
+
+// Begins a preset's binary record; the device mode follows.
+struct PresetRecordHeader {
+    static constexpr std::array kWideTag{'D', 'M', '3', '2'};
+
+    std::array<char, 4> Tag;
+    uint32_t Length;
+
+    // Every other tag that begins with "DM" marks an older record, which holds an ANSI device mode.
+    [[nodiscard]] bool HasKnownTag() const { return Tag[0] == kWideTag[0] && Tag[1] == kWideTag[1]; }
+};
+static_assert(sizeof(PresetRecordHeader) == 8);
 
 // A copy has a device mode of its own and is in no list.
 class Preset : public ONamedNode {
@@ -38,7 +51,6 @@ public:
     void CopyDevMode(const DEVMODEW* devMode) { m_devMode.Assign(devMode); }
     void SetDefaultDevMode(const PrinterModel& model) { m_devMode.CreateDefault(model); }
 
-    // A record is a tag, a 32-bit length and a device mode: wide after "DM32", ANSI after any other "DM" tag.
     // The device mode becomes the model's defaults with the record merged in, validated. A damaged record adds nothing.
     void LoadDevMode(ByteSpan record, const PrinterModel& model);
     // The "DM32" record of the device mode.

@@ -1,0 +1,123 @@
+// Ordering and searching a preset list, and keeping it in the registry.
+#include "stock/preset_list.h"
+
+#include "model/printer_model.h"
+#include "settings/printer_registry.h"
+#include "stock/numbered_entries.h"
+
+#include <algorithm>
+#include <map>
+#include <utility>
+
+namespace {
+
+PrinterRegistry OpenPresetsKey(const PrinterModel& model)
+{
+    PrinterRegistry key = model.GetPrinterRegistry();
+    key.SetBasePath("Presets:");
+    return key;
+}
+
+void DeleteEntry(const ORegistry& key, int number)
+{
+    Preset::DeleteFromRegistry(key, Preset::MakeEntryName(number));
+}
+
+} // namespace
+
+void PresetList::CopyPresetsFrom(const PresetList& other)
+{
+    if (this == &other)
+        return;
+
+    SetText(other.GetText());
+    Clear();
+    for (const Preset& preset : other)
+        Append(std::make_unique<Preset>(preset));
+}
+
+void PresetList::Sort()
+{
+    StableSort([](const Preset& a, const Preset& b) { return a.Compare(b) < 0; });
+}
+
+int PresetList::AddAll(std::vector<std::unique_ptr<Preset>> presets)
+{
+    std::map<OString, const Preset*> newestByName;
+    for (std::unique_ptr<Preset>& preset : presets) {
+        const Preset* added = Append(std::move(preset));
+        newestByName[added->GetName()] = added;
+    }
+    RemoveIf([&](const Preset& preset) {
+        const auto newest = newestByName.find(preset.GetName());
+        return newest != newestByName.end() && newest->second != &preset;
+    });
+    Sort();
+    return static_cast<int>(presets.size());
+}
+
+template <typename Predicate> Preset* PresetList::FindFirst(Predicate matches)
+{
+    const auto found = std::ranges::find_if(*this, matches);
+    return found != end() ? &*found : nullptr;
+}
+
+Preset* PresetList::FindDefault()
+{
+    return FindFirst([](const Preset& preset) { return (preset.Flags & Preset::kCurrentSettings) != 0; });
+}
+
+Preset* PresetList::FindForDevMode(const DevModeBuffer& devMode)
+{
+    const auto findAlike = [&](const auto& isCandidate) {
+        return FindFirst([&](const Preset& preset) { return isCandidate(preset) && preset.GetDevMode().IsSameSettings(devMode); });
+    };
+    const uint32_t checksum = devMode.GetNameChecksum();
+    const auto isNamed = [&](const Preset& preset) { return checksum != 0 && preset.GetDevMode().GetNameChecksum() == checksum; };
+
+    if (Preset* named = findAlike(isNamed))
+        return named;
+    if (Preset* stored = findAlike([](const Preset& preset) { return !preset.IsBuiltIn(); }))
+        return stored;
+    if (Preset* defaults = findAlike([](const Preset& preset) { return (preset.Flags & Preset::kModelDefaults) != 0; }))
+        return defaults;
+    return FindDefault();
+}
+
+uint32_t PresetList::GetChecksum(uint32_t seed) const
+{
+    for (const Preset& preset : *this)
+        seed = preset.GetChecksum(seed);
+    return seed;
+}
+
+void PresetList::LoadFromRegistry(const PrinterModel& model)
+{
+    const PrinterRegistry key = OpenPresetsKey(model);
+    const int total = ReadEntryTotal(key);
+    std::vector<std::unique_ptr<Preset>> presets;
+    for (int number = 1; number <= total; ++number) {
+        if (auto preset = std::make_unique<Preset>(); preset->LoadFromRegistry(key, number))
+            presets.push_back(std::move(preset));
+    }
+    Clear();
+    AddAll(std::move(presets));
+    m_savedChecksum = GetChecksum(0);
+}
+
+void PresetList::SaveToRegistry(const PrinterModel& model)
+{
+    const uint32_t checksum = GetChecksum(0);
+    if (checksum == m_savedChecksum)
+        return;
+
+    const PrinterRegistry key = OpenPresetsKey(model);
+    int total = 0;
+    bool saved = true;
+    for (const Preset& preset : *this) {
+        if (!preset.IsBuiltIn())
+            saved &= preset.SaveToRegistry(key, ++total);
+    }
+    if (StoreEntryTotal(key, total, DeleteEntry) && saved)
+        m_savedChecksum = checksum;
+}

@@ -1,0 +1,106 @@
+// A preset list in files: the <preset> records of settings documents, and binary preset files.
+#include "stock/preset_list.h"
+
+#include "foundation/byte_reader.h"
+#include "foundation/codecs.h"
+#include "foundation/fixed_text.h"
+#include "foundation/header_attributes.h"
+#include "model/printer_model.h"
+#include "services/file.h"
+#include "stock/text_records.h"
+
+#include <utility>
+
+namespace {
+
+constexpr char kTag[] = "preset";
+constexpr char kNameKey[] = "Name";
+constexpr char kDescriptionKey[] = "Description";
+constexpr char kDataKey[] = "Data";
+
+std::unique_ptr<Preset> ParseRecord(const TextRecord& record, const PrinterModel& model)
+{
+    auto preset = std::make_unique<Preset>();
+    for (const auto& [key, value] : record) {
+        if (key == kNameKey)
+            preset->SetName(value);
+        else if (key == kDescriptionKey)
+            preset->SetDescription(value);
+        else if (key == kDataKey)
+            preset->LoadDevMode(DecodePackedText(value), model);
+    }
+    if (!preset->GetDevMode().Get())
+        preset->LoadDevMode({}, model);
+    return preset;
+}
+
+// The path up to the first dot of its file name.
+OString PathWithoutExtensions(const OString& path)
+{
+    const int dot = path.Find('.', path.ReverseFindOneOf("\\/") + 1);
+    return dot == kNotFound ? path : path.Left(dot);
+}
+
+// A 32-bit length and that much ANSI text. A file may end where the length would be.
+OString ReadCountedText(ByteReader& reader)
+{
+    if (reader.Remaining() < sizeof(uint32_t))
+        return {};
+    const auto length = reader.Read<uint32_t>();
+    return TextOfField(AsText(reader.ReadBytes(length)));
+}
+
+// The next record of a binary file, header included; empty at the end, at a foreign tag and at a cut-off record.
+ByteSpan ReadFileRecord(ByteReader& reader)
+{
+    ByteReader ahead = reader;
+    const auto header = ahead.Read<PresetRecordHeader>();
+    return header.HasKnownTag() ? reader.ReadBytes(sizeof header + header.Length) : ByteSpan();
+}
+
+} // namespace
+
+int PresetList::WriteText(OCore::OStream& stream) const
+{
+    int count = 0;
+    for (const Preset& preset : *this) {
+        if (preset.IsBuiltIn())
+            continue;
+        WriteTextRecord(stream, kTag,
+                        {{kNameKey, preset.GetName()},
+                         {kDescriptionKey, preset.GetDescription()},
+                         {kDataKey, EncodePackedText(preset.WriteRecord())}});
+        ++count;
+    }
+    return count;
+}
+
+int PresetList::ReadText(OFile& file, const PrinterModel& model)
+{
+    // The default preset is the document's current device mode, not a member of the list.
+    const auto isListedPreset = [&](const OString& header) {
+        return !GetXmlAttribute(header, "default").EqualsNoCase("true") &&
+               IsHeaderForThisDriver(header, model.GetModelName(), model.GetModelCode());
+    };
+    std::vector<std::unique_ptr<Preset>> presets;
+    for (const TextRecord& record : ReadTextRecords(file, kTag, isListedPreset))
+        presets.push_back(ParseRecord(record, model));
+    return AddAll(std::move(presets));
+}
+
+// Each record is followed by its name and description, except in a file of one record, which is named after the file.
+int PresetList::ReadBinary(OFile& file, const PrinterModel& model)
+{
+    const Bytes contents = file.ReadToEnd();
+    ByteReader reader(contents);
+    std::vector<std::unique_ptr<Preset>> presets;
+    for (ByteSpan record = ReadFileRecord(reader); !record.empty(); record = ReadFileRecord(reader)) {
+        auto preset = std::make_unique<Preset>();
+        preset->LoadDevMode(record, model);
+        preset->SetName(record.size() == contents.size() ? PathWithoutExtensions(file.GetPath()) : ReadCountedText(reader));
+        preset->SetDescription(ReadCountedText(reader));
+        if (reader.Ok())
+            presets.push_back(std::move(preset));
+    }
+    return AddAll(std::move(presets));
+}
