@@ -7,4 +7,4 @@ namespace {
 
 const ClassRegistration<PrinterModel, extmodel> kRegistration("NOR:PrinterModel");
 
-} // namespace
+}  // namespace

@@ -50,7 +50,7 @@ int32_t MaxShift(const PrinterModel& model)
     return resolution != 0 ? MulDiv(kMaxShiftDots, kMicrometresPerInch, resolution) : 0;
 }
 
-} // namespace
+}  // namespace
 
 uint16_t GetFamilyDevModeSize()
 {

@@ -35,7 +35,7 @@ int32_t ParseSpeed(const OString& text)
     return OLength::Parse(distance).GetMicrometers();
 }
 
-} // namespace
+}  // namespace
 
 bool IsKevo1(const PrinterModel& model)
 {

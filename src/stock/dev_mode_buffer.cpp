@@ -63,7 +63,7 @@ short RoundToPaperUnits(int64_t micrometers)
     return static_cast<short>((micrometers + kMicrometersPerPaperUnit / 2) / kMicrometersPerPaperUnit);
 }
 
-} // namespace
+}  // namespace
 
 void DevModeBuffer::Attach(DEVMODEW* devMode)
 {
@@ -128,7 +128,8 @@ DevModeBuffer& DevModeBuffer::CopySettingsFrom(const DevModeBuffer& other)
 
     constexpr size_t kSettingsStart = offsetof(DEVMODEW, dmFields);
     if (const size_t end = std::min(target->dmSize, source->dmSize); end > kSettingsStart)
-        std::memmove(reinterpret_cast<uint8_t*>(target) + kSettingsStart, &other.GetBytes()[kSettingsStart], end - kSettingsStart);
+        std::memmove(reinterpret_cast<uint8_t*>(target) + kSettingsStart, &other.GetBytes()[kSettingsStart],
+                     end - kSettingsStart);
     FamilyDevModeBlock::MergeFrom(FamilyDevModeBlock::FindTrailer(target), FamilyDevModeBlock::FindTrailer(source));
     HalftoneSetup::Copy(*target, *source);
     return *this;
@@ -137,7 +138,8 @@ DevModeBuffer& DevModeBuffer::CopySettingsFrom(const DevModeBuffer& other)
 bool DevModeBuffer::IsSameSettings(const DevModeBuffer& other) const
 {
     return Get() && other.Get() &&
-           !FamilyDevModeBlock::Differs(FamilyDevModeBlock::FindData(Get()), FamilyDevModeBlock::FindData(other.Get())) &&
+           !FamilyDevModeBlock::Differs(FamilyDevModeBlock::FindData(Get()),
+                                        FamilyDevModeBlock::FindData(other.Get())) &&
            PrintsAlike(FieldsOf(Get()), FieldsOf(other.Get())) && HalftoneSetup::Equals(*Get(), *other.Get());
 }
 
@@ -153,7 +155,8 @@ Orientation DevModeBuffer::GetOrientation() const
 void DevModeBuffer::SetOrientation(Orientation orientation)
 {
     const bool landscape = orientation == Orientation::Landscape || orientation == Orientation::Landscape180;
-    Edit(Get(), DM_ORIENTATION, [&](DEVMODEW& fields) { fields.dmOrientation = landscape ? DMORIENT_LANDSCAPE : DMORIENT_PORTRAIT; });
+    Edit(Get(), DM_ORIENTATION,
+         [&](DEVMODEW& fields) { fields.dmOrientation = landscape ? DMORIENT_LANDSCAPE : DMORIENT_PORTRAIT; });
     SetFamilyFlag(Get(), FamilyDevModeBlock::kRotated180, orientation >= Orientation::Portrait180);
 }
 

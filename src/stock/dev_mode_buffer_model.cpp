@@ -131,7 +131,7 @@ void ValidateResolution(DEVMODEW& fields, const PrinterModel& model)
         SetDefaultResolution(fields, model);
 }
 
-} // namespace
+}  // namespace
 
 void DevModeBuffer::SetDefaults(const PrinterModel& model)
 {

@@ -44,8 +44,7 @@ public:
     PublicMerge(const DEVMODEW& target, const DEVMODEW& source)
         : m_target(ReadPublicPart(target)), m_source(ReadPublicPart(source)),
           m_sharedSize(std::min(target.dmSize, source.dmSize))
-    {
-    }
+    {}
 
     [[nodiscard]] const DEVMODEW& GetResult() const { return m_target; }
 
@@ -76,7 +75,10 @@ public:
 
 private:
     [[nodiscard]] bool IsShared(const Field& field) const { return field.Offset + field.Size <= m_sharedSize; }
-    [[nodiscard]] bool IsOffered(const Field& field) const { return (m_source.dmFields & field.Flag) && IsShared(field); }
+    [[nodiscard]] bool IsOffered(const Field& field) const
+    {
+        return (m_source.dmFields & field.Flag) && IsShared(field);
+    }
 
     // Sets the target's flag when the source offers the field, and says whether it does.
     bool TakeFlag(const Field& field)
@@ -90,7 +92,8 @@ private:
     void CopyValue(const Field& field)
     {
         if (IsShared(field))
-            std::ranges::copy(AsBytes(m_source).subspan(field.Offset, field.Size), &AsWritableBytes(m_target)[field.Offset]);
+            std::ranges::copy(AsBytes(m_source).subspan(field.Offset, field.Size),
+                              &AsWritableBytes(m_target)[field.Offset]);
     }
 
     void TakeIfOffered(const Field& field)
@@ -132,13 +135,16 @@ private:
 
 // Fields that follow one another in the same way in both forms of the device mode.
 struct AnsiRun {
-    size_t Start, End; // in DEVMODEA
+    size_t Start, End;  // in DEVMODEA
     size_t WideStart;
 };
 
-constexpr AnsiRun kPrinterFields{offsetof(DEVMODEA, dmFields), offsetof(DEVMODEA, dmFormName), offsetof(DEVMODEW, dmFields)};
-constexpr AnsiRun kDisplayFields{offsetof(DEVMODEA, dmLogPixels), offsetof(DEVMODEA, dmICMMethod), offsetof(DEVMODEW, dmLogPixels)};
-constexpr AnsiRun kColorMatchingFields{offsetof(DEVMODEA, dmICMMethod), offsetof(DEVMODEA, dmReserved1), offsetof(DEVMODEW, dmICMMethod)};
+constexpr AnsiRun kPrinterFields{offsetof(DEVMODEA, dmFields), offsetof(DEVMODEA, dmFormName),
+                                 offsetof(DEVMODEW, dmFields)};
+constexpr AnsiRun kDisplayFields{offsetof(DEVMODEA, dmLogPixels), offsetof(DEVMODEA, dmICMMethod),
+                                 offsetof(DEVMODEW, dmLogPixels)};
+constexpr AnsiRun kColorMatchingFields{offsetof(DEVMODEA, dmICMMethod), offsetof(DEVMODEA, dmReserved1),
+                                       offsetof(DEVMODEW, dmICMMethod)};
 
 void CopyRun(DEVMODEW& fields, ByteSpan ansiPart, const AnsiRun& run)
 {
@@ -147,7 +153,7 @@ void CopyRun(DEVMODEW& fields, ByteSpan ansiPart, const AnsiRun& run)
         std::ranges::copy(ansiPart.subspan(run.Start, end - run.Start), &AsWritableBytes(fields)[run.WideStart]);
 }
 
-} // namespace
+}  // namespace
 
 void MergeDevMode(DEVMODEW* target, const DEVMODEW* source, const PrinterModel& model)
 {

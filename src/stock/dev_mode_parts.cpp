@@ -13,7 +13,8 @@ size_t KnownPublicSize(const DEVMODEW& devMode)
     return std::min<size_t>(devMode.dmSize, sizeof(DEVMODEW));
 }
 
-template <typename DevMode> const DevMode* AsCompleteRecord(ByteSpan bytes)
+template <typename DevMode>
+const DevMode* AsCompleteRecord(ByteSpan bytes)
 {
     if (bytes.size() < offsetof(DevMode, dmFields) + sizeof(DWORD))
         return nullptr;
@@ -21,7 +22,7 @@ template <typename DevMode> const DevMode* AsCompleteRecord(ByteSpan bytes)
     return size_t{devMode->dmSize} + devMode->dmDriverExtra <= bytes.size() ? devMode : nullptr;
 }
 
-} // namespace
+}  // namespace
 
 DEVMODEW ReadPublicPart(const DEVMODEW& devMode)
 {

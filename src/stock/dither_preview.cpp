@@ -73,7 +73,7 @@ Pixel AverageOfBlock(const Picture& picture, int left, int top)
     return average;
 }
 
-} // namespace
+}  // namespace
 
 void DitherPreview::SetPicture(std::span<uint8_t> pixels, int width, int height, int stride)
 {

@@ -7,7 +7,6 @@
 
 namespace {
 
-
 // Each number is the sum of the one before it and the one three places before it.
 constexpr std::array kLatticeNumbers{1,  1,  2,   3,   4,   6,   9,   13,  19,   28,   41,
                                      60, 88, 129, 189, 277, 406, 595, 872, 1278, 1873, 2745};
@@ -17,7 +16,7 @@ struct ThresholdMatrix {
     static constexpr int kMaxSize = 8;
 
     int Size;
-    int Factor; // scales a rank to a level
+    int Factor;  // scales a rank to a level
     uint8_t Ranks[kMaxSize][kMaxSize];
 
     [[nodiscard]] int At(int x, int y) const { return Factor * Ranks[y % Size][x % Size]; }
@@ -71,9 +70,9 @@ constexpr ThresholdMatrix kClusteredDots[] = {
 struct Kernel {
     static constexpr int kReach = 2;
 
-    int Weights[kReach + 1][2 * kReach + 1]; // the pixel in hand is in the middle of the first row
+    int Weights[kReach + 1][2 * kReach + 1];  // the pixel in hand is in the middle of the first row
     int Divisor;
-    bool ShiftsInMonochrome; // a shift rounds toward minus infinity, a division toward zero
+    bool ShiftsInMonochrome;  // a shift rounds toward minus infinity, a division toward zero
 };
 
 // By DiffusionKernel.
@@ -215,7 +214,7 @@ private:
     std::vector<Pixel> m_palette;
 };
 
-} // namespace
+}  // namespace
 
 LatticeParameters LatticeParameters::OfSet(int set)
 {
@@ -234,24 +233,16 @@ void Dither(Picture& picture, const GraphicsOptions& options, InkMode mode, std:
 
     Ditherer ditherer(picture, mode, palette);
     switch (options.Method) {
-    case DitherMethod::Threshold:
-        ditherer.ApplyThreshold();
-        break;
-    case DitherMethod::Ordered:
-        ditherer.ApplyMatrix(kDispersedDots[static_cast<size_t>(inRange.Ordered)]);
-        break;
-    case DitherMethod::Halftone:
-        ditherer.ApplyMatrix(kClusteredDots[static_cast<size_t>(inRange.Halftone)]);
-        break;
-    case DitherMethod::Lattice:
-        ditherer.ApplyLattice(LatticeParameters::OfSet(options.LatticeSet));
-        break;
+    case DitherMethod::Threshold: ditherer.ApplyThreshold(); break;
+    case DitherMethod::Ordered: ditherer.ApplyMatrix(kDispersedDots[static_cast<size_t>(inRange.Ordered)]); break;
+    case DitherMethod::Halftone: ditherer.ApplyMatrix(kClusteredDots[static_cast<size_t>(inRange.Halftone)]); break;
+    case DitherMethod::Lattice: ditherer.ApplyLattice(LatticeParameters::OfSet(options.LatticeSet)); break;
     case DitherMethod::ErrorDiffusion:
     case DitherMethod::ModelSpecific:
         if (options.Kernel == inRange.Kernel)
             ditherer.DiffuseErrors(kKernels[static_cast<size_t>(inRange.Kernel)]);
         else
-            ditherer.ApplyThreshold(); // an unknown kernel diffuses nothing
+            ditherer.ApplyThreshold();  // an unknown kernel diffuses nothing
         break;
     }
 }

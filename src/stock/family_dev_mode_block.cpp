@@ -48,7 +48,7 @@ size_t CommonDataSize(ByteSpan first, ByteSpan second)
     return std::min<size_t>({HeadOf(first).DataSize, HeadOf(second).DataSize, first.size(), second.size()});
 }
 
-} // namespace
+}  // namespace
 
 DevModeTrailer DevModeTrailer::Of(const PrinterModel& model)
 {

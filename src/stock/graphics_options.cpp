@@ -13,12 +13,13 @@ int16_t ClampAdjustment(int16_t value)
     return std::clamp(value, GraphicsOptions::kMinAdjustment, GraphicsOptions::kMaxAdjustment);
 }
 
-template <typename Choice> Choice ClampChoice(Choice value, Choice last)
+template <typename Choice>
+Choice ClampChoice(Choice value, Choice last)
 {
     return std::clamp(value, Choice{}, last);
 }
 
-} // namespace
+}  // namespace
 
 void GraphicsOptions::SetDefaults()
 {

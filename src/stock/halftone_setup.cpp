@@ -60,14 +60,15 @@ COLORADJUSTMENT NeutralAdjustment()
     return adjustment;
 }
 
-template <typename Function> int CallDialog(const char* name, auto... arguments)
+template <typename Function>
+int CallDialog(const char* name, auto... arguments)
 {
     const UniqueModule library(LoadLibraryW(kDialogLibrary));
     Function* const dialog = library ? FindExport<Function>(library.Get(), name) : nullptr;
     return dialog ? dialog(arguments...) : 0;
 }
 
-} // namespace
+}  // namespace
 
 namespace HalftoneSetup {
 
@@ -130,4 +131,4 @@ int DeviceColorAdjustment(const wchar_t* deviceName, DEVHTADJDATA& data)
     return CallDialog<HtuiDeviceColorAdjustmentFunction>("HTUI_DeviceColorAdjustmentW", deviceName, &data);
 }
 
-} // namespace HalftoneSetup
+}  // namespace HalftoneSetup

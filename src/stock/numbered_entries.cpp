@@ -13,7 +13,7 @@ constexpr int kNumberWidth = 2;
 // A damaged total must not keep the caller probing for hours.
 constexpr int kMaxTotal = 0xFFFF;
 
-} // namespace
+}  // namespace
 
 OString MakeEntryPrefix(const char* word, int number)
 {

@@ -20,5 +20,5 @@ public:
 
 private:
     std::multiset<int16_t> m_held;
-    int m_lowestGap = 0; // no code below it is available
+    int m_lowestGap = 0;  // no code below it is available
 };

@@ -12,7 +12,7 @@ constexpr char kNameValue[] = "Name";
 constexpr char kDescriptionValue[] = "Description";
 constexpr char kDevModeValue[] = "DEVMODE";
 
-} // namespace
+}  // namespace
 
 Preset& Preset::operator=(const Preset& other)
 {
@@ -36,7 +36,7 @@ void Preset::LoadDevMode(ByteSpan record, const PrinterModel& model)
 {
     ByteReader reader(record);
     const auto header = reader.Read<PresetRecordHeader>();
-    const Bytes stored = ToBytes(reader.ReadBytes(header.Length)); // the copy is aligned; a record in a file is not
+    const Bytes stored = ToBytes(reader.ReadBytes(header.Length));  // the copy is aligned; a record in a file is not
 
     m_devMode.CreateDefault(model);
     if (header.Tag == PresetRecordHeader::kWideTag)

@@ -23,7 +23,7 @@ void DeleteEntry(const ORegistry& key, int number)
     Preset::DeleteFromRegistry(key, Preset::MakeEntryName(number));
 }
 
-} // namespace
+}  // namespace
 
 void PresetList::CopyPresetsFrom(const PresetList& other)
 {
@@ -56,7 +56,8 @@ int PresetList::AddAll(std::vector<std::unique_ptr<Preset>> presets)
     return static_cast<int>(presets.size());
 }
 
-template <typename Predicate> Preset* PresetList::FindFirst(Predicate matches)
+template <typename Predicate>
+Preset* PresetList::FindFirst(Predicate matches)
 {
     const auto found = std::ranges::find_if(*this, matches);
     return found != end() ? &*found : nullptr;
@@ -70,10 +71,13 @@ Preset* PresetList::FindDefault()
 Preset* PresetList::FindForDevMode(const DevModeBuffer& devMode)
 {
     const auto findAlike = [&](const auto& isCandidate) {
-        return FindFirst([&](const Preset& preset) { return isCandidate(preset) && preset.GetDevMode().IsSameSettings(devMode); });
+        return FindFirst(
+            [&](const Preset& preset) { return isCandidate(preset) && preset.GetDevMode().IsSameSettings(devMode); });
     };
     const uint32_t checksum = devMode.GetNameChecksum();
-    const auto isNamed = [&](const Preset& preset) { return checksum != 0 && preset.GetDevMode().GetNameChecksum() == checksum; };
+    const auto isNamed = [&](const Preset& preset) {
+        return checksum != 0 && preset.GetDevMode().GetNameChecksum() == checksum;
+    };
 
     if (Preset* named = findAlike(isNamed))
         return named;

@@ -58,7 +58,7 @@ ByteSpan ReadFileRecord(ByteReader& reader)
     return header.HasKnownTag() ? reader.ReadBytes(sizeof header + header.Length) : ByteSpan();
 }
 
-} // namespace
+}  // namespace
 
 int PresetList::WriteText(OCore::OStream& stream) const
 {
@@ -97,7 +97,8 @@ int PresetList::ReadBinary(OFile& file, const PrinterModel& model)
     for (ByteSpan record = ReadFileRecord(reader); !record.empty(); record = ReadFileRecord(reader)) {
         auto preset = std::make_unique<Preset>();
         preset->LoadDevMode(record, model);
-        preset->SetName(record.size() == contents.size() ? PathWithoutExtensions(file.GetPath()) : ReadCountedText(reader));
+        preset->SetName(record.size() == contents.size() ? PathWithoutExtensions(file.GetPath())
+                                                         : ReadCountedText(reader));
         preset->SetDescription(ReadCountedText(reader));
         if (reader.Ok())
             presets.push_back(std::move(preset));

@@ -61,7 +61,7 @@ COLORREF OverprintOf(const Inks& inks, size_t paletteIndex)
     return color;
 }
 
-} // namespace
+}  // namespace
 
 SpotColorSettings::SpotColorSettings(const PrinterModel& model)
 {

@@ -21,7 +21,7 @@ bool EnsureDeleted(const ORegistry& registry, const OString& valuePath)
     return !registry.QueryValueInfo(valuePath) || registry.Delete(valuePath, false);
 }
 
-} // namespace
+}  // namespace
 
 SIZE Stock::GetOverallSize() const
 {

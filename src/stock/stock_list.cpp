@@ -42,7 +42,7 @@ void ClaimPaperCode(Stock& stock, PaperCodes& codes)
     codes.Hold(stock.PaperCode);
 }
 
-} // namespace
+}  // namespace
 
 StockList& StockList::operator=(const StockList& other)
 {

@@ -60,7 +60,7 @@ Stock ParseFileRecord(ByteSpan record)
     return stock;
 }
 
-} // namespace
+}  // namespace
 
 int StockList::WriteText(OCore::OStream& stream) const
 {
@@ -68,7 +68,8 @@ int StockList::WriteText(OCore::OStream& stream) const
     for (const Stock& stock : *this) {
         if (stock.IsCustomSize())
             continue;
-        WriteTextRecord(stream, kTag, {{kNameKey, stock.GetName()}, {kDataKey, EncodePackedText(AsBytes(stock.GetData()))}});
+        WriteTextRecord(stream, kTag,
+                        {{kNameKey, stock.GetName()}, {kDataKey, EncodePackedText(AsBytes(stock.GetData()))}});
         ++count;
     }
     return count;

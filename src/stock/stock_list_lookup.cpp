@@ -32,7 +32,7 @@ int32_t UserStockSide(int paperUnits, OLength minimum, OLength maximum, int64_t 
     return SaturateToInt(std::min(std::max(wanted, minimum), maximum).GetMicrometers() - margins);
 }
 
-} // namespace
+}  // namespace
 
 uint16_t StockList::GetModelKind() const
 {
@@ -56,7 +56,8 @@ std::vector<Stock*> StockList::GetFittingStocks()
     return fitting;
 }
 
-template <typename Predicate> Stock* StockList::FindFitting(Predicate matches)
+template <typename Predicate>
+Stock* StockList::FindFitting(Predicate matches)
 {
     for (Stock* stock : GetFittingStocks()) {
         if (matches(*stock))
@@ -143,12 +144,14 @@ Stock* StockList::GetStockForDevMode(const DEVMODEW* devMode)
 
     const DEVMODEW fields = ReadPublicPart(*devMode);
     if (fields.dmPaperWidth != 0) {
-        stock->Width = UserStockSide(fields.dmPaperWidth, m_model->GetMinimumStockWidth(), m_model->GetMaximumStockWidth(),
-                                     stock->IsSheet() ? 0 : int64_t{stock->MarginX1} + stock->MarginX2);
+        stock->Width =
+            UserStockSide(fields.dmPaperWidth, m_model->GetMinimumStockWidth(), m_model->GetMaximumStockWidth(),
+                          stock->IsSheet() ? 0 : int64_t{stock->MarginX1} + stock->MarginX2);
     }
     if (fields.dmPaperLength != 0) {
-        stock->Height = UserStockSide(fields.dmPaperLength, m_model->GetMinimumStockHeight(), m_model->GetMaximumStockHeight(),
-                                      stock->IsSheet() ? 0 : int64_t{stock->MarginY1} + stock->MarginY2);
+        stock->Height =
+            UserStockSide(fields.dmPaperLength, m_model->GetMinimumStockHeight(), m_model->GetMaximumStockHeight(),
+                          stock->IsSheet() ? 0 : int64_t{stock->MarginY1} + stock->MarginY2);
     }
     return stock;
 }

@@ -47,7 +47,7 @@ std::unique_ptr<Stock> MakeDefaultUserStock(const PrinterModel& model, uint16_t 
     return stock;
 }
 
-} // namespace
+}  // namespace
 
 void StockList::Refresh()
 {
