@@ -32,7 +32,7 @@ uint8_t ClampLevel(int level)
     return static_cast<uint8_t>(std::clamp(level, 0, kFullLevel));
 }
 
-void AdjustColors(Picture& picture, const GraphicsOptions& options, InkMode mode)
+void AdjustColors(PixelGrid& picture, const GraphicsOptions& options, InkMode mode)
 {
     for (Pixel& pixel : picture.Pixels) {
         const int red = AdjustLevel(pixel[kRedChannel], options.Red, options);
@@ -45,13 +45,13 @@ void AdjustColors(Picture& picture, const GraphicsOptions& options, InkMode mode
     }
 }
 
-void MirrorLeftToRight(Picture& picture)
+void MirrorLeftToRight(PixelGrid& picture)
 {
     for (int y = 0; y < picture.Height; ++y)
         std::ranges::reverse(std::span(&picture.At(0, y), picture.Width));
 }
 
-void TurnUpsideDown(Picture& picture)
+void TurnUpsideDown(PixelGrid& picture)
 {
     for (int y = 0; y < picture.Height / 2; ++y) {
         for (int x = 0; x < picture.Width; ++x)
@@ -59,7 +59,7 @@ void TurnUpsideDown(Picture& picture)
     }
 }
 
-Pixel AverageOfBlock(const Picture& picture, int left, int top)
+Pixel AverageOfBlock(const PixelGrid& picture, int left, int top)
 {
     Pixel average{};
     for (const PixelChannel channel : {kBlueChannel, kGreenChannel, kRedChannel}) {
@@ -100,7 +100,7 @@ void DitherPreview::Run()
     if (m_pixels.empty())
         return;
 
-    Picture work = Enlarge();
+    PixelGrid work = Enlarge();
     AdjustColors(work, m_options, m_mode);
     if (m_options.PictureFlags & GraphicsOptions::kMirror)
         MirrorLeftToRight(work);
@@ -115,9 +115,9 @@ std::span<uint8_t> DitherPreview::PixelBytes(int x, int y) const
     return m_pixels.subspan(m_stride * y + sizeof(Pixel) * x, sizeof(Pixel));
 }
 
-Picture DitherPreview::Enlarge() const
+PixelGrid DitherPreview::Enlarge() const
 {
-    Picture work(m_width * kScale, m_height * kScale);
+    PixelGrid work(m_width * kScale, m_height * kScale);
     for (int y = 0; y < work.Height; ++y) {
         for (int x = 0; x < work.Width; ++x)
             std::ranges::copy(PixelBytes(x / kScale, y / kScale), work.At(x, y).begin());
@@ -125,7 +125,7 @@ Picture DitherPreview::Enlarge() const
     return work;
 }
 
-void DitherPreview::StoreReduced(const Picture& work)
+void DitherPreview::StoreReduced(const PixelGrid& work)
 {
     for (int y = 0; y < m_height; ++y) {
         for (int x = 0; x < m_width; ++x)

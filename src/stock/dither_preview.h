@@ -31,8 +31,8 @@ public:
 
 private:
     [[nodiscard]] std::span<uint8_t> PixelBytes(int x, int y) const;
-    [[nodiscard]] Picture Enlarge() const;
-    void StoreReduced(const Picture& work);
+    [[nodiscard]] PixelGrid Enlarge() const;
+    void StoreReduced(const PixelGrid& work);
 
     std::span<uint8_t> m_pixels;
     int m_width = 0;

@@ -101,7 +101,7 @@ int ColorDistance(const Pixel& a, const Pixel& b)
 
 class Ditherer {
 public:
-    Ditherer(Picture& picture, InkMode mode, std::span<const COLORREF> palette) : m_picture(picture), m_mode(mode)
+    Ditherer(PixelGrid& picture, InkMode mode, std::span<const COLORREF> palette) : m_picture(picture), m_mode(mode)
     {
         for (const COLORREF color : palette)
             m_palette.push_back({GetBValue(color), GetGValue(color), GetRValue(color)});
@@ -209,7 +209,7 @@ private:
         }
     }
 
-    Picture& m_picture;
+    PixelGrid& m_picture;
     InkMode m_mode;
     std::vector<Pixel> m_palette;
 };
@@ -223,7 +223,7 @@ LatticeParameters LatticeParameters::OfSet(int set)
     return {kLatticeNumbers[set], kLatticeNumbers[set + 1], kLatticeNumbers[set + 2]};
 }
 
-void Dither(Picture& picture, const GraphicsOptions& options, InkMode mode, std::span<const COLORREF> palette)
+void Dither(PixelGrid& picture, const GraphicsOptions& options, InkMode mode, std::span<const COLORREF> palette)
 {
     if (mode == InkMode::Spot && palette.empty())
         return;

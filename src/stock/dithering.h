@@ -19,12 +19,12 @@ inline constexpr int kLevelCount = 256;
 inline constexpr int kMidLevel = 128;
 inline constexpr int kFullLevel = 255;
 
-struct Picture {
+struct PixelGrid {
     int Width = 0;
     int Height = 0;
     std::vector<Pixel> Pixels;  // top row first
 
-    Picture(int width, int height) : Width(width), Height(height), Pixels(static_cast<size_t>(width) * height) {}
+    PixelGrid(int width, int height) : Width(width), Height(height), Pixels(static_cast<size_t>(width) * height) {}
 
     [[nodiscard]] Pixel& At(int x, int y) { return Pixels[static_cast<size_t>(y) * Width + x]; }
     [[nodiscard]] const Pixel& At(int x, int y) const { return Pixels[static_cast<size_t>(y) * Width + x]; }
@@ -40,4 +40,4 @@ struct LatticeParameters {
 
 // Dithers in place: onto the palette in spot mode, otherwise each channel to 0 or 255. An unknown method, or spot mode
 // without a palette, leaves the picture as it is.
-void Dither(Picture& picture, const GraphicsOptions& options, InkMode mode, std::span<const COLORREF> palette);
+void Dither(PixelGrid& picture, const GraphicsOptions& options, InkMode mode, std::span<const COLORREF> palette);
