@@ -12,6 +12,7 @@
 [[nodiscard]] int RoundHalfAwayFromZero(double value);
 // a / b, halves away from zero; 0 for a divisor of 0.
 [[nodiscard]] int DivideRounded(int a, int b);
+[[nodiscard]] int64_t DivideRounded64(int64_t a, int64_t b);
 // The nearest value that 32 bits can hold.
 [[nodiscard]] int SaturateToInt(int64_t value);
 

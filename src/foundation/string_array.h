@@ -5,6 +5,7 @@
 #include "foundation/byte_reader.h"
 #include "foundation/string.h"
 
+#include <span>
 #include <string_view>
 
 // How strings are laid out in a byte buffer. Numbers are little-endian.
@@ -35,7 +36,7 @@ public:
 
     // Replaces the contents by the pieces between the separators, untrimmed, empty ones included. An empty text has no
     // pieces. See also SplitString.
-    void Split(OString text, const char* separator);
+    void Split(const OString& text, const char* separator);
     // The same, with each of the delimiter characters ending a piece. The pieces are ANSI text.
     void SplitAny(OString text, std::string_view delimiters);
     [[nodiscard]] OString Join(const OString& separator) const;
@@ -49,6 +50,10 @@ public:
     [[nodiscard]] OBuffer<wchar_t> JoinToMultiString() const;
     // Appends the strings up to the first empty one or the end of the buffer.
     void AddMultiString(std::span<const wchar_t> list);
+
+private:
+    // As Contains, but an empty text counts like any other.
+    [[nodiscard]] bool Holds(const OString& text, bool caseSensitive) const;
 };
 
 // The result of OStringArray::Split as a value: `for (const OString& piece : SplitString(text, ","))`.

@@ -1,0 +1,84 @@
+// Percent, hexadecimal and decimal texts.
+#include "foundation/number_text.h"
+
+#include "foundation/arithmetic.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdlib>
+
+namespace {
+
+constexpr double kPercent = 100;
+constexpr double kMinimumPercent = 2.5;
+constexpr double kMaximumPercent = 4000;
+constexpr int kPercentDecimals = 1;
+
+constexpr size_t kDigitsPerByte = 2;
+constexpr int kBitsPerDigit = 4;
+constexpr int kBitsPerByte = 8;
+
+bool IsDigit(char character)
+{
+    return character >= '0' && character <= '9';
+}
+
+// "A" and "a" both end in the four bits 0001.
+int HexDigitValue(char digit)
+{
+    constexpr int kLowBits = 0x0F;
+    constexpr int kLetterOffset = 9;
+    return IsDigit(digit) ? digit - '0' : (digit & kLowBits) + kLetterOffset;
+}
+
+// As atof, but with "." as the decimal point whatever locale our host has set.
+double ReadLeadingNumber(OString text)
+{
+    std::string_view digits = text.Trim().NarrowView();
+    if (digits.starts_with('+'))
+        digits.remove_prefix(1);
+    double number = 0;
+    const std::errc error = std::from_chars(digits.data(), digits.data() + digits.size(), number).ec;
+    return error == std::errc::result_out_of_range ? std::atof(text.NarrowStr()) : number;
+}
+
+}  // namespace
+
+OString FormatNumberText(float factor)
+{
+    int pointPosition = 0;
+    int isNegative = 0;
+    OString text = _fcvt(factor * kPercent, kPercentDecimals, &pointPosition, &isNegative);
+    text.Insert(pointPosition, ".");
+    text.Replace(".0", "");
+    return text + "%";
+}
+
+float ParsePercentText(OString text)
+{
+    const double percent = ReadLeadingNumber(text.TrimRight(" %").TrimLeft(" %"));
+    return static_cast<float>(Clamp(percent, kMinimumPercent, kMaximumPercent) / kPercent);
+}
+
+uint8_t HexPairToByte(std::string_view text)
+{
+    if (text.size() < kDigitsPerByte)
+        return 0;
+    return static_cast<uint8_t>(HexDigitValue(text[0]) << kBitsPerDigit | HexDigitValue(text[1]));
+}
+
+uint32_t ParseHexDword(const OString& text)
+{
+    std::string_view rest = text.NarrowView();
+    uint32_t value = 0;
+    for (size_t byte = 0; byte < sizeof value; ++byte) {
+        value = value << kBitsPerByte | HexPairToByte(rest);
+        rest.remove_prefix(std::min(kDigitsPerByte, rest.size()));
+    }
+    return value;
+}
+
+bool IsDecimalDigits(const OString& text)
+{
+    return !text.IsEmpty() && std::ranges::all_of(text.NarrowView(), IsDigit);
+}
