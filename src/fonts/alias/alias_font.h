@@ -1,0 +1,31 @@
+// A mapping onto a printer font: an alias offers it under another name, a substitution puts it in place of a font that
+// applications select.
+#pragma once
+
+#include "foundation/string.h"
+#include "platform/win32.h"
+
+#include <cstdint>
+
+enum class AliasFontKind : int16_t { Alias, Substitution };
+enum class AliasEnumeration : int16_t { AsPrinterFont, AsScalable };
+
+struct AliasFont {
+    // The name that tells the record from others of its kind.
+    [[nodiscard]] const OString& GetKeyName() const { return Kind == AliasFontKind::Alias ? SourceName : FullName; }
+
+    OString SourceName;  // the alias, or the face that is replaced
+    OString TargetName;  // the printer font
+    AliasFontKind Kind = AliasFontKind::Substitution;
+    float ScaleX = 1.0f;  // 1.0 is 100 %
+    float ScaleY = 1.0f;
+
+    // Aliases only.
+    AliasEnumeration EnumerationMethod = AliasEnumeration::AsPrinterFont;
+    float NominalWidth = 1.0f;
+
+    // Substitutions only: the font that is replaced.
+    uint16_t Weight = FW_NORMAL;
+    bool Italic = false;
+    OString FullName;
+};

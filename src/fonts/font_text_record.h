@@ -1,0 +1,68 @@
+// The records in which settings documents hold the fonts of every list:
+//
+//     <font type='Alias' model='KEVO*'>
+//     AliasName=Shipping
+//     </font>
+//
+// Values are neither quoted nor escaped. Without a "model" or "driver" attribute a record is meant for every printer.
+#pragma once
+
+#include "fonts/charsets/encoding_table.h"
+#include "foundation/string.h"
+#include "services/file.h"
+#include "services/stream.h"
+
+#include <cstdint>
+#include <vector>
+
+class PrinterModel;
+
+// The fields of one record, in the order of their lines. A key may occur twice; readers let the later one win.
+class FontTextRecord {
+public:
+    struct Field {
+        OString Key;
+        OString Value;
+    };
+
+    [[nodiscard]] auto begin() const { return m_fields.begin(); }
+    [[nodiscard]] auto end() const { return m_fields.end(); }
+
+    void Add(const OString& key, const OString& value);
+    void AddBool(const OString& key, bool value);
+    // These three add nothing for an empty text, a ratio of exactly 1 and an empty table.
+    void AddUnlessEmpty(const OString& key, const OString& value);
+    void AddRatio(const OString& key, float ratio);
+    void AddTable(const OString& key, const CharacterTable& table);
+
+    // Writes the record and an empty line.
+    void Write(OCore::OStream& stream, const char* type) const;
+
+private:
+    std::vector<Field> m_fields;
+};
+
+// What an opening line does to a record that still lacks its "</font>".
+enum class UnclosedRecord { Dropped, Continued };
+
+// The complete records of one type that are meant for the model, wherever they stand in the file.
+[[nodiscard]] std::vector<FontTextRecord> ReadFontTextRecords(OFile& file, const PrinterModel& model, const char* type,
+                                                              UnclosedRecord unclosed = UnclosedRecord::Dropped);
+
+// The forms of values. Every parser accepts any text.
+namespace FontText {
+
+[[nodiscard]] bool ParseBool(const OString& value);
+
+// A visible ASCII code as that character, any other as eight hexadecimal digits.
+[[nodiscard]] OString FormatLocation(uint32_t location);
+[[nodiscard]] uint32_t ParseLocation(const OString& value);
+
+// 120 is "12", 85 is "8.5", 5 is ".5" and 0 is empty.
+[[nodiscard]] OString FormatTenths(uint32_t tenths);
+[[nodiscard]] int ParseTenths(const OString& value);
+
+// Leaves the table as it is unless the value holds exactly one whole table.
+void ParseTable(const OString& value, CharacterTable& table);
+
+}  // namespace FontText

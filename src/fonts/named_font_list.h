@@ -1,0 +1,85 @@
+// What the optional fonts and the custom character sets share: records known by name, saved only when they changed.
+#pragma once
+
+#include "fonts/font_keys.h"
+#include "fonts/font_list.h"
+#include "foundation/string.h"
+
+#include <cstdint>
+#include <memory>
+
+class PrinterModel;
+
+// A Record has a Name, ComputeChecksum, ReadRegistry and WriteRegistry. Names compare exactly, without wildcards.
+template <typename Record>
+class NamedFontList : public FontList<Record> {
+public:
+    // A copy has its own records and the saved state of its source.
+    NamedFontList(const NamedFontList& other) : NamedFontList(other.m_listKey) { *this = other; }
+    NamedFontList& operator=(const NamedFontList& other)
+    {
+        if (this == &other)
+            return *this;
+        this->Clear();
+        for (const Record& record : other)
+            this->Add(std::make_unique<Record>(record));
+        m_savedChecksum = other.m_savedChecksum;
+        return *this;
+    }
+
+    // The index of the first record of that name, or kNotFound.
+    [[nodiscard]] int FindByName(const OString& name) const
+    {
+        return this->FindIf([&name](const Record& record) { return record.Name == name; });
+    }
+
+    // Deletes the first record of that name, if there is one.
+    void RemoveByName(const OString& name) { this->RemoveAt(FindByName(name)); }
+
+    // Puts the record in the place of the first one of that name, or else at the end, and returns it.
+    Record* ReplaceByName(const OString& name, std::unique_ptr<Record> record)
+    {
+        const int index = FindByName(name);
+        return index == kNotFound ? this->Add(std::move(record)) : this->ReplaceAt(index, std::move(record));
+    }
+
+    // Continues a CRC-32 over the records; an empty list gives the seed.
+    [[nodiscard]] uint32_t ComputeChecksum(uint32_t seed) const
+    {
+        for (const Record& record : *this)
+            seed = record.ComputeChecksum(seed);
+        return seed;
+    }
+
+    // Replaces the records by the stored ones, sorted by name.
+    void LoadFromRegistry(const PrinterModel& model)
+    {
+        this->Clear();
+        for (const FontKey& key : ListFontKeys(model, m_listKey))
+            this->Add(std::make_unique<Record>())->ReadRegistry(key.Registry);
+        m_savedChecksum = ComputeChecksum(0);
+    }
+
+    // Replaces the stored records, unless nothing changed since the last load or save. False when the registry refused
+    // something; the next save then tries again.
+    bool SaveToRegistry(const PrinterModel& model)
+    {
+        const uint32_t checksum = ComputeChecksum(0);
+        if (checksum == m_savedChecksum)
+            return true;
+
+        bool saved = DeleteFontKeys(model, m_listKey);
+        for (const Record& record : *this)
+            saved &= record.WriteRegistry(MakeFontKey(model, m_listKey, record.Name));
+        if (saved)
+            m_savedChecksum = checksum;
+        return saved;
+    }
+
+protected:
+    explicit NamedFontList(const char* listKey) : m_listKey(listKey) {}
+
+private:
+    const char* m_listKey;
+    uint32_t m_savedChecksum = 0;
+};

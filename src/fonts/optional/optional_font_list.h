@@ -1,0 +1,25 @@
+// The optional fonts that the user has made known for one printer.
+#pragma once
+
+#include "fonts/named_font_list.h"
+#include "fonts/optional/optional_font.h"
+#include "services/file.h"
+#include "services/stream.h"
+
+#include <vector>
+
+class PrinterModel;
+
+class OptionalFontList : public NamedFontList<OptionalFontInfo> {
+public:
+    OptionalFontList() : NamedFontList("DATA:Optional Fonts") {}
+
+    // The fonts that are not custom ones, in list order.
+    [[nodiscard]] std::vector<const OptionalFontInfo*> GetPredefinedFonts() const;
+
+    // Returns the number of records written.
+    int WriteTextRecords(OCore::OStream& stream) const;
+    // Takes the records of the whole file that are meant for the model, each over a font of exactly the same name or
+    // else at the end. Returns their number.
+    int ReadTextRecords(OFile& file, const PrinterModel& model);
+};
