@@ -92,6 +92,10 @@
 #undef StartDoc
 #undef StartDocPrinter
 
+// The control macros (ListView_..., PropSheet_...) send through this one.
+#undef SNDMSG
+#define SNDMSG ::SendMessageW
+
 // The export `name` of `module` as a pointer to a `Function`; null when there is no such export.
 template <typename Function>
 [[nodiscard]] Function* FindExport(HMODULE module, const char* name)

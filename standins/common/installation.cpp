@@ -40,8 +40,16 @@ void RegisterDriver(PrinterSetup printer, const std::wstring& library)
                         .pConfigFile = libraryPath.data(),
                         .pDependentFiles = dependents.data(),
                         .pMonitorName = printer.Monitor.data()};
-    Require(AddPrinterDriverExW(nullptr, 3, reinterpret_cast<BYTE*>(&info), APD_COPY_NEW_FILES | APD_COPY_FROM_DIRECTORY),
-            "cannot install the driver " + ToUtf8(printer.Driver));
+    Require(
+        AddPrinterDriverExW(nullptr, 3, reinterpret_cast<BYTE*>(&info), APD_COPY_NEW_FILES | APD_COPY_FROM_DIRECTORY),
+        "cannot install the driver " + ToUtf8(printer.Driver));
+}
+
+// Wine fails a job for a port that it cannot reach. The stand-in monitor has seen the bytes by then.
+void DiscardOutputOf(const std::wstring& port)
+{
+    if (!fs::path(port).is_absolute() || port.starts_with(L"\\\\"))
+        RegistryKey(HKEY_CURRENT_USER, L"Software\\Wine\\Printing\\Spooler").SetText(port, L"/dev/null");
 }
 
 void AddToSpooler(PrinterSetup printer)
@@ -83,6 +91,7 @@ void CopyDriverPackage(const fs::path& package)
 void InstallPrinter(const PrinterSetup& printer, const std::wstring& library)
 {
     RegisterDriver(printer, library);
+    DiscardOutputOf(printer.Port);
     AddToSpooler(printer);
 }
 

@@ -42,7 +42,8 @@ HWND FindControl(HWND dialog, int id)
 
 void NotifyParent(HWND control, WORD code)
 {
-    SendMessageW(GetParent(control), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(control), code), reinterpret_cast<LPARAM>(control));
+    SendMessageW(GetParent(control), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(control), code),
+                 reinterpret_cast<LPARAM>(control));
 }
 
 void NotifyParent(HWND control, NMHDR& header, int code)

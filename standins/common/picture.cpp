@@ -15,7 +15,8 @@ std::string BigEndian(uint32_t value)
 std::string PngChunk(const std::string& type, const std::string& data)
 {
     const std::string body = type + data;
-    return BigEndian(data.size()) + body + BigEndian(crc32(0, reinterpret_cast<const Bytef*>(body.data()), body.size()));
+    return BigEndian(data.size()) + body +
+           BigEndian(crc32(0, reinterpret_cast<const Bytef*>(body.data()), body.size()));
 }
 
 std::string CompressedRows(const Picture& picture)

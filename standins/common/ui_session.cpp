@@ -27,7 +27,8 @@ LRESULT CALLBACK RunActions(HWND window, UINT message, WPARAM wParam, LPARAM lPa
 
 UniqueWindow MakeMessageWindow()
 {
-    UniqueWindow window(CreateWindowExW(0, WC_STATICW, nullptr, 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr));
+    UniqueWindow window(
+        CreateWindowExW(0, WC_STATICW, nullptr, 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr));
     SetWindowLongPtrW(window.Get(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&RunActions));
     return window;
 }
@@ -159,8 +160,9 @@ OpenDialog UiSession::WaitFor(const std::function<bool(const OpenDialog&)>& matc
 
 OpenDialog UiSession::WaitForDialog(int controlId)
 {
-    return WaitFor([&](const OpenDialog& dialog) { return !dialog.IsMessageBox() && (!controlId || dialog.IsVisible(controlId)); },
-                   controlId ? "a dialog with control " + std::to_string(controlId) : "a dialog");
+    return WaitFor(
+        [&](const OpenDialog& dialog) { return !dialog.IsMessageBox() && (!controlId || dialog.IsVisible(controlId)); },
+        controlId ? "a dialog with control " + std::to_string(controlId) : "a dialog");
 }
 
 OpenDialog UiSession::WaitForMessageBox()

@@ -91,7 +91,8 @@ LONG_PTR CALLBACK Callback(HANDLE caller, UINT function, LPARAM first, LPARAM se
     Sheet& sheet = *provider.Owner;
     switch (function) {
     case CPSFUNC_ADD_PFNPROPSHEETUIW:
-        return reinterpret_cast<LONG_PTR>(AddProvider(sheet, &provider, reinterpret_cast<PFNPROPSHEETUI>(first), second));
+        return reinterpret_cast<LONG_PTR>(
+            AddProvider(sheet, &provider, reinterpret_cast<PFNPROPSHEETUI>(first), second));
     case CPSFUNC_GET_PAGECOUNT: return std::ssize(sheet.Pages);
     case CPSFUNC_SET_RESULT: return PassResultUp(sheet, reinterpret_cast<HANDLE>(first), second);
     case CPSFUNC_GET_HPSUIPAGES: return CopyPageHandles(sheet, reinterpret_cast<HANDLE*>(first), second);
@@ -137,7 +138,8 @@ LONG Show(Sheet& sheet, HWND owner)
         pages.push_back(page.Handle);
 
     PROPSHEETHEADERW header{.dwSize = sizeof header, .dwFlags = PSH_USEICONID, .hwndParent = info.hWndParent};
-    header.dwFlags |= (info.Flags & PSUIHDRF_PROPTITLE ? PSH_PROPTITLE : 0) | (info.Flags & PSUIHDRF_NOAPPLYNOW ? PSH_NOAPPLYNOW : 0);
+    header.dwFlags |=
+        (info.Flags & PSUIHDRF_PROPTITLE ? PSH_PROPTITLE : 0) | (info.Flags & PSUIHDRF_NOAPPLYNOW ? PSH_NOAPPLYNOW : 0);
     header.hInstance = info.hInst;
     header.pszIcon = MAKEINTRESOURCEW(info.IconID);
     header.pszCaption = info.pTitle;
@@ -145,7 +147,10 @@ LONG Show(Sheet& sheet, HWND owner)
     header.phpage = pages.data();
 
     const CommonControls6 commonControls;
-    return PropertySheetW(&header) < 0 ? ERR_CPSUI_GETLASTERROR : CPSUI_OK;
+    if (PropertySheetW(&header) < 0)
+        return ERR_CPSUI_GETLASTERROR;
+    // Wine's DocumentPropertiesW hands this value to the application as it is.
+    return sheet.Providers.back().Info.Result == CPSUI_OK ? IDOK : IDCANCEL;
 }
 
 }  // namespace
@@ -155,7 +160,7 @@ LONG WINAPI CommonPropertySheetUIW(HWND owner, PFNPROPSHEETUI function, LPARAM l
     Sheet sheet;
     const LONG status = AddProvider(sheet, nullptr, function, lParam) ? Show(sheet, owner) : ERR_CPSUI_GETLASTERROR;
     if (result)
-        *result = static_cast<DWORD>(sheet.Providers.front().Info.Result);
+        *result = static_cast<DWORD>(sheet.Providers.back().Info.Result);
     for (auto provider = sheet.Providers.rbegin(); provider != sheet.Providers.rend(); ++provider)
         provider->Call(PROPSHEETUI_REASON_DESTROY, 0);
     return status;

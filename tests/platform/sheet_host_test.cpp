@@ -1,6 +1,5 @@
 #include "common/import_redirection.h"
 #include "common/ui_session.h"
-#include "support/test_files.h"
 #include "support/test_installation.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +18,8 @@ TEST(SheetHost, CarriesOkAndCancelBetweenTheSpoolerAndTheDriver)
         DEVMODEW devMode{};
         LONG result = 0;
         UiSession ui([&] {
-            result = DocumentPropertiesW(nullptr, printer.Get(), name.data(), &devMode, nullptr, DM_IN_PROMPT | DM_OUT_BUFFER);
+            result = DocumentPropertiesW(nullptr, printer.Get(), name.data(), &devMode, nullptr,
+                                         DM_IN_PROMPT | DM_OUT_BUFFER);
         });
         const OpenDialog sheet = ui.WaitForDialog();
         EXPECT_EQ(sheet.PageTitles(), std::vector<std::wstring>{L"Blank"});
@@ -46,7 +46,6 @@ TEST(UiSession, AnswersMessageBoxesAndChoosesFromMenus)
         AppendMenuW(menu.Get(), MF_POPUP, reinterpret_cast<UINT_PTR>(submenu), L"More");
         chosen = TrackPopupMenu(menu.Get(), TPM_RETURNCMD, 0, 0, 0, owner.Get(), nullptr);
     });
-    SaveScreenshot(ui.WaitForMessageBox().Window(), "message_box");
     EXPECT_EQ(ui.AnswerMessageBox(IDNO), L"Go on?");
     ui.WaitForMenu().Choose(kCommand);
     ui.Join();
@@ -62,26 +61,6 @@ TEST(ImportRedirection, LastsAsLongAsItsOwner)
         EXPECT_EQ(GetOEMCP(), kInvented);
     }
     EXPECT_NE(GetOEMCP(), kInvented);
-}
-
-TEST(TestInstallation, SpoolsARawJobAndKnowsItsMonitor)
-{
-    const TestInstallation installation;
-    for (const PrinterSetup& setup : kSamplePrinters) {
-    InstallPrinter(setup, kBlankDriverLibrary);
-    std::wstring name = setup.Name;
-    UniquePrinter printer;
-    ASSERT_TRUE(OpenPrinterW(name.data(), printer.Put(), nullptr));
-    DOC_INFO_1W doc{name.data()};
-    EXPECT_NE(StartDocPrinterW(printer.Get(), 1, (BYTE*)&doc), 0u);
-    DWORD n;
-    EXPECT_TRUE(WritePrinter(printer.Get(), name.data(), 4, &n));
-    EXPECT_TRUE(EndDocPrinter(printer.Get()));
-    BYTE b[8000];
-    EXPECT_TRUE(GetPrinterDriverW(printer.Get(), 0, 6, b, 8000, &n));
-    auto*d=(DRIVER_INFO_6W*)b;
-    ADD_FAILURE() << testing::PrintToString(d->pDataFile) << testing::PrintToString(d->pMonitorName)<< testing::PrintToString(d->pConfigFile) << CreateDCW(L"WINSPOOL", name.data(),0,0);
-    }
 }
 
 }  // namespace
