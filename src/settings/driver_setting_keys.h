@@ -17,6 +17,8 @@ inline constexpr Text kFunctionCharacter{"Function Character", "^"};
 inline constexpr Flag kDisableCopiesLimit{"Disable Copies Limit", false};
 inline constexpr Flag kDisableUserDefinedPaperSize{"Disable User Defined PaperSize", false};
 inline constexpr Flag kDataFontsOfficeCompatibility{"Data Fonts/Office Compatibility", true};
+inline constexpr Flag kUtilityPrinterCommands{"Fonts/Utility:: Printer Commands", false};  // "::" is one colon
+inline constexpr Number kTcpDelayedClosePeriod{"TCP Port Delayed Close Period", 1000};
 
 inline constexpr Flag kSpecificationsOverride{"Specifications/Override", false};
 inline constexpr Number kXResolution{"Specifications/X Resolution", 0};

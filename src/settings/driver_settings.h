@@ -9,7 +9,7 @@
 
 #include <memory>
 
-class DriverSettingsCore;
+struct DriverSettingsCore;
 
 // A value is read from the registry once and then kept until the next Open; changes reach the registry only through
 // Save. Missing or malformed values read as their defaults, as do all values before the first Open. A handle may be

@@ -69,11 +69,9 @@ private:
 
     // Refreshes the record from the spooler. What cannot be read stays as it was.
     void Load();
-    bool ReadPrinter(HANDLE printer);
-    bool ReadDriver(HANDLE printer);
-    void DeriveOwner();
-    void DeriveShortName();
-    void ApplyTerminalSession(HANDLE printer);
+    void TakePrinter(const PRINTER_INFO_2W& info);
+    void TakeDriver(const DRIVER_INFO_6W& info);
+    void DeriveOwner(HANDLE printer, const OString& spoolerServerName);
     void DeriveCodes();
     void KeepDevMode(const DEVMODEW* devMode);
 

@@ -42,6 +42,7 @@ protected:
     [[nodiscard]] UniqueRegKey OpenKey(const OString& resolvedKeyPath, bool create) const override;
 
 private:
+    void FillPlaceholders(OString& path) const;
     [[nodiscard]] OString MirrorPathOf(const OString& resolvedKeyPath) const;
 
     OString m_printerName;

@@ -1,0 +1,82 @@
+// Reading, caching and saving driver settings by key.
+#include "settings/driver_settings.h"
+
+#include "settings/driver_settings_core.h"
+
+using ValueType = DriverSettingsCore::ValueType;
+
+DriverSettings::DriverSettings() : DriverSettings(PrinterRegistry()) {}
+
+DriverSettings::DriverSettings(const PrinterRegistry& printer) : m_core(std::make_unique<DriverSettingsCore>())
+{
+    Open(printer);
+}
+
+DriverSettings::~DriverSettings() = default;
+
+void DriverSettings::Open(const PrinterRegistry& printer)
+{
+    const OScopedLock lock(m_core->Lock);
+    m_core->Store = printer;
+    m_core->Store.SetBasePath(DriverSettingsCore::kSettingsKey);
+    m_core->Values.Clear();
+    m_core->Changes.Clear();
+}
+
+void DriverSettings::Save()
+{
+    const OScopedLock lock(m_core->Lock);
+    const PrinterRegistry& store = m_core->Store;
+    for (const auto& [key, type] : m_core->Changes) {
+        switch (type) {
+        case ValueType::Text: store.SetString(key, GetString(key, {})); break;
+        case ValueType::Integer: store.SetDWord(key, GetInt(key, 0)); break;
+        case ValueType::Flag: store.SetBool(key, GetBool(key, false)); break;
+        }
+    }
+}
+
+OString DriverSettings::GetString(const OString& key, const OString& defaultValue) const
+{
+    const OScopedLock lock(m_core->Lock);
+    if (!m_core->Values.Contains(key))
+        m_core->Values.SetString(key, m_core->Store.GetString(key, defaultValue));
+    return m_core->Values.GetString(key);
+}
+
+int DriverSettings::GetInt(const OString& key, int defaultValue) const
+{
+    const OScopedLock lock(m_core->Lock);
+    if (!m_core->Values.Contains(key))
+        m_core->Values.SetInt(key, m_core->Store.GetDWord(key, defaultValue));
+    return m_core->Values.GetInt(key, defaultValue);
+}
+
+bool DriverSettings::GetBool(const OString& key, bool defaultValue) const
+{
+    const OScopedLock lock(m_core->Lock);
+    if (!m_core->Values.Contains(key))
+        m_core->Values.SetInt(key, m_core->Store.GetBool(key, defaultValue));
+    return m_core->Values.GetInt(key, defaultValue) != 0;
+}
+
+void DriverSettings::SetString(const OString& key, const OString& value)
+{
+    const OScopedLock lock(m_core->Lock);
+    m_core->Values.SetString(key, value);
+    m_core->Changes.SetAt(key, ValueType::Text);
+}
+
+void DriverSettings::SetInt(const OString& key, int value)
+{
+    const OScopedLock lock(m_core->Lock);
+    m_core->Values.SetInt(key, value);
+    m_core->Changes.SetAt(key, ValueType::Integer);
+}
+
+void DriverSettings::SetBool(const OString& key, bool value)
+{
+    const OScopedLock lock(m_core->Lock);
+    m_core->Values.SetInt(key, value);
+    m_core->Changes.SetAt(key, ValueType::Flag);
+}

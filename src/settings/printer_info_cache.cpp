@@ -1,0 +1,24 @@
+// The process-wide cache behind PrinterInfo.
+#include "settings/printer_info_cache.h"
+
+PrinterInfoCache& PrinterInfoCache::Instance()
+{
+    static PrinterInfoCache cache;
+    return cache;
+}
+
+void PrinterInfoCache::Lookup(PrinterInfo& record)
+{
+    const OScopedLock lock(m_lock);
+    const auto found = m_records.find(record.PrinterName);
+    if (found == m_records.end()) {
+        record.Load();
+        m_records.insert_or_assign(record.PrinterName, record);
+        return;
+    }
+
+    PrinterInfo& cached = found->second;
+    if (IsStale(cached.m_loadTime, GetTickCount()))
+        cached.Load();
+    record = cached;
+}
