@@ -87,6 +87,10 @@ public:
     // the Model table that names one.
     void SelectTable(const OString& name);
 
+    // False when the model data gives no name for the table selected last. Lookups then find only the "[.default]"
+    // keys of the file that was current before.
+    [[nodiscard]] bool IsCurrentTableNamed() const { return !m_tables.GetSectionName().IsEmpty(); }
+
     // The location of a group's table: the printer's "Settings:Table/" + word when that is set, else the value of the
     // word in the current table.
     [[nodiscard]] OString ResolveTableName(const OString& groupWord);

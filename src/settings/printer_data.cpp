@@ -9,8 +9,8 @@ OString GetPrinterDataText(HANDLE printer, const wchar_t* valueName)
     wchar_t text[MAX_PATH] = {};
     DWORD type = REG_NONE;
     DWORD size = 0;
-    const DWORD error =
-        GetPrinterDataW(printer, const_cast<wchar_t*>(valueName), &type, AsWritableBytes(text).data(), sizeof text, &size);
+    const DWORD error = GetPrinterDataW(printer, const_cast<wchar_t*>(valueName), &type, AsWritableBytes(text).data(),
+                                        sizeof text, &size);
     return error == ERROR_SUCCESS ? TextOfField(text) : OString();
 }
 

@@ -19,8 +19,9 @@ Bytes Fetch(Query query)
 template <typename Record, DWORD Level>
 SpoolerRecord<Record> QueryPrinter(HANDLE printer)
 {
-    return SpoolerRecord<Record>(Fetch(
-        [printer](BYTE* buffer, DWORD size, DWORD* needed) { return GetPrinterW(printer, Level, buffer, size, needed); }));
+    return SpoolerRecord<Record>(Fetch([printer](BYTE* buffer, DWORD size, DWORD* needed) {
+        return GetPrinterW(printer, Level, buffer, size, needed);
+    }));
 }
 
 }  // namespace

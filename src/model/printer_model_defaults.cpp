@@ -1,0 +1,26 @@
+// Writes a model's default status settings into its printer's driver settings.
+#include "model/printer_model.h"
+
+#include "settings/driver_setting_keys.h"
+#include "settings/driver_settings.h"
+
+void PrinterModel::ApplyDefaultDriverSettings() const
+{
+    using namespace DriverSettingKeys;
+
+    const ModelCapabilities& model = Capabilities();
+    ODataSet oemData;
+    LoadOemData(oemData);
+
+    DriverSettings settings(GetPrinterRegistry());
+    settings.SetStatusMonitoringMode(model.DefaultMonitoring);
+    settings.SetVerifyJobComplete(model.DefaultVerifyComplete & VerifyComplete::kJob);
+    settings.SetVerifyPageComplete(model.DefaultVerifyComplete & VerifyComplete::kPage);
+    settings.SetAdvancedStatusComment(oemData.GetBool("Status.Default.AdvancedStatusInComments", true));
+    if (oemData.GetBool("Fonts.Default.PrinterCommand", false))
+        settings.SetBool(kUtilityPrinterCommands.Key, true);
+    settings.SetBool(kShowOnError.Key, model.DefaultDisplayOptions & StatusDisplay::kShowWindowOnError);
+    settings.SetBool(kShowIcon.Key, model.DefaultDisplayOptions & StatusDisplay::kShowIcon);
+    settings.SetInt(kTcpDelayedClosePeriod.Key, model.DelayedClosePeriod);
+    settings.Save();
+}
