@@ -35,7 +35,9 @@ public:
     void ReportError(const std::exception& exception);
 
 private:
+    bool RunAndReport(const std::function<void()>& body);
     [[nodiscard]] OString Describe(const OException& exception) const;
+    void LeaveLastError(int code) const;
 
     const char* m_frameName;
     unsigned m_flags;

@@ -9,7 +9,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <type_traits>
 #include <vector>
 
 // A path is a root, a colon, then names separated by "/" or "\": "USER:Preferences/Last Path". The last name of a
@@ -86,8 +85,7 @@ public:
     bool SetBinary(const OString& valuePath, ByteSpan data) const;
 
     // The value as a Record, when it has exactly that size.
-    template <typename Record>
-    requires std::is_trivially_copyable_v<Record>
+    template <PlainRecord Record>
     [[nodiscard]] std::optional<Record> GetRecord(const OString& valuePath) const
     {
         Record record{};
@@ -97,11 +95,10 @@ public:
     }
 
     // Stores the record's bytes, as REG_BINARY unless told otherwise.
-    template <typename Record>
-    requires std::is_trivially_copyable_v<Record>
+    template <PlainRecord Record>
     bool SetRecord(const OString& valuePath, const Record& record, DWORD type = REG_BINARY) const
     {
-        return WriteValue(valuePath, {reinterpret_cast<const uint8_t*>(&record), sizeof record}, type);
+        return WriteValue(valuePath, AsBytes(record), type);
     }
 
     // REG_MULTI_SZ, which cannot hold empty strings. A missing value gives false and leaves the list as it was.
@@ -195,12 +192,12 @@ private:
     int ListMatchingNames(const OString& path, NameLister lister, OStringArray& names) const;
 
     enum class Deletion { Done, Absent, Failed };
+    [[nodiscard]] static Deletion DeletionOf(LSTATUS status);
     [[nodiscard]] Deletion DeleteKeyOrValue(const ResolvedPath& path, bool recursive) const;
-    [[nodiscard]] Deletion DeleteKey(const OString& resolvedKeyPath, bool recursive) const;
+    Deletion DeleteKey(const OString& resolvedKeyPath, bool recursive) const;
     [[nodiscard]] bool DeleteContents(const OString& resolvedKeyPath, const OString& pattern) const;
 
     void ExportKey(const OString& resolvedKeyPath, OStringArray& lines) const;
-    [[nodiscard]] bool ResetSubkeySecurity(const OString& keyPath) const;
 
     OString m_basePath;
 };

@@ -6,7 +6,6 @@
 #include "services/resource_file.h"
 
 #include <map>
-#include <string>
 
 class OResourceCache {
 public:
@@ -19,7 +18,7 @@ public:
 
 private:
     OCriticalSection m_lock;
-    std::map<std::wstring, OResourceFile> m_files;
+    std::map<OString, OResourceFile> m_files;
 };
 
 // For process attach and detach. Destroying the cache ends the life of everything that it handed out.

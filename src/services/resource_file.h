@@ -2,6 +2,7 @@
 #pragma once
 
 #include "foundation/byte_reader.h"
+#include "foundation/data_set.h"
 #include "foundation/lock.h"
 #include "foundation/string.h"
 #include "foundation/string_array.h"
@@ -39,7 +40,7 @@ private:
 
 // Several archives taken as one: an entry hides those of the same name (ASCII case ignored) in later archives. An entry
 // that cannot be extracted counts as missing. Thread-safe; no archive is held open. Get one from OResourceCache.
-class OResourceFile {
+class OResourceFile final : public PropertyTextSource {
 public:
     // Flags of ExtractToFile.
     static constexpr unsigned kOnlyIfNewer = 1;      // succeed without writing when the target is at least as new
@@ -53,6 +54,7 @@ public:
     [[nodiscard]] const OResource* GetResource(const OString& name);
     // Empty when the entry is missing.
     [[nodiscard]] ByteSpan GetData(const OString& name);
+    [[nodiscard]] const OStringArray* FindLines(const OString& entryName) override;
     // The names of all entries, hidden ones included, in the archives' order.
     [[nodiscard]] OStringArray GetResourceNames();
 

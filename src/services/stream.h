@@ -15,7 +15,7 @@ public:
     OStream& operator=(const OStream&) = delete;
     virtual ~OStream() = default;
 
-    // The code page of text: 0 (the default) for the system's ANSI code page, 1208 for UTF-8, or a Windows code page.
+    // The code page of text: kAnsiCodePage (the default), kUtf8CodePage or a Windows code page.
     [[nodiscard]] unsigned GetCodePage() const { return m_codePage; }
     void SetCodePage(unsigned codePage) { m_codePage = codePage; }
 
@@ -51,7 +51,7 @@ private:
 
     Bytes m_buffer;
     unsigned m_capacity;
-    unsigned m_codePage = 0;
+    unsigned m_codePage = kAnsiCodePage;
     bool m_failed = false;
 };
 

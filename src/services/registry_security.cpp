@@ -1,0 +1,143 @@
+// ORegistry: the access lists of keys.
+#include "services/registry.h"
+
+#include "platform/security.h"
+#include "services/registry_key.h"
+
+namespace {
+
+using KeyLocation = ORegistry::RootAndSubkey;
+
+constexpr unsigned kAccessModeMask = 0xFF;
+
+OString DescriptorTextOf(unsigned mode)
+{
+    const OString administratorsAndSystem = "(A;OICI;KA;;;BA)(A;OICI;KA;;;SY)";
+    switch (mode) {
+    case ORegistry::kAccessInherited: return "D:";
+    case ORegistry::kAccessEveryoneRead: return "D:(A;OICI;KR;;;WD)" + administratorsAndSystem;
+    case ORegistry::kAccessEveryoneFull: return "D:(A;OICI;KA;;;WD)" + administratorsAndSystem;
+    default: return "D:" + administratorsAndSystem;
+    }
+}
+
+// The security descriptor of an access mode, in the forms that Windows takes.
+class OSecurityAttributes {
+public:
+    explicit OSecurityAttributes(unsigned mode)
+    {
+        ConvertStringSecurityDescriptorToSecurityDescriptorW(DescriptorTextOf(mode).WideStr(), SDDL_REVISION_1,
+                                                             m_descriptor.Put(), nullptr);
+    }
+
+    [[nodiscard]] bool IsValid() const { return static_cast<bool>(m_descriptor); }
+    [[nodiscard]] SECURITY_ATTRIBUTES Get() const { return {sizeof(SECURITY_ATTRIBUTES), m_descriptor.Get(), FALSE}; }
+
+    // Null on failure.
+    [[nodiscard]] ACL* GetAccessList() const
+    {
+        BOOL present = FALSE;
+        BOOL defaulted = FALSE;
+        ACL* list = nullptr;
+        return IsValid() && GetSecurityDescriptorDacl(m_descriptor.Get(), &present, &list, &defaulted) ? list : nullptr;
+    }
+
+private:
+    UniqueLocal<PSECURITY_DESCRIPTOR> m_descriptor;
+};
+
+UniqueRegKey OpenDirectly(const KeyLocation& location, REGSAM access)
+{
+    HKEY key = nullptr;
+    const bool opened = RegOpenKeyExW(location.Root, location.Subkey.WideStr(), 0, access, &key) == ERROR_SUCCESS;
+    return UniqueRegKey(opened ? key : nullptr);
+}
+
+bool WriteAccessList(HKEY key, unsigned mode, SECURITY_INFORMATION protection)
+{
+    const OSecurityAttributes security(mode);
+    ACL* list = security.GetAccessList();
+    return list && SetSecurityInfo(key, SE_REGISTRY_KEY, DACL_SECURITY_INFORMATION | protection, nullptr, nullptr, list,
+                                   nullptr) == ERROR_SUCCESS;
+}
+
+bool HasEmptyAccessList(HKEY key)
+{
+    ACL* list = nullptr;
+    UniqueLocal<PSECURITY_DESCRIPTOR> descriptor;
+    const DWORD status = GetSecurityInfo(key, SE_REGISTRY_KEY, DACL_SECURITY_INFORMATION, nullptr, nullptr, &list,
+                                         nullptr, descriptor.Put());
+    return status == ERROR_SUCCESS && list && list->AceCount == 0;
+}
+
+// Where there is nothing to inherit, the empty list would refuse even reading. The key then gets the entries of the
+// tree's mode as its own, or at least stays readable.
+bool InheritAccessList(HKEY key, unsigned treeMode)
+{
+    if (!WriteAccessList(key, ORegistry::kAccessInherited, UNPROTECTED_DACL_SECURITY_INFORMATION))
+        return false;
+    const unsigned fallback = treeMode == ORegistry::kAccessInherited ? ORegistry::kAccessEveryoneRead : treeMode;
+    return !HasEmptyAccessList(key) || WriteAccessList(key, fallback, UNPROTECTED_DACL_SECURITY_INFORMATION);
+}
+
+// The deepest keys first.
+bool ResetSubkeys(const KeyLocation& parent, unsigned treeMode)
+{
+    const UniqueRegKey parentKey = OpenDirectly(parent, KEY_READ);
+    if (!parentKey)
+        return true;
+
+    bool resetAll = true;
+    for (const OString& name : ListSubkeyNames(parentKey.Get())) {
+        const KeyLocation subkey{parent.Root, parent.Subkey + L'\\' + name};
+        resetAll &= ResetSubkeys(subkey, treeMode);
+        const UniqueRegKey key = OpenDirectly(subkey, KEY_ALL_ACCESS);
+        resetAll &= key && InheritAccessList(key.Get(), treeMode);
+    }
+    return resetAll;
+}
+
+bool CreateKey(const KeyLocation& location, unsigned mode)
+{
+    const OSecurityAttributes security(mode);
+    SECURITY_ATTRIBUTES attributes = security.Get();
+    UniqueRegKey key;
+    return security.IsValid() &&
+           RegCreateKeyExW(location.Root, location.Subkey.WideStr(), 0, nullptr, REG_OPTION_NON_VOLATILE,
+                           KEY_ALL_ACCESS, mode == ORegistry::kAccessInherited ? nullptr : &attributes, key.Put(),
+                           nullptr) == ERROR_SUCCESS;
+}
+
+bool SecureKey(const KeyLocation& location, unsigned mode, bool create)
+{
+    const UniqueRegKey key = OpenDirectly(location, KEY_ALL_ACCESS);
+    if (!key)
+        return create && CreateKey(location, mode);
+    if (mode == ORegistry::kAccessInherited)
+        return InheritAccessList(key.Get(), mode);
+    return WriteAccessList(key.Get(), mode, PROTECTED_DACL_SECURITY_INFORMATION);
+}
+
+}  // namespace
+
+std::optional<ORegistry::RootAndSubkey> ORegistry::LocateKey(const OString& keyPath) const
+{
+    const auto resolved = ParsePath(m_basePath, keyPath + "/*");
+    return resolved ? SplitRootKey(resolved->Key) : std::nullopt;
+}
+
+bool ORegistry::SetKeySecurity(const OString& keyPath, unsigned flags) const
+{
+    const auto location = LocateKey(keyPath);
+    if (!location)
+        return false;
+    const unsigned mode = flags & kAccessModeMask;
+    const bool subkeysReset = !(flags & kSecurityResetSubkeys) || ResetSubkeys(*location, mode);
+    return SecureKey(*location, mode, flags & kSecurityCreateKey) && subkeysReset;
+}
+
+bool ORegistry::CanWriteKey(const OString& keyPath) const
+{
+    const auto location = LocateKey(keyPath);
+    return location && OpenDirectly(*location, KEY_WRITE);
+}

@@ -1,0 +1,136 @@
+// ORegistry: finding, listing and deleting keys and values.
+#include "services/registry.h"
+
+#include "services/registry_key.h"
+
+namespace {
+
+bool HasWildcard(const OString& pattern)
+{
+    return pattern.FindOneOf(L"*?") != kNotFound;
+}
+
+OStringArray Matching(const OStringArray& names, const OString& pattern)
+{
+    OStringArray matches;
+    for (const OString& name : names) {
+        if (name.MatchesWildcard(pattern))
+            matches.Add(name);
+    }
+    return matches;
+}
+
+}  // namespace
+
+bool ORegistry::KeyExists(const OString& path) const
+{
+    const auto resolved = ParsePath(m_basePath, path);
+    return resolved && OpenKey(SubkeyPath(resolved->Key, resolved->ValueName), false);
+}
+
+int ORegistry::EnumKeys(const OString& keyPath, OStringArray& names) const
+{
+    return ListNames(keyPath, ListSubkeyNames, names);
+}
+
+int ORegistry::EnumValues(const OString& keyPath, OStringArray& names) const
+{
+    return ListNames(keyPath, ListValueNames, names);
+}
+
+int ORegistry::ListMatchingKeys(const OString& path, OStringArray& names) const
+{
+    return ListMatchingNames(path, ListSubkeyNames, names);
+}
+
+int ORegistry::ListMatchingValues(const OString& path, OStringArray& names) const
+{
+    return ListMatchingNames(path, ListValueNames, names);
+}
+
+int ORegistry::ListNames(const OString& keyPath, NameLister lister, OStringArray& names) const
+{
+    const auto resolved = ResolveKey(keyPath);
+    const UniqueRegKey key = resolved ? OpenKey(*resolved, false) : UniqueRegKey();
+    if (!key)
+        return kFailed;
+    names = lister(key.Get());
+    return names.GetSize();
+}
+
+int ORegistry::ListMatchingNames(const OString& path, NameLister lister, OStringArray& names) const
+{
+    const auto resolved = ParsePath(m_basePath, path);
+    if (!resolved)
+        return kFailed;
+    const OString& pattern = resolved->ValueName;
+    if (!HasWildcard(pattern))
+        return ListNames(path, lister, names);
+
+    const UniqueRegKey key = OpenKey(resolved->Key, false);
+    names = key ? Matching(lister(key.Get()), pattern) : OStringArray();
+    return names.GetSize();
+}
+
+bool ORegistry::Delete(const OString& path, bool recursive) const
+{
+    const auto resolved = ParsePath(m_basePath, path);
+    return resolved && DeleteKeyOrValue(*resolved, recursive) == Deletion::Done;
+}
+
+bool ORegistry::DeleteMatching(const OString& path) const
+{
+    const auto resolved = ParsePath(m_basePath, path);
+    if (!resolved)
+        return false;
+    if (HasWildcard(resolved->ValueName))
+        return DeleteContents(resolved->Key, resolved->ValueName);
+    return DeleteKeyOrValue(*resolved, true) != Deletion::Failed;
+}
+
+ORegistry::Deletion ORegistry::DeletionOf(LSTATUS status)
+{
+    switch (status) {
+    case ERROR_SUCCESS: return Deletion::Done;
+    case ERROR_FILE_NOT_FOUND: return Deletion::Absent;
+    default: return Deletion::Failed;
+    }
+}
+
+ORegistry::Deletion ORegistry::DeleteKeyOrValue(const ResolvedPath& path, bool recursive) const
+{
+    const Deletion keyDeletion = DeleteKey(SubkeyPath(path.Key, path.ValueName), recursive);
+    if (keyDeletion != Deletion::Absent)
+        return keyDeletion;
+    const UniqueRegKey key = OpenKey(path.Key, false);
+    return key ? DeletionOf(RegDeleteValueW(key.Get(), path.ValueName.WideStr())) : Deletion::Absent;
+}
+
+ORegistry::Deletion ORegistry::DeleteKey(const OString& resolvedKeyPath, bool recursive) const
+{
+    const UniqueRegKey key = OpenKey(resolvedKeyPath, false);
+    if (!key)
+        return Deletion::Absent;
+    if (recursive) {
+        // A subkey that stays makes the deletion below fail.
+        for (const OString& name : ListSubkeyNames(key.Get()))
+            DeleteKey(SubkeyPath(resolvedKeyPath, name), true);
+    }
+    // Through the key's own handle, since OpenKey may redirect a key without redirecting its parent.
+    return DeletionOf(RegDeleteKeyW(key.Get(), L""));
+}
+
+bool ORegistry::DeleteContents(const OString& resolvedKeyPath, const OString& pattern) const
+{
+    const UniqueRegKey key = OpenKey(resolvedKeyPath, false);
+    if (!key)
+        return true;
+
+    for (const OString& name : Matching(ListSubkeyNames(key.Get()), pattern))
+        DeleteKey(SubkeyPath(resolvedKeyPath, name), true);
+    bool deletedAll = Matching(ListSubkeyNames(key.Get()), pattern).IsEmpty();
+
+    for (const OString& name : Matching(ListValueNames(key.Get()), pattern))
+        deletedAll &= DeletionOf(RegDeleteValueW(key.Get(), name.WideStr())) != Deletion::Failed;
+    return deletedAll;
+}
