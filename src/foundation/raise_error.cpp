@@ -21,12 +21,12 @@ OErrorLocation& GetErrorLocation()
     return location;
 }
 
-void RaiseLocatedError(uint32_t errorCode, std::source_location where)
+void RaiseLocatedError(uint32_t errorCode, int line, const char* function, const char* file)
 {
     OErrorLocation& location = GetErrorLocation();
-    location.Line = static_cast<int32_t>(where.line());
-    CopyTerminated(location.Function, where.function_name());
-    CopyTerminated(location.File, where.file_name());
+    location.Line = line;
+    CopyTerminated(location.Function, function);
+    CopyTerminated(location.File, file);
     CopyTerminated(location.Message, "");
 
     const auto argument = reinterpret_cast<ULONG_PTR>(&location);

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <source_location>
 
 // Where an error was raised. Every text is nul-terminated; an empty message means none.
 struct OErrorLocation {
@@ -19,4 +18,4 @@ struct OErrorLocation {
 
 // Fills the record and raises `errorCode` as a non-continuable structured exception whose one argument is the
 // record's address.
-[[noreturn]] void RaiseLocatedError(uint32_t errorCode, std::source_location where = std::source_location::current());
+[[noreturn]] void RaiseLocatedError(uint32_t errorCode, int line, const char* function, const char* file);

@@ -55,7 +55,7 @@ int ORegistry::ListNames(const OString& keyPath, NameLister lister, OStringArray
     if (!key)
         return kFailed;
     names = lister(key.Get());
-    return names.GetSize();
+    return names.GetCount();
 }
 
 int ORegistry::ListMatchingNames(const OString& path, NameLister lister, OStringArray& names) const
@@ -69,7 +69,7 @@ int ORegistry::ListMatchingNames(const OString& path, NameLister lister, OString
 
     const UniqueRegKey key = OpenKey(resolved->Key, false);
     names = key ? Matching(lister(key.Get()), pattern) : OStringArray();
-    return names.GetSize();
+    return names.GetCount();
 }
 
 bool ORegistry::Delete(const OString& path, bool recursive) const

@@ -92,8 +92,8 @@ const OResource* OResourceFile::GetResource(const OString& name)
 {
     const OScopedLock lock(m_lock);
     ReadDirectories();
-    const auto entry =
-        std::ranges::find_if(m_entries, [&](const OResource& resource) { return resource.GetName().EqualsNoCase(name); });
+    const auto entry = std::ranges::find_if(
+        m_entries, [&](const OResource& resource) { return resource.GetName().EqualsNoCase(name); });
     return entry != m_entries.end() && entry->Extract() ? &*entry : nullptr;
 }
 

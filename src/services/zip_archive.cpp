@@ -149,7 +149,8 @@ std::optional<ZipContents> ReadZipEntry(const OString& archivePath, const ZipDir
     if (!header)
         return std::nullopt;
 
-    const uint64_t dataOffset = entry.LocalHeaderOffset + sizeof(LocalHeader) + header->NameLength + header->ExtraLength;
+    const uint64_t dataOffset =
+        entry.LocalHeaderOffset + sizeof(LocalHeader) + header->NameLength + header->ExtraLength;
     auto data = Inflate(ReadRange(file, dataOffset, header->CompressedSize), header->Size);
     if (!data)
         return std::nullopt;
