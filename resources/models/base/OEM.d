@@ -1,7 +1,7 @@
 ! What an edition of the driver shows and offers. A section is named by the edition code in capitals.
 
 [CV]
-Copyright=Copyright (C) Corvane. All rights reserved.
+Copyright=Copyright {C} Corvane. All rights reserved.
 About.Template=*:ABOUT
 About.Default=false
 About.Graphic.Corvane=Corvane.bmp
