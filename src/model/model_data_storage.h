@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <map>
 #include <optional>
-#include <string>
 
 // Keeps copies of plain memory blocks under a printer's name plus a suffix (":DriverInfo"). Every call locks; a user
 // that builds a missing block also holds GetLock() from its Find to its SetAt, so that the block is built once.
@@ -35,6 +34,6 @@ public:
 
 private:
     OCriticalSection m_lock;
-    std::map<std::wstring, Bytes> m_blocks;
+    std::map<OString, Bytes> m_blocks;
     uint32_t m_stamp = 0;
 };

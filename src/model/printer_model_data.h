@@ -93,22 +93,24 @@ public:
 
     // The location of a group's table: the printer's "Settings:Table/" + word when that is set, else the value of the
     // word in the current table.
-    [[nodiscard]] OString ResolveTableName(const OString& groupWord);
+    [[nodiscard]] OString ResolveTableName(const OString& groupWord) const;
 
     // Lookups in the current table. Each reads the edition's own key, "Key(CV)", when that is not empty, else "Key".
 
     // The default stands in for an absent key only; an empty value gives the empty text.
-    [[nodiscard]] OString GetValue(const OString& key, const OString& defaultValue = {});
+    [[nodiscard]] OString GetValue(const OString& key, const OString& defaultValue = {}) const;
     // The value split at every comma, untrimmed.
-    [[nodiscard]] OStringArray GetList(const OString& key);
-    [[nodiscard]] bool GetBool(const OString& key, bool defaultValue = false);
-    [[nodiscard]] int GetInt(const OString& key, int defaultValue = 0);
+    [[nodiscard]] OStringArray GetList(const OString& key) const;
+    [[nodiscard]] bool GetBool(const OString& key, bool defaultValue = false) const;
+    [[nodiscard]] int GetInt(const OString& key, int defaultValue = 0) const;
     // Ignores ASCII letter case.
-    [[nodiscard]] bool ListContains(const OString& key, const OString& item);
+    [[nodiscard]] bool ListContains(const OString& key, const OString& item) const;
     // The bits of those words of the table that the list contains, ignoring ASCII letter case.
-    [[nodiscard]] uint32_t GetListBits(const OString& key, WordTable table);
+    [[nodiscard]] uint32_t GetListBits(const OString& key, WordTable table) const;
+    // The bits of those words of the table that are keys with a true value.
+    [[nodiscard]] uint32_t GetFlagBits(WordTable keys) const;
     // All keys of the current table, in the order of its property set.
-    [[nodiscard]] OStringArray GetKeys();
+    [[nodiscard]] OStringArray GetKeys() const;
 
     // The value of a key of the Encodings table, cached in the printer's "MODEL:FontEncodings/". Selects that table
     // when the value is not cached yet.
@@ -116,7 +118,8 @@ public:
 
 private:
     [[nodiscard]] OString FindLocation(ModelDataGroup group);
-    [[nodiscard]] OString ChooseKey(const OString& key);
+    [[nodiscard]] OString ResolveTableNameIn(ModelDataGroup group, const OString& groupWord);
+    [[nodiscard]] OString ChooseKey(const OString& key) const;
 
     template <typename Block>
     using Builder = Block (PrinterModelData::*)();
@@ -140,7 +143,7 @@ private:
 
     OResourceFile* m_archives = nullptr;
     ODataSet m_tables;
-    OString m_modelLocation;  // kept once found; Load forgets it before it builds
+    OString m_modelLocation;  // kept once found, until the next Load
 
     bool m_caching = true;
     ModelCapabilities m_capabilities{};
