@@ -35,13 +35,13 @@ MediaSensor SupportedSensor(MediaSensor sensor, const PrinterModel& model)
     return sensor < MediaSensor::Gap || sensor > MediaSensor::PrinterSetting ? MediaSensor::PrinterSetting : sensor;
 }
 
-PostPrintAction SupportedAction(PostPrintAction action, const PrinterModel& model)
+MediaAction SupportedAction(MediaAction action, const PrinterModel& model)
 {
-    if (action == PostPrintAction::PartialCut && !HasPartialCut(model))
-        action = PostPrintAction::Cut;
-    if (action == PostPrintAction::Cut && !HasCutter(model))
-        return PostPrintAction::TearOff;
-    return action > PostPrintAction::PartialCut ? PostPrintAction::TearOff : action;
+    if (action == MediaAction::PartialCut && !HasPartialCut(model))
+        action = MediaAction::Cut;
+    if (action == MediaAction::Cut && !HasCutter(model))
+        return MediaAction::TearOff;
+    return action > MediaAction::PartialCut ? MediaAction::TearOff : action;
 }
 
 int32_t MaxShift(const PrinterModel& model)
@@ -79,7 +79,7 @@ void FamilyDevModeBlock_Norvik::SetFamilyDefaults(const PrinterModel& model)
     GapHeight = MarkHeight = kDefaultGapOrMarkHeight;
     GapOffset = MarkOffset = 0;
     ListOption1 = ListOption2 = 0;
-    Action = PostPrintAction::TearOff;
+    Action = MediaAction::TearOff;
     Cutting = CutMode::EveryPage;
     Shift = 0;
     PrintSpeed = GetDefaultPrintSpeed(model);
@@ -112,14 +112,14 @@ void FamilyDevModeBlock_Norvik::ClampNumbers(const PrinterModel& model)
 void FamilyDevModeBlock_Norvik::ConvertOldMediaHandling(const PrinterModel& model)
 {
     const bool cuts = OldHandling == OldMediaHandling::CutAfterJob || OldHandling == OldMediaHandling::CutAfterCount;
-    Action = PostPrintAction::TearOff;
+    Action = MediaAction::TearOff;
     Cutting = CutMode::EveryPage;
     if (OldHandling == OldMediaHandling::None) {
-        Action = PostPrintAction::None;
+        Action = MediaAction::None;
     } else if (OldHandling == OldMediaHandling::PeelOff) {
-        Action = PostPrintAction::PeelOff;
+        Action = MediaAction::PeelOff;
     } else if (cuts && HasCutter(model)) {
-        Action = PostPrintAction::Cut;
+        Action = MediaAction::Cut;
         Cutting = OldHandling == OldMediaHandling::CutAfterJob ? CutMode::AfterJob : CutMode::AfterCount;
     }
     Shift = 0;

@@ -10,7 +10,8 @@ class PrinterModel;
 
 enum class PrintMethod : int32_t { DirectThermal, ThermalTransfer, PrinterSetting };
 enum class MediaSensor : int32_t { Gap, Mark, Continuous, PrinterSetting };
-enum class PostPrintAction : uint16_t { PrinterSetting, None, TearOff, PeelOff, Cut, PartialCut };
+// The post-print action, and how often the two cutting actions cut.
+enum class MediaAction : uint16_t { PrinterSetting, None, TearOff, PeelOff, Cut, PartialCut };
 enum class CutMode : uint16_t { EveryPage, AfterIdenticalCopies, AfterJob, AfterCount };
 
 // What older device modes stored in place of the post-print action and the cut mode.
@@ -38,7 +39,7 @@ struct FamilyDevModeBlock_Norvik : FamilyDevModeBlock {
     int32_t MarkHeight, MarkOffset;
     uint16_t ListOption1;  // 0 to 4; "KEVO1" printers know only 0 to 2
     uint16_t ListOption2;  // 0 or 1
-    PostPrintAction Action;
+    MediaAction Action;
     CutMode Cutting;
     int32_t Shift;
     int32_t PrintSpeed;  // micrometres per second
