@@ -7,6 +7,7 @@
 #include "settings/spooler_query.h"
 #include "settings/terminal_session_printer.h"
 
+#include <cstddef>
 #include <cwchar>
 #include <iterator>
 #include <string_view>
@@ -194,6 +195,14 @@ void PrinterInfo::DeriveCodes()
 
 void PrinterInfo::KeepDevMode(const DEVMODEW* devMode)
 {
-    const size_t size = devMode ? devMode->dmSize + devMode->dmDriverExtra : 0;
-    m_devMode = ToBytes({reinterpret_cast<const uint8_t*>(devMode), size});
+    if (!devMode) {
+        m_devMode.clear();
+        return;
+    }
+    // The spooler packs the device mode among its texts, where it need not be aligned.
+    const auto* bytes = reinterpret_cast<const uint8_t*>(devMode);
+    ByteReader sizes({bytes + offsetof(DEVMODEW, dmSize), 2 * sizeof(WORD)});
+    const size_t publicSize = sizes.Read<WORD>();
+    const size_t privateSize = sizes.Read<WORD>();
+    m_devMode = ToBytes({bytes, publicSize + privateSize});
 }
