@@ -7,6 +7,8 @@ set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_
 
 # Everything that a driver package holds; the folders add their files to it.
 add_custom_target(driver_package ALL)
+add_custom_target(companion_standins)
+add_dependencies(driver_package companion_standins)
 # Stand-ins for libraries of Windows itself, which scripts/wine.sh copies into each prefix.
 add_custom_target(system_standins ALL)
 
@@ -39,9 +41,18 @@ function(driver_folder)
     target_link_libraries(${name} PUBLIC ${folders_so_far})
 endfunction()
 
+# A folder of stand-ins that runs inside the host or a test program: a static library that links the arguments.
+function(standin_folder)
+    name_after_folder(standins)
+    collect_sources()
+    add_library(standin_${name} STATIC ${sources})
+    target_precompile_headers(standin_${name} REUSE_FROM platform)
+    target_link_libraries(standin_${name} PUBLIC ${ARGN})
+endfunction()
+
 # A stand-in for a companion file of the driver, built into the package: companion_library(cvnetmon.d64 SOURCES...).
 function(companion_library file)
-    standin_library(${file} ${PACKAGE_DIR} driver_package ${ARGN})
+    standin_library(${file} ${PACKAGE_DIR} companion_standins ${ARGN})
 endfunction()
 
 # A stand-in for a library of Windows itself: system_library(compstui.dll SOURCES...).
@@ -70,7 +81,7 @@ function(test_folder)
     add_executable(${name}_tests ${sources} $<TARGET_OBJECTS:program_manifest>)
     target_precompile_headers(${name}_tests REUSE_FROM test_support)
     target_link_libraries(${name}_tests PRIVATE test_support ${arg_LINK})
-    add_dependencies(${name}_tests driver_data system_standins ${arg_DEPENDS})
+    add_dependencies(${name}_tests driver_data companion_standins system_standins ${arg_DEPENDS})
     set_target_properties(${name}_tests PROPERTIES
         CROSSCOMPILING_EMULATOR "${PROJECT_SOURCE_DIR}/scripts/run-test;${PACKAGE_DIR}")
     gtest_discover_tests(${name}_tests

@@ -45,13 +45,6 @@ void RegisterDriver(PrinterSetup printer, const std::wstring& library)
         "cannot install the driver " + ToUtf8(printer.Driver));
 }
 
-// Wine fails a job for a port that it cannot reach. The stand-in monitor has seen the bytes by then.
-void DiscardOutputOf(const std::wstring& port)
-{
-    if (!fs::path(port).is_absolute() || port.starts_with(L"\\\\"))
-        RegistryKey(HKEY_CURRENT_USER, L"Software\\Wine\\Printing\\Spooler").SetText(port, L"/dev/null");
-}
-
 void AddToSpooler(PrinterSetup printer)
 {
     std::wstring processor = L"WinPrint";
@@ -91,8 +84,24 @@ void CopyDriverPackage(const fs::path& package)
 void InstallPrinter(const PrinterSetup& printer, const std::wstring& library)
 {
     RegisterDriver(printer, library);
-    DiscardOutputOf(printer.Port);
     AddToSpooler(printer);
+}
+
+InstalledPrinter DescribePrinter(HANDLE printer)
+{
+    DWORD size = 0;
+    GetPrinterW(printer, 2, nullptr, 0, &size);
+    std::string bytes(size, '\0');
+    if (!GetPrinterW(printer, 2, reinterpret_cast<BYTE*>(bytes.data()), size, &size))
+        return {};
+    const auto info = RecordFrom<PRINTER_INFO_2W>(bytes);
+    return {info.pPrinterName, info.pPortName ? info.pPortName : L"", info.pDevMode ? *info.pDevMode : DEVMODEW{}};
+}
+
+InstalledPrinter DescribePrinter(const std::wstring& name)
+{
+    const UniquePrinter printer = OpenForAdministration(name);
+    return printer ? DescribePrinter(printer.Get()) : InstalledPrinter{};
 }
 
 bool IsPrinterInstalled(const std::wstring& name)

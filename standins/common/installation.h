@@ -35,5 +35,14 @@ void InstallPrinter(const PrinterSetup& printer, const std::wstring& library);
 
 [[nodiscard]] bool IsPrinterInstalled(const std::wstring& name);
 
+// What the spooler knows of a printer; all empty when it is absent.
+struct InstalledPrinter {
+    std::wstring Name;
+    std::wstring Port;
+    DEVMODEW DevMode;
+};
+[[nodiscard]] InstalledPrinter DescribePrinter(HANDLE printer);
+[[nodiscard]] InstalledPrinter DescribePrinter(const std::wstring& name);
+
 // Deletes the printer and its keys; nothing happens when it is absent.
 void RemovePrinter(const std::wstring& name);
