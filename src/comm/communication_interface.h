@@ -17,12 +17,17 @@ class PrinterModel;
 namespace CommunicationLayer {
 
 // Bytes for the printer, with the parameters of the query that they belong to.
-struct QueryCommand {
+class QueryCommand {
+public:
+    // Replaces the bytes and keeps the parameters.
     void Assign(std::string_view command) { Data = ToBytes(TextBytes(command)); }
-    [[nodiscard]] const OString& GetText() const { return Text; }
+    [[nodiscard]] const OString& GetText() const { return m_text; }
+    void SetText(const OString& parameters) { m_text = parameters; }
 
     Bytes Data;
-    OString Text;
+
+private:
+    OString m_text;
 };
 
 // Bytes from the printer.

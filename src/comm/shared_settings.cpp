@@ -1,0 +1,158 @@
+// The settings request and the settings update. Keys travel as registry text; a checksum stored in each key records
+// what it held when it was last in step with the server.
+#include "comm/shared_settings.h"
+
+#include "comm/xpml_messages.h"
+#include "foundation/codecs.h"
+#include "foundation/string_array.h"
+#include "settings/printer_registry.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// Stands for the printer's driver data in key headers, since the server keeps it under another path.
+constexpr const char* kDataPrefix = "DATA:";
+
+// The shared keys as they are now. Exporting them renews their stored checksums, which marks their changes as known to
+// the server; unless the exchange is then confirmed, the earlier checksums are put back and the changes stay pending.
+class SharedKeysExport {
+public:
+    struct Key {
+        OString Path;
+        OStringArray Lines;
+        std::optional<uint32_t> EarlierChecksum;
+        uint32_t Checksum = 0;
+
+        [[nodiscard]] bool HasChanged() const { return Checksum != EarlierChecksum.value_or(0); }
+        [[nodiscard]] OString GetChecksumPath() const { return Path + "/" + ORegistry::kChecksumValueName; }
+    };
+
+    explicit SharedKeysExport(const PrinterRegistry& store) : m_store(store)
+    {
+        for (const OString& path : store.ListSharedKeys()) {
+            Key& key = m_keys.emplace_back(Key{.Path = path});
+            key.EarlierChecksum = store.GetRecord<uint32_t>(key.GetChecksumPath());
+            store.ExportText(path, key.Lines, ORegistry::kExportChecksum);
+            key.Checksum = store.GetRecord<uint32_t>(key.GetChecksumPath()).value_or(0);
+        }
+    }
+    SharedKeysExport(const SharedKeysExport&) = delete;
+    SharedKeysExport& operator=(const SharedKeysExport&) = delete;
+
+    ~SharedKeysExport()
+    {
+        if (m_confirmed)
+            return;
+        for (const Key& key : m_keys) {
+            if (!key.EarlierChecksum)
+                m_store.Delete(key.GetChecksumPath(), false);
+            else if (key.HasChanged())
+                m_store.SetDWord(key.GetChecksumPath(), *key.EarlierChecksum);
+        }
+    }
+
+    [[nodiscard]] const std::vector<Key>& GetKeys() const { return m_keys; }
+    void Confirm() { m_confirmed = true; }
+
+private:
+    const PrinterRegistry& m_store;
+    std::vector<Key> m_keys;
+    bool m_confirmed = false;
+};
+
+// The monitor expects "encode" outside "settings" here, where it names the encoding of the reply, and inside it in an
+// update.
+std::string WriteRequest(const SharedKeysExport& exported)
+{
+    std::string message = "<encode out='lz77'><settings action='request'>";
+    for (const SharedKeysExport::Key& key : exported.GetKeys())
+        message += StringToUtf8("\"" + key.Path + "\"," + OString::FromHex32(key.Checksum) + ";").NarrowView();
+    return message + "</settings></encode>";
+}
+
+std::string WriteUpdate(const OStringArray& lines)
+{
+    const Bytes text = lines.JoinToBuffer(ListFormat::Lines, kUtf8CodePage);
+    return "<settings action='update'>" + XpmlPackedData(text) + "</settings>";
+}
+
+// The reply is registry text, packed or plain, and empty when no key differs. Nothing when it is anything else.
+std::optional<OStringArray> ReadReply(Bytes reply)
+{
+    UnpackZlibContainer(reply);
+    OStringArray lines;
+    lines.AddLinesFromBuffer(reply, ListFormat::Lines, kUtf8CodePage);
+
+    const bool hasHeader =
+        std::ranges::any_of(lines, [](const OString& line) { return line.Trimmed().StartsWith("["); });
+    if (!hasHeader && !reply.empty())
+        return std::nullopt;
+    return lines;
+}
+
+void FetchDifferingKeys(PortMonitorState& monitor, const PrinterRegistry& store)
+{
+    SharedKeysExport exported(store);
+    Bytes reply;
+    if (monitor.SendQueryWithReply(WriteRequest(exported), reply) == XpmlResult::NoAnswer)
+        return;
+    std::optional<OStringArray> lines = ReadReply(std::move(reply));
+    if (!lines)
+        return;
+
+    exported.Confirm();
+    store.HeadersFromPrefix(kDataPrefix, *lines);
+    // Only these roots are mirrored: any other key that the server named would be the user's real one.
+    store.ImportText(*lines, ORegistry::kImportEmptyKeysFirst, {"PRINT:", "LOCAL:", "USER:"});
+}
+
+bool SendChangedKeys(PortMonitorState& monitor, const PrinterRegistry& store)
+{
+    SharedKeysExport exported(store);
+    OStringArray lines;
+    for (const SharedKeysExport::Key& key : exported.GetKeys()) {
+        if (key.HasChanged())
+            lines.Append(key.Lines);
+    }
+
+    if (!lines.IsEmpty()) {
+        store.HeadersToPrefix(kDataPrefix, lines);
+        if (monitor.SendQuery(WriteUpdate(lines)) == XpmlResult::NoAnswer)
+            return false;
+    }
+    exported.Confirm();
+    return true;
+}
+
+}  // namespace
+
+bool RequestSharedSettings(PortMonitorState& monitor)
+{
+    const PrinterRegistry store(monitor.GetPrinterName());
+    if (!store.CanWriteKey(kDataPrefix))
+        monitor.SendQuery("<settings action='unrestrict' />");
+
+    if (!store.HasServer || monitor.IsShadowBlocked())
+        return true;
+    if (!monitor.Query())
+        return false;
+    if (monitor.IsConfigurationSharing())
+        FetchDifferingKeys(monitor, store);
+    return true;
+}
+
+bool UpdateSharedSettings(PortMonitorState& monitor)
+{
+    const PrinterRegistry store(monitor.GetPrinterName());
+    if (!store.HasServer || monitor.IsShadowBlocked())
+        return true;
+    if (!monitor.Query())
+        return false;
+    return !monitor.IsConfigurationSharing() || SendChangedKeys(monitor, store);
+}

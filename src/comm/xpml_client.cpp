@@ -1,0 +1,150 @@
+// The two ways to the port monitor: an HTTP POST, and a registry value with a printer-data request as its trigger.
+#include "comm/xpml_client.h"
+
+#include "comm/http_exchange.h"
+#include "comm/http_request.h"
+#include "comm/monitor_settings.h"
+#include "platform/handles.h"
+#include "platform/win32.h"
+#include "services/registry.h"
+#include "settings/printer_info.h"
+#include "settings/printer_registry.h"
+
+#include <atomic>
+#include <cstdint>
+#include <utility>
+
+namespace {
+
+constexpr const char* kMailboxKey = "LOCAL:XPML/";
+constexpr const char* kTriggerPrefix = "XPML:";
+
+HttpRequest MakeRequest(const OString& printerName, const PrinterInfo& printer, std::string_view message)
+{
+    HttpRequest request;
+    request.Method = HttpRequest::kPost;
+    request.Path = "/xpml";
+    request.FormFields.push_back({"xpml", StringFromUtf8(message)});
+    if (!printer.HasServer)
+        request.FormFields.push_back({"printer", printerName});
+    else if (printer.ShareName.IsEmpty())
+        request.FormFields.push_back({"printer", printer.ShortName});
+    else
+        request.FormFields.push_back({"share", printer.ShareName});
+    return request;
+}
+
+OString ChooseServer(const PrinterRegistry& store, const PrinterInfo& printer)
+{
+    if (NetworkSetting::kAddressOverride.Read(store)) {
+        const OString address = store.GetString(NetworkSetting::kServerAddressKey);
+        if (!address.IsEmpty())
+            return address;
+    }
+    return NetworkSetting::kBidirectional.Read(store) ? printer.ServerName : "localhost";
+}
+
+// The tick count names the mailbox slot, so an exchange waits for a tick that no other one of this process has taken.
+int32_t TakeUnusedTick()
+{
+    static std::atomic<DWORD> lastTaken;
+    for (;;) {
+        DWORD last = lastTaken.load();
+        const DWORD now = GetTickCount();
+        if (now != last && lastTaken.compare_exchange_strong(last, now))
+            return static_cast<int32_t>(now);
+        Sleep(1);
+    }
+}
+
+// Has the monitor serve the slot of that tick. Returns the length that it announces for its reply.
+std::optional<int32_t> TriggerMailbox(const OString& printerName, const OString& tick)
+{
+    UniquePrinter printer;
+    PRINTER_DEFAULTSW defaults{.DesiredAccess = PRINTER_ACCESS_USE};
+    if (!OpenPrinterW(const_cast<wchar_t*>(printerName.WideStr()), printer.Put(), &defaults))
+        return std::nullopt;
+
+    OString trigger = kTriggerPrefix + printerName + "," + tick;
+    trigger.SetAnsiCodePage();
+    int32_t length = 0;
+    DWORD needed = 0;
+    const DWORD error = GetPrinterDataA(printer.Get(), const_cast<char*>(trigger.NarrowStr()), nullptr,
+                                        AsWritableBytes(length).data(), sizeof length, &needed);
+    if (error != ERROR_SUCCESS || needed == 0)
+        return std::nullopt;
+    return length;
+}
+
+}  // namespace
+
+XpmlResult XpmlClient::QueryStatus(const OString& printerName, std::string_view message)
+{
+    return Dispatch(printerName, message).Result;
+}
+
+XpmlResult XpmlClient::Query(const OString& printerName, std::string_view message, Bytes& reply)
+{
+    Answer answer = Dispatch(printerName, message);
+    if (answer.Response)
+        reply = std::move(answer.Response->Body);
+    return answer.Result;
+}
+
+XpmlClient::Answer XpmlClient::Dispatch(const OString& printerName, std::string_view message)
+{
+    if (auto response = SendOverNetwork(printerName, message))
+        return {XpmlResult::Network, std::move(response)};
+    if (PrinterInfo(printerName).HasServer)
+        return {};
+    if (auto response = SendThroughMailbox(printerName, message))
+        return {XpmlResult::Mailbox, std::move(response)};
+    return {};
+}
+
+std::optional<HttpResponse> XpmlClient::SendOverNetwork(const OString& printerName, std::string_view message)
+{
+    const PrinterRegistry store = UnmirroredStore(printerName);
+    const PrinterInfo printer(printerName);
+    const auto& networkSwitch = printer.HasServer ? NetworkSetting::kCommunication : NetworkSetting::kTcpEnabled;
+    if (!networkSwitch.Read(store))
+        return std::nullopt;
+
+    HttpRequest request = MakeRequest(printerName, printer, message);
+    const OString server = ChooseServer(store, printer);
+    const auto port = static_cast<uint16_t>(NetworkSetting::kTcpPort.Read(store));
+    const auto timeout = static_cast<uint32_t>(NetworkSetting::kTimeout.Read(store));
+    const auto attempts = static_cast<int32_t>(static_cast<uint32_t>(NetworkSetting::kRetries.Read(store)) + 1);
+
+    for (int32_t attempt = 0; attempt < attempts; ++attempt) {
+        if (auto response = SendHttpRequest(request, server, port, timeout))
+            return response;
+    }
+    return std::nullopt;
+}
+
+std::optional<HttpResponse> XpmlClient::SendThroughMailbox(const OString& printerName, std::string_view message)
+{
+    if (message.empty())
+        return std::nullopt;
+
+    const ORegistry registry;
+    const OString tick(TakeUnusedTick());
+    const OString slot = kMailboxKey + tick;
+    if (!registry.SetBinary(slot, TextBytes(message)))
+        return std::nullopt;
+    const ScopeExit deleteSlot([&] { registry.Delete(slot, false); });
+
+    const std::optional<int32_t> announcedLength = TriggerMailbox(printerName, tick);
+    if (!announcedLength)
+        return std::nullopt;
+
+    // More than was announced cannot be the reply; the monitor has answered all the same.
+    HttpResponse response;
+    const std::optional<Bytes> reply = registry.ReadValue(slot);
+    if (reply && !reply->empty() && std::ssize(*reply) <= *announcedLength) {
+        response.SetContentLength(static_cast<int>(reply->size()));
+        response.SetBody(*reply);
+    }
+    return response;
+}
