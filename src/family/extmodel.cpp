@@ -8,3 +8,5 @@ namespace {
 const ClassRegistration<PrinterModel, extmodel> kRegistration("NOR:PrinterModel");
 
 }  // namespace
+
+extmodel::~extmodel() = default;

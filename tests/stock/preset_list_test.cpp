@@ -1,0 +1,201 @@
+// Presets: finding the one of a device mode, and their three stored forms.
+#include "stock/preset_list.h"
+
+#include "stock/stock_fixture.h"
+
+namespace {
+
+std::string Counted(const std::string& bytes)
+{
+    return Longs({static_cast<int64_t>(bytes.size())}) + bytes;
+}
+
+class Presets : public StockFixture {
+protected:
+    // Valid settings that can be recognised by their number of copies.
+    [[nodiscard]] DevModeBuffer Settings(uint16_t copies = 1) const
+    {
+        DevModeBuffer devMode = DefaultsOf(m_model);
+        devMode.SetCopies(copies);
+        devMode.Validate(m_model);
+        return devMode;
+    }
+
+    [[nodiscard]] std::string RecordOf(uint16_t copies) const { return "DM32" + Counted(BytesOf(Settings(copies))); }
+
+    Preset* Add(const OString& name, const DevModeBuffer& devMode, uint32_t flags = 0)
+    {
+        auto preset = std::make_unique<Preset>();
+        preset->CopyDevMode(devMode.Get());
+        preset->SetName(name);
+        preset->Flags = flags;
+        return m_list.AddReplacing(std::move(preset));
+    }
+
+    [[nodiscard]] int CopiesOf(const OString& name) const { return m_list.FindByName(name)->GetDevMode().GetCopies(); }
+
+    const PrinterModel& m_model = Open(kLabel1);
+    const RegistryKey m_key = RegistryKey::PrinterData(kLabel1.Name) / L"Presets";
+    PresetList m_list;
+};
+
+TEST_F(Presets, AreToldApartByNameChecksumUntilTheSettingsAreEdited)
+{
+    DevModeBuffer devMode = Settings();
+    devMode.SetOrientation(Orientation::Landscape);
+    const Preset* current = Add("Current", Settings(), Preset::kCurrentSettings);
+    const Preset* defaults = Add("Defaults", Settings(), Preset::kModelDefaults);
+    const Preset* first = Add("First", devMode);
+    const Preset* twin = Add("Twin", devMode);
+
+    EXPECT_EQ(m_list.FindForDevMode(devMode), first);
+    devMode.SetNameChecksum(L"Twin");
+    EXPECT_EQ(m_list.FindForDevMode(devMode), twin);
+    devMode.SetNegativeImage(true);
+    EXPECT_EQ(m_list.FindForDevMode(devMode), current);
+    EXPECT_EQ(m_list.FindForDevMode(Settings()), defaults);
+}
+
+TEST_F(Presets, SavingFewerDeletesTheLeftOverEntries)
+{
+    Add("Built in", Settings(), Preset::kCurrentSettings);
+    for (const char* name : {"E", "D", "C", "B", "A"})
+        Add(name, Settings())->SetDescription("About it");
+    m_list.SaveToRegistry(m_model);
+    EXPECT_EQ(m_key.Text(L"Preset 05: Name"), L"A");
+    EXPECT_EQ(m_key.Text(L"Preset 05: Description"), L"About it");
+    EXPECT_EQ(m_key.Binary(L"Preset 05: DEVMODE"), BytesOf(m_list.GetTail()->GetDevMode()));
+
+    m_list.LoadFromRegistry(m_model);
+    EXPECT_EQ(NamesOf(m_list), (Names{L"A", L"B", L"C", L"D", L"E"}));
+    m_list.RemoveIf([](const Preset& preset) { return preset.GetName() < "C"; });
+    m_list.SaveToRegistry(m_model);
+    EXPECT_EQ(m_key.Number(L"Total"), 3u);
+    EXPECT_EQ(m_key.Text(L"Preset 03: Name"), L"E");
+    EXPECT_EQ(m_key.ValueNames().size(), 10u);
+}
+
+TEST_F(Presets, AreSavedWheneverTheLastSaveDidNotStoreThem)
+{
+    Preset* preset = Add("A", Settings());
+    preset->SetDescription(L"\u6807");
+    m_list.SaveToRegistry(m_model);
+    m_key.SetText(L"Preset 01: Name", L"Untouched");
+    m_list.SaveToRegistry(m_model);
+    EXPECT_EQ(m_key.Text(L"Preset 01: Name"), L"Untouched");
+
+    preset->SetDescription(L"\u7B7E");  // the same as narrow text
+    {
+        const auto readOnly = DenyWrites(m_key.Path());
+        m_list.SaveToRegistry(m_model);
+        ASSERT_EQ(m_key.Text(L"Preset 01: Description"), L"\u6807");
+    }
+    m_list.SaveToRegistry(m_model);
+    EXPECT_EQ(m_key.Text(L"Preset 01: Description"), L"\u7B7E");
+}
+
+TEST_F(Presets, StoredDeviceModesAreTakenUnvalidatedUnlessCutShort)
+{
+    DevModeBuffer unvalidated = Settings();
+    unvalidated.SetCopies(0);
+    const std::string bytes = BytesOf(unvalidated);
+    m_key.SetNumber(L"Total", 4);
+    m_key.SetBinary(L"Preset 01: DEVMODE", std::string(75, '\0'));
+    m_key.SetBinary(L"Preset 02: DEVMODE", bytes.substr(0, bytes.size() - 1));
+    m_key.SetBinary(L"Preset 04: DEVMODE", bytes);
+    m_key.SetText(L"Preset 04: Name", L"Whole");
+
+    m_list.LoadFromRegistry(m_model);
+    ASSERT_EQ(NamesOf(m_list), Names{L"Whole"});
+    EXPECT_EQ(CopiesOf("Whole"), 0);
+}
+
+TEST_F(Presets, ExportWritesOneRecordForEachStoredPreset)
+{
+    Add("Built in", Settings(), Preset::kModelDefaults);
+    Preset* preset = Add("Fast", Settings(3));
+    preset->SetDescription("speed=8");
+    const std::string record = "DM32" + Longs({1516}) + BytesOf(preset->GetDevMode());
+    const std::string text = TextOf(m_list, 1);
+    EXPECT_EQ(text, "<preset>\r\nName=Fast\r\nDescription=speed=8\r\nData=" + Packed(record) + "\r\n</preset>\r\n\r\n");
+
+    PresetList imported;
+    ASSERT_EQ(imported.ReadText(FileOf(text), m_model), 1);
+    EXPECT_EQ(imported.GetChecksum(0), preset->GetChecksum(0));
+}
+
+TEST_F(Presets, ImportSkipsForeignRecordsAndReplacesByName)
+{
+    Add("Kept", Settings());
+    Add("Replaced", Settings());
+    const auto body = [&](const std::string& name, uint16_t copies) {
+        return "\r\nName=" + name + "\r\nData=" + Packed(RecordOf(copies)) + "\r\n";
+    };
+    const std::string document = "<preset default='TRUE'>" + body("Default", 1) + "</preset>\r\n" +
+                                 "<preset model='Other'>" + body("Foreign", 1) + "</preset>\r\n" + "<preset>" +
+                                 body("Unclosed", 1) + "<preset>" + body("Replaced", 2) + "</preset>\r\n" + "<preset>" +
+                                 body("Replaced", 3) + "</preset>\r\n" + "<preset>" + body("Unclosed", 1);
+
+    EXPECT_EQ(m_list.ReadText(FileOf(document), m_model), 2);
+    EXPECT_EQ(NamesOf(m_list), (Names{L"Kept", L"Replaced"}));
+    EXPECT_EQ(CopiesOf("Replaced"), 3);
+}
+
+TEST_F(Presets, MissingOrDamagedDataGivesValidatedDefaults)
+{
+    const std::string devMode = BytesOf(Settings(9));
+    for (const std::string& line :
+         {std::string(), std::string("Data=!"), "Data=" + Packed(RecordOf(9).substr(0, 1000)),
+          "Data=" + Packed("DM32" + Counted(devMode.substr(0, 70))), "Data=" + Packed("DM32" + Longs({1515}) + devMode),
+          "Data=" + Packed("XX32" + Counted(devMode))}) {
+        ASSERT_EQ(m_list.ReadText(FileOf("<preset>\r\nName=A\r\n" + line + "\r\n</preset>\r\n"), m_model), 1);
+        EXPECT_EQ(BytesOf(m_list.GetHead()->GetDevMode()), BytesOf(Settings())) << line;
+    }
+}
+
+TEST_F(Presets, BinaryFileEndsAtTheFirstDamagedRecord)
+{
+    const std::string good = RecordOf(2) + Counted("Odd") + Counted("First") + RecordOf(3) + Counted("B") + Counted("");
+    for (const std::string& rest : {std::string(), "XX32" + Longs({0}), "DM32" + Longs({0xFFFFFFFF}) + "data",
+                                    RecordOf(4) + Longs({0xFFFFFFFF}) + "name"}) {
+        m_list.Clear();
+        EXPECT_EQ(m_list.ReadBinary(FileOf(good + rest), m_model), 2);
+        ASSERT_EQ(NamesOf(m_list), (Names{L"B", L"Odd"}));
+        EXPECT_EQ(m_list.GetTail()->GetDescription(), "First");
+        EXPECT_EQ(CopiesOf("B"), 3);
+    }
+}
+
+TEST_F(Presets, SingleRecordIsNamedAfterItsFile)
+{
+    EXPECT_EQ(m_list.ReadBinary(FileOf(RecordOf(2), L"v1.0\\Fast.old.dm"), m_model), 1);
+    EXPECT_EQ(NamesOf(m_list), Names{(ScratchFolder() / L"v1.0\\Fast").wstring()});
+}
+
+TEST_F(Presets, OlderRecordsHoldAnsiDeviceModes)
+{
+    DevModeBuffer wide = Settings();
+    wide.SetNegativeImage(true);
+    DEVMODEA ansi{};
+    strcpy(reinterpret_cast<char*>(ansi.dmDeviceName), "Elsewhere");
+    ansi.dmSize = sizeof ansi;
+    ansi.dmDriverExtra = 1296;
+    ansi.dmFields = DM_COPIES | DM_ORIENTATION;
+    ansi.dmOrientation = DMORIENT_LANDSCAPE;
+    ansi.dmCopies = 6;
+    ansi.dmDisplayFrequency = 60;
+    ansi.dmICMIntent = DMICM_CONTRAST;
+
+    Preset preset;
+    preset.LoadDevMode(TextBytes("DM16" + Counted(std::string(AsText(AsBytes(ansi))) + BytesOf(wide).substr(220))),
+                       m_model);
+    const DevModeBuffer& loaded = preset.GetDevMode();
+    EXPECT_STREQ(loaded.Get()->dmDeviceName, L"Label 1");
+    EXPECT_EQ(loaded.GetOrientation(), Orientation::Landscape);
+    EXPECT_EQ(loaded.GetCopies(), 6);
+    EXPECT_EQ(loaded.Get()->dmDisplayFrequency, 60u);
+    EXPECT_EQ(loaded.GetICMIntent(), 2u);
+    EXPECT_TRUE(loaded.GetNegativeImage());
+}
+
+}  // namespace

@@ -1,0 +1,131 @@
+// A sample printer with its model, and ways to make and inspect stored bytes without the code under test.
+#pragma once
+
+#include "foundation/byte_reader.h"
+#include "foundation/codecs.h"
+#include "model/printer_model.h"
+#include "services/file.h"
+#include "stock/dev_mode_buffer.h"
+#include "support/printer_test.h"
+#include "support/test_files.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <sddl.h>
+#include <string>
+#include <vector>
+
+// Little-endian numbers, as they are stored.
+inline std::string Words(std::initializer_list<int> values)
+{
+    std::string bytes;
+    for (const int value : values)
+        bytes += AsText(AsBytes(static_cast<uint16_t>(value)));
+    return bytes;
+}
+
+inline std::string Longs(std::initializer_list<int64_t> values)
+{
+    std::string bytes;
+    for (const int64_t value : values)
+        bytes += AsText(AsBytes(static_cast<uint32_t>(value)));
+    return bytes;
+}
+
+inline std::string Padded(std::string bytes, size_t size)
+{
+    bytes.resize(size);
+    return bytes;
+}
+
+inline std::string BytesOf(const DevModeBuffer& devMode)
+{
+    return std::string(AsText(devMode.GetBytes()));
+}
+
+inline void Poke(const DevModeBuffer& devMode, size_t offset, std::string_view bytes)
+{
+    bytes.copy(reinterpret_cast<char*>(devMode.Get()) + offset, bytes.size());
+}
+
+inline std::string Packed(std::string_view bytes)
+{
+    return EncodePackedText(TextBytes(bytes)).NarrowStr();
+}
+
+template <typename List>
+std::vector<std::wstring> NamesOf(const List& list)
+{
+    std::vector<std::wstring> names;
+    for (const auto& node : list)
+        names.emplace_back(node.GetName().WideView());
+    return names;
+}
+
+using Names = std::vector<std::wstring>;
+
+class StockFixture : public PrinterTest {
+protected:
+    // Change the model data before the first call.
+    const PrinterModel& Open(const PrinterSetup& printer)
+    {
+        return *m_models.emplace_back(PrinterModel::Create(PrinterInfo(OString(Install(printer)))));
+    }
+
+    static DevModeBuffer DefaultsOf(const PrinterModel& model)
+    {
+        DevModeBuffer devMode;
+        devMode.CreateDefault(model);
+        return devMode;
+    }
+
+    static RegistryKey SettingsKey(const PrinterSetup& printer)
+    {
+        return RegistryKey::PrinterData(printer.Name) / L"Settings";
+    }
+
+    // A UTF-8 file with those contents, open for reading.
+    OFile& FileOf(std::string_view contents, const std::filesystem::path& name = "input")
+    {
+        m_file.Close();
+        const std::filesystem::path path = ScratchFolder() / name;
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary) << contents;
+        m_file.Open(path.wstring(), OFile::kRead);
+        m_file.SetCodePage(kUtf8CodePage);
+        return m_file;
+    }
+
+    // What the list's WriteText writes; it must report `count` records.
+    static std::string TextOf(const auto& list, int count)
+    {
+        const std::filesystem::path path = ScratchFolder() / "output";
+        OFile file(path.wstring(), OFile::kWrite | OFile::kCreate);
+        file.SetCodePage(kUtf8CodePage);
+        EXPECT_EQ(list.WriteText(file), count);
+        file.Close();
+        std::ifstream written(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(written), {}};
+    }
+
+    // While the result lives, the key cannot be written to.
+    [[nodiscard]] static auto DenyWrites(const std::wstring& machineKeyPath)
+    {
+        UniqueRegKey key;
+        RegCreateKeyExW(HKEY_LOCAL_MACHINE, machineKeyPath.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, key.Put(),
+                        nullptr);
+        const auto setAccess = [](HKEY target, const wchar_t* text) {
+            UniqueLocal<PSECURITY_DESCRIPTOR> descriptor;
+            ConvertStringSecurityDescriptorToSecurityDescriptorW(text, SDDL_REVISION_1, descriptor.Put(), nullptr);
+            EXPECT_EQ(RegSetKeySecurity(target, DACL_SECURITY_INFORMATION, descriptor.Get()), ERROR_SUCCESS);
+        };
+        setAccess(key.Get(), L"D:P(A;;KR;;;WD)");
+        return ScopeExit([setAccess, key = std::move(key)] { setAccess(key.Get(), L"D:(A;;KA;;;WD)"); });
+    }
+
+private:
+    std::vector<std::unique_ptr<PrinterModel>> m_models;
+    OFile m_file;
+};

@@ -1,0 +1,288 @@
+// Stocks: the rules of the list, its look-ups, and its three stored forms.
+#include "stock/stock_list.h"
+
+#include "stock/stock_fixture.h"
+
+#include <array>
+
+namespace {
+
+constexpr uint16_t kProtected = 0;
+constexpr uint16_t kEditable = Stock::kEditable;
+
+Stock MakeStock(const OString& name, uint16_t code = 0, uint16_t flags = kEditable, int width = 50000,
+                int height = 25000)
+{
+    Stock stock;
+    stock.SetName(name);
+    stock.SetData({.Width = width, .Height = height, .Flags = flags, .PaperCode = code});
+    return stock;
+}
+
+std::string StoredData(int width, int flags, int code)
+{
+    return Longs({width, 25000, 0, 0, 0, 0}) + Words({flags, code});
+}
+
+std::string TextRecordOf(const std::string& name, const std::string& lines = "", const std::string& opening = "<stock>")
+{
+    return opening + "\r\nName=" + name + "\r\n" + lines + "Data=" + Packed(StoredData(50000, 0, 0)) +
+           "\r\n</stock>\r\n";
+}
+
+std::vector<int> CodesOf(const StockList& list)
+{
+    std::vector<int> codes;
+    for (const Stock& stock : list)
+        codes.push_back(stock.PaperCode);
+    return codes;
+}
+
+DEVMODEW PaperOf(short code, short width = 0, short length = 0)
+{
+    DEVMODEW devMode{};
+    wcscpy(devMode.dmDeviceName, L"Unknown printer");
+    devMode.dmSize = sizeof devMode;
+    devMode.dmFields = DM_PAPERSIZE;
+    devMode.dmPaperSize = code;
+    devMode.dmPaperWidth = width;
+    devMode.dmPaperLength = length;
+    return devMode;
+}
+
+class Stocks : public StockFixture {
+protected:
+    static StockList Load(const PrinterModel& model)
+    {
+        StockList list(model);
+        list.Refresh();
+        return list;
+    }
+
+    static RegistryKey CommonKey() { return RegistryKey::Machine() / L"Paper Sizes"; }
+};
+
+TEST(Stock, ChecksumIsTheCrcOfNameDataAndPreset)
+{
+    Stock stock = MakeStock("A", 300);
+    EXPECT_EQ(stock.GetChecksum(0), 0x58FEAF33u);
+    stock.PresetName = "B";
+    EXPECT_EQ(stock.GetChecksum(0), 0xCF6C174Du);
+}
+
+TEST(StockList, ReplacesEditableStocksAndRefusesProtectedNames)
+{
+    StockList list;
+    list.Add(MakeStock("Fixed", 257, kProtected));
+    list.Add(MakeStock("Loose", 512));
+
+    EXPECT_EQ(list.Add(MakeStock("Fixed")), nullptr);
+    EXPECT_EQ(list.Add(MakeStock("Loose", 512, kEditable, 777))->Width, 777);
+    EXPECT_EQ(list.Add(MakeStock("Fixed", 257, Stock::kSheet))->PaperCode, 513);
+    EXPECT_EQ(list.Add(MakeStock("Also", 9))->PaperCode, 514);
+    EXPECT_EQ(NamesOf(list), (Names{L"Also", L"Fixed", L"Fixed", L"Loose"}));
+    EXPECT_EQ(CodesOf(list), (std::vector{514, 257, 513, 512}));
+}
+
+TEST(StockList, NormalizingSortsDropsDuplicatesAndSeparatesCodes)
+{
+    StockList list;
+    for (const Stock& stock :
+         {MakeStock("b", 300), MakeStock("Ba", 200), MakeStock("B", 300), MakeStock("Ba", 400, kProtected),
+          MakeStock("Ba", 500), MakeStock("USER", 0, Stock::kCustomSize)})
+        list.Append(std::make_unique<Stock>(stock));
+    list.Normalize();
+    EXPECT_EQ(NamesOf(list), (Names{L"USER", L"B", L"Ba", L"b"}));
+    EXPECT_EQ(CodesOf(list), (std::vector{256, 401, 400, 300}));
+}
+
+TEST(StockList, CodesNeverTurnNegative)
+{
+    StockList list;
+    list.Add(MakeStock("First", 257));
+    list.Add(MakeStock("Last", 32767));
+    EXPECT_EQ(list.Add(MakeStock("New"))->PaperCode, 258);
+}
+
+TEST_F(Stocks, TellsApartNamesOutsideTheAnsiCodePage)
+{
+    StockList list = Load(Open(kLabel1));
+    list.Add(MakeStock(L"\u6807", 300));
+    list.Add(MakeStock(L"\u7B7E", 301));
+    EXPECT_EQ(list.FindByName(L"\u7B7E")->PaperCode, 301);
+    EXPECT_EQ(list.FindByName(L"\u6807")->PaperCode, 300);
+}
+
+TEST_F(Stocks, FitByOverallSizeAndKind)
+{
+    StockList list = Load(Open(kLabel1));  // at most 114300 wide
+    Stock stock = MakeStock("Exact", 300, kEditable, 114000);
+    stock.MarginX2 = 300;
+    const uint32_t checksum = list.Add(stock)->GetChecksum(0);
+    stock.SetName("Too wide");
+    stock.MarginX1 = 1;
+    list.Add(stock);
+    list.Add(MakeStock("Sheet", 0, Stock::kSheet));
+
+    ASSERT_EQ(list.GetFittingStocks().size(), 2u);
+    EXPECT_EQ(list.FindByChecksum(checksum), list.GetFittingStocks()[1]);
+    EXPECT_EQ(list.FindByName("Too wide"), nullptr);
+}
+
+TEST_F(Stocks, UserStockTakesTheDeviceModesSizeWithinLimits)
+{
+    StockList list(Open(kLabel1));
+    DEVMODEW devMode = PaperOf(DMPAPER_A4);
+    EXPECT_EQ(AsText(AsBytes(list.GetStockForDevMode(&devMode)->GetData())),
+              Longs({101600, 152400, 1270, 1270, 0, 0}) + Words({1, 256}));
+
+    devMode = PaperOf(999, 1000, 1);
+    const Stock* user = list.GetStockForDevMode(&devMode);
+    EXPECT_EQ(user->Width, 97460);
+    EXPECT_EQ(user->Height, 5080);
+}
+
+TEST_F(Stocks, SheetFedModelsTakeSheetsWithoutMargins)
+{
+    AppendModelData("Model.d", "[KEVO2]\r\nStock.Source=Manual");
+    StockList list = Load(Open(kLabel1));
+    list.Add(MakeStock("Label"));
+    list.Add(MakeStock("Sheet", 0, Stock::kSheet));
+    EXPECT_EQ(AsText(AsBytes(list.GetHead()->GetData())), Longs({101600, 152400, 0, 0, 0, 0}) + Words({0x101, 256}));
+    EXPECT_EQ(list.FindByName("Label"), nullptr);
+    EXPECT_NE(list.FindByName("Sheet"), nullptr);
+}
+
+TEST_F(Stocks, WithoutUserSizesTheStockNearestToThePrintersPaperIsChosen)
+{
+    const PrinterModel& model = Open(kLabel1);
+    SettingsKey(kLabel1).SetFlag(L"Disable User Defined PaperSize", true);
+    StockList list = Load(model);
+    const DEVMODEW devMode = PaperOf(DMPAPER_USER, 500, 250);
+    EXPECT_EQ(list.GetStockForDevMode(&devMode), nullptr);
+
+    list.Add(MakeStock("A small one", 300));
+    list.Add(MakeStock("Near the default", 301, kEditable, 100000, 150000));
+    list.Add(MakeStock("Nearer but too wide", 302, kEditable, 115000, 152400));
+    EXPECT_EQ(list.GetStockForDevMode(&devMode)->PaperCode, 301);
+    EXPECT_TRUE(list.SaveToRegistry());
+    EXPECT_FALSE(SettingsKey(kLabel1).Get(L"User Form: Data"));
+}
+
+TEST_F(Stocks, AreSavedUnderTheirKeysAndLeftOversDeleted)
+{
+    const PrinterModel& model = Open(kLabel1);
+    StockList list = Load(model);
+    EXPECT_FALSE(list.SaveToRegistry());
+
+    list.Add(MakeStock("A", 300))->PresetName = "Fast";
+    list.Add(MakeStock("B", 301));
+    list.Add(MakeStock("Edition", 302, Stock::kEdition));
+    EXPECT_TRUE(list.SaveToRegistry());
+    EXPECT_EQ(SettingsKey(kLabel1).Text(L"User Form: Name"), L"USER");
+    EXPECT_EQ(CommonKey().Text(L"Form 01: Preset"), L"Fast");
+    EXPECT_EQ((CommonKey() / L"ocv").Binary(L"Form 01: Data"), StoredData(50000, 2, 302));
+    EXPECT_EQ(Load(model).GetChecksum(0), list.GetChecksum(0));
+
+    list.Remove(list.FindByName("A"));
+    EXPECT_TRUE(list.SaveToRegistry());
+    EXPECT_EQ(CommonKey().Number(L"Total"), 1u);
+    EXPECT_EQ(CommonKey().ValueNames(), (Names{L"Form 01: Data", L"Form 01: Name", L"Total"}));
+}
+
+TEST_F(Stocks, FailedSaveIsReportedAndTriedAgain)
+{
+    StockList list = Load(Open(kLabel1));
+    list.Add(MakeStock("A"));
+    {
+        const auto readOnly = DenyWrites(CommonKey().Path());
+        EXPECT_FALSE(list.SaveToRegistry());
+    }
+    EXPECT_TRUE(list.SaveToRegistry());
+    EXPECT_EQ(CommonKey().Text(L"Form 01: Name"), L"A");
+}
+
+TEST_F(Stocks, DamagedRegistryEntriesAreSkipped)
+{
+    const PrinterModel& model = Open(kLabel1);
+    CommonKey().SetNumber(L"Total", 12);
+    const auto store = [](const std::wstring& prefix, const wchar_t* name, size_t size) {
+        CommonKey().SetText(prefix + L"Name", name);
+        CommonKey().SetBinary(prefix + L"Data", Padded(StoredData(50000, 4, 300), size));
+    };
+    store(L"Form 01: ", L"Short", 27);
+    store(L"Form 02: ", L"Long", 29);
+    store(L"Form 03: ", L"", 28);
+    store(L"Form 12: ", L"Good", 28);
+    store(L"Form 13: ", L"Beyond the total", 28);
+    SettingsKey(kLabel1).SetText(L"User Form: Name", L"Mine");
+    SettingsKey(kLabel1).SetBinary(L"User Form: Data", StoredData(60000, 5, 0));
+
+    const StockList list = Load(model);
+    EXPECT_EQ(NamesOf(list), (Names{L"USER", L"Good"}));
+    EXPECT_EQ(AsText(AsBytes(list.GetHead()->GetData())), StoredData(60000, 1, 256));
+}
+
+TEST_F(Stocks, ExportWritesAllButTheUserStock)
+{
+    StockList list = Load(Open(kLabel1));
+    list.Add(MakeStock(L"\u00C9tiquette", 300));
+    EXPECT_EQ(
+        TextOf(list, 1),
+        "<stock>\r\nName=\xC3\x89tiquette\r\nData=WkxJQhwAAAAVAAAAeJwLOMzAsCKRAQOwMOgwAgA2TQJO\r\n</stock>\r\n\r\n");
+}
+
+TEST_F(Stocks, ImportSkipsForeignAndDamagedRecordsAndCarriesProtection)
+{
+    const PrinterModel& model = Open(kLabel1);
+    StockList list(model);
+    const std::string document = TextRecordOf("Editable", "name=x\r\n=x\r\n") +
+                                 TextRecordOf("Foreign", "", "<stock model='Other'>") +
+                                 "<stock>\r\nName=Short\r\nData=" + Packed(std::string(27, 'x')) + "\r\n</stock>\r\n" +
+                                 TextRecordOf("Locked", "Protected=true\r\n", "  <stock driver='nor'>") +
+                                 TextRecordOf("Locked too") + TextRecordOf("Locked") + "<stock>\r\nName=Open\r\n";
+
+    EXPECT_EQ(list.ReadText(FileOf(document), model), 4);
+    EXPECT_EQ(NamesOf(list), (Names{L"Editable", L"Locked", L"Locked too"}));
+    EXPECT_EQ(CodesOf(list), (std::vector{257, 258, 259}));
+    EXPECT_TRUE(list.FindByName("Editable")->IsEditable());
+    EXPECT_FALSE(list.FindByName("Locked too")->IsEditable());
+}
+
+TEST_F(Stocks, StockFilesAreReadWithinTheirRecords)
+{
+    const std::string records = Padded(StoredData(50000, Stock::kEdition, 300) + "One", 40) +
+                                StoredData(50000, 0, 300) + "Unterminated" + "rest";
+    StockList list;
+    for (const int64_t size : {0LL, 28LL, 85LL, 0xFFFFFFFFLL})
+        EXPECT_EQ(list.ReadBinary(FileOf("SFM1" + Longs({size}) + records)), 0) << size;
+    EXPECT_EQ(list.ReadBinary(FileOf("SFM2" + Longs({40}) + records)), 0);
+
+    EXPECT_EQ(list.ReadBinary(FileOf("SFM1" + Longs({40}) + records)), 2);
+    EXPECT_EQ(NamesOf(list), (Names{L"One", L"Unterminated"}));
+    EXPECT_EQ(CodesOf(list), (std::vector{300, 301}));
+    EXPECT_EQ(list.GetHead()->Flags, kEditable);
+}
+
+TEST_F(Stocks, DefaultStocksThatFitAreOfferedToApplications)
+{
+    const PrinterModel& model = Open(kLabel2);
+    StockList list = Load(model);
+    OFile defaults((PackageFolder() / "Defaults.sds").wstring(), OFile::kRead);
+    ASSERT_EQ(list.ReadText(defaults, model), 8);
+    ASSERT_TRUE(list.SaveToRegistry());
+
+    std::array<WORD, 8> codes{};
+    std::array<POINT, 8> sizes{};
+    wchar_t names[8][64];
+    ASSERT_EQ(model.DeviceCapabilities(DC_PAPERS), 8) << "the user stock, and all but the drum label";
+    EXPECT_EQ(model.DeviceCapabilities(DC_PAPERS, codes.data()), 8);
+    EXPECT_EQ(model.DeviceCapabilities(DC_PAPERSIZE, sizes.data()), 8);
+    EXPECT_EQ(model.DeviceCapabilities(DC_PAPERNAMES, names), 8);
+    EXPECT_EQ(codes, (std::array<WORD, 8>{256, 257, 258, 259, 260, 261, 262, 263}));
+    EXPECT_STREQ(names[4], L"2.25 x 1.25 in Barcode");
+    EXPECT_EQ(sizes[4].x, 597);
+    EXPECT_EQ(sizes[4].y, 318);
+}
+
+}  // namespace
