@@ -1,0 +1,133 @@
+#include "settings/printer_registry.h"
+
+#include "settings/printer_data.h"
+#include "settings/spooler_query.h"
+#include "support/printer_test.h"
+
+#include <gtest/gtest.h>
+
+using namespace std::string_literals;
+
+namespace {
+
+const RegistryKey kPrint(HKEY_LOCAL_MACHINE, L"SYSTEM\\CurrentControlSet\\Control\\Print");
+const PrinterSetup kShared{L"Label 1", kLabel1.Driver, LR"(\\host\queue)"};
+
+using PrinterRegistryTest = PrinterTest;
+
+TEST_F(PrinterRegistryTest, EachPrefixAndPlaceholderLeadsToItsKey)
+{
+    const PrinterRegistry store(Install(kLabel1));
+    const RegistryKey data = RegistryKey::PrinterData(L"Label 1");
+    const std::pair<const char*, RegistryKey> cases[] = {
+        {"DATA:", data},
+        {"Settings:Fonts/", data / L"Settings\\Fonts"},
+        {"settings:", data / L"Settings"},
+        {"SECURITY:", data / L"Security"},
+        {"Cache:", data / L"Cache"},
+        {"Fonts:", data / L"Downloaded Fonts"},
+        {"Presets:", data / L"Presets"},
+        {"Debug:", data / L"Development"},
+        {"MODEL:", data / L"Model"},
+        {"UserSettings:", RegistryKey::User() / L"Printers\\Label 1\\Settings"},
+        {"Stock:", RegistryKey::Machine() / L"Paper Sizes"},
+        {"NETWORK:", RegistryKey::LocalNetwork()},
+        {"MONITOR:", kPrint / L"Monitors\\Corvane Network Monitor"},
+        {"LOCAL:[MODEL]/[PORT]/[OEM]/", RegistryKey::Machine() / L"Norvik KEVO2\\COM1:\\cv"},
+    };
+    for (const auto& [key, location] : cases) {
+        EXPECT_TRUE(store.SetDWord(key + "Probe"s, 7)) << key;
+        EXPECT_EQ(location.Number(L"Probe"), 7u) << key;
+        location.DeleteValue(L"Probe");
+    }
+    EXPECT_FALSE(store.SetDWord("SETTING:Probe", 7));
+}
+
+TEST_F(PrinterRegistryTest, APrinterNameWithPathCharactersIsOneKey)
+{
+    for (const wchar_t* name : {L"A/B", L"50% a:b"}) {
+        const PrinterRegistry store(Install({name, kLabel1.Driver, L"COM1:"}));
+        store.SetString("Settings:Fonts/Encoding", "850");
+        EXPECT_EQ((RegistryKey::PrinterData(name) / L"Settings\\Fonts").Text(L"Encoding"), L"850");
+    }
+    EXPECT_EQ((kPrint / L"Printers").Subkeys().size(), 2u);
+}
+
+TEST_F(PrinterRegistryTest, APrinterOfAnotherMachineUsesOnlyTheMirror)
+{
+    const PrinterRegistry original(Install(kShared));
+    PrinterRegistry store = original;
+    const RegistryKey own = RegistryKey::PrinterData(L"Label 1") / L"Settings";
+    const RegistryKey mirror = RegistryKey::User() / L"@host";
+    own.SetText(L"Encoding", L"437");
+    EXPECT_EQ(store.GetString("Settings:Encoding", "none"), "none");
+
+    store.SetString("Settings:Encoding", "850");
+    store.SetDWord("NETWORK:TCP Port", 6161);
+    store.SetBool("USER:Printers/[PRINTER]/Shadow Blocked", true);
+    EXPECT_EQ((mirror / L"PRINT:\\Printers\\Label 1\\PrinterDriverData\\Settings").Text(L"Encoding"), L"850");
+    EXPECT_EQ((mirror / L"LOCAL:\\Network\\@host").Number(L"TCP Port"), 6161u);
+    EXPECT_EQ((mirror / L"USER:\\Printers\\Label 1").Flag(L"Shadow Blocked"), true);
+    EXPECT_FALSE(RegistryKey::Machine().Exists());
+    EXPECT_EQ(store.GetString("Settings:Encoding"), "850");
+    EXPECT_TRUE(store.KeyExists("LOCAL_MACHINE:SOFTWARE/Microsoft")) << "other keys are not mirrored";
+
+    store.Redirected = false;
+    EXPECT_EQ(store.GetString("Settings:Encoding"), "437");
+}
+
+TEST_F(PrinterRegistryTest, WithoutAPrinterNoPrinterKeyIsCreated)
+{
+    for (const PrinterRegistry& store : {PrinterRegistry(), PrinterRegistry("Absent")}) {
+        EXPECT_FALSE(store.SetDWord("Settings:Probe", 1));
+        EXPECT_FALSE(store.SetDWord("UserSettings:Probe", 1));
+        EXPECT_FALSE(store.Delete("PRINT:Printers/[PRINTER]", true));
+        EXPECT_EQ(store.GetDWord("Settings:Probe", 5), 5);
+        EXPECT_TRUE(store.SetDWord("Stock:Probe", 1));
+    }
+    EXPECT_TRUE((kPrint / L"Printers").Subkeys().empty());
+    EXPECT_FALSE(RegistryKey::User().Exists());
+}
+
+TEST_F(PrinterRegistryTest, ListsTheKeysThatAServerShares)
+{
+    const PrinterRegistry store(Install(kLabel1));
+    for (const char* key : {"Settings:", "Presets:", "Stock:", "NETWORK:", "LOCAL:XPML/", "LOCAL:x16/", "LOCAL:a//b/"})
+        store.SetDWord(key + "Probe"s, 1);
+
+    EXPECT_EQ(store.ListSharedKeys().Join("|"), "DATA:Presets|DATA:Settings|LOCAL:Paper Sizes|LOCAL:a/b|LOCAL:x16");
+}
+
+TEST_F(PrinterRegistryTest, BidirectionalSupportFollowsTheSpoolersAttribute)
+{
+    EXPECT_TRUE(PrinterRegistry(Install(kLabel1)).IsBidiEnabled());
+    EXPECT_FALSE(PrinterRegistry(Install({L"One way", kLabel1.Driver, L"COM1:", 0})).IsBidiEnabled());
+    EXPECT_FALSE(PrinterRegistry("Absent").IsBidiEnabled());
+}
+
+TEST_F(PrinterRegistryTest, KeyHeadersTravelBetweenPrinters)
+{
+    const OString printers = R"(HKEY_LOCAL_MACHINE\SYSTEM\CurrentControlSet\Control\Print\Printers\)";
+    const OString source = printers + R"(LABEL 1\PrinterDriverData)";
+    const OString target = printers + R"(Label 2\PrinterDriverData)";
+    const OString valueLine = "\"" + source + "\"=\"DATA:\"";
+    OStringArray lines{"[" + source + "\\Settings]", "[-" + source + "\\Presets]", valueLine};
+
+    PrinterRegistry(Install(kLabel1)).HeadersToPrefix("DATA:", lines);
+    EXPECT_EQ(lines, (OStringArray{"[DATA:\\Settings]", "[-DATA:\\Presets]", valueLine}));
+    PrinterRegistry(Install(kLabel2)).HeadersFromPrefix("DATA:", lines);
+    EXPECT_EQ(lines, (OStringArray{"[" + target + "\\Settings]", "[-" + target + "\\Presets]", valueLine}));
+}
+
+TEST_F(PrinterRegistryTest, AnnouncesTheDriversComponentsAsPrinterData)
+{
+    const UniquePrinter printer = OpenPrinterForUse(Install(kLabel1));
+    SetQavInterfaceValue(printer.Get(), "");
+    SetStatusMonitorValue(printer.Get(), "%a%");
+
+    const RegistryKey data = RegistryKey::PrinterData(L"Label 1");
+    EXPECT_EQ(data.Get(L"QAV Interface"), (RegistryKey::Value{REG_SZ, "\0\0"s}));
+    EXPECT_EQ(data.Get(L"Status Monitor"), (RegistryKey::Value{REG_EXPAND_SZ, "%\0a\0%\0\0\0"s}));
+}
+
+}  // namespace
