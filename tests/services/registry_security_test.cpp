@@ -1,0 +1,78 @@
+// The access lists of registry keys.
+#include "common/import_redirection.h"
+#include "services/registry_fixture.h"
+
+namespace {
+
+class RegistrySecurity : public RegistryFixture {
+protected:
+    // Each entry of a machine key's list as "who=rights".
+    static std::string AccessListOf(const RegistryKey& key)
+    {
+        UniqueRegKey handle;
+        RegOpenKeyExW(HKEY_LOCAL_MACHINE, key.Path().c_str(), 0, KEY_READ, handle.Put());
+        ACL* list = nullptr;
+        UniqueLocal<PSECURITY_DESCRIPTOR> descriptor;
+        GetSecurityInfo(handle.Get(), SE_REGISTRY_KEY, DACL_SECURITY_INFORMATION, nullptr, nullptr, &list, nullptr,
+                        descriptor.Put());
+
+        std::string text;
+        void* entry = nullptr;
+        for (DWORD index = 0; list && GetAce(list, index, &entry); ++index) {
+            auto& allowed = *static_cast<ACCESS_ALLOWED_ACE*>(entry);
+            UniqueLocal<char*> who;
+            ConvertSidToStringSidA(&allowed.SidStart, who.Put());
+            text += who.Get();
+            text += allowed.Mask == KEY_ALL_ACCESS ? "=full " : allowed.Mask == KEY_READ ? "=read " : "=other ";
+        }
+        return text;
+    }
+};
+
+TEST_F(RegistrySecurity, EachModeGivesItsEntriesToNewAndExistingKeys)
+{
+    const std::string privileged = "S-1-5-32-544=full S-1-5-18=full ";
+    const std::pair<unsigned, std::string> cases[] = {
+        {1, "S-1-1-0=read " + privileged}, {2, "S-1-1-0=full " + privileged}, {3, privileged}};
+    (machine / L"Existing").SetNumber(L"n", 1);
+
+    for (const auto& [mode, expected] : cases) {
+        EXPECT_TRUE(registry.SetKeySecurity("LOCAL:Existing", mode));
+        EXPECT_EQ(AccessListOf(machine / L"Existing"), expected);
+
+        EXPECT_FALSE(registry.SetKeySecurity("LOCAL:New", mode));
+        EXPECT_FALSE(registry.CanWriteKey("LOCAL:New"));
+        EXPECT_TRUE(registry.SetKeySecurity("LOCAL:New", mode | 0x1000));
+        EXPECT_EQ(AccessListOf(machine / L"New"), expected);
+        (machine / L"New").Delete();
+    }
+}
+
+TEST_F(RegistrySecurity, SubkeysStayUsableAfterAReset)
+{
+    const RegistryKey deep = machine / L"A/B:" / L"Deep";
+    deep.SetNumber(L"n", 1);
+    ASSERT_TRUE(registry.SetKeySecurity("LOCAL:A//B::/Deep", ORegistry::kAccessAdministratorsOnly));
+
+    EXPECT_TRUE(registry.SetKeySecurity("LOCAL:", 0x3002));
+
+    EXPECT_EQ(AccessListOf(deep), "S-1-1-0=full S-1-5-32-544=full S-1-5-18=full ");
+    EXPECT_EQ(registry.GetDWord("LOCAL:A//B::/Deep/n", 0), 1);
+    EXPECT_TRUE(registry.SetDWord("LOCAL:A//B::/Deep/n", 2));
+    EXPECT_TRUE(registry.CanWriteKey("LOCAL:A//B::"));
+}
+
+TEST_F(RegistrySecurity, CarriesOnAfterARefusedChangeAndReportsIt)
+{
+    (machine / L"Sub").SetNumber(L"n", 1);
+    bool refuse = true;
+    const auto refuseFirst =
+        REDIRECT_IMPORT(GetModuleHandleW(nullptr), SetSecurityInfo, [&](auto original, auto... arguments) -> DWORD {
+            return std::exchange(refuse, false) ? ERROR_ACCESS_DENIED : original(arguments...);
+        });
+
+    EXPECT_FALSE(registry.SetKeySecurity("LOCAL:", 0x2002));
+    EXPECT_TRUE(AccessListOf(machine).starts_with("S-1-1-0=full"));
+}
+
+}  // namespace
