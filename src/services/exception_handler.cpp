@@ -8,6 +8,7 @@
 #include <malloc.h>
 #include <new>
 #include <optional>
+#include <string>
 
 namespace {
 

@@ -99,13 +99,16 @@ bool ResetSubkeys(const KeyLocation& parent, unsigned treeMode)
 
 bool CreateKey(const KeyLocation& location, unsigned mode)
 {
+    const bool inherits = mode == ORegistry::kAccessInherited;
     const OSecurityAttributes security(mode);
     SECURITY_ATTRIBUTES attributes = security.Get();
     UniqueRegKey key;
-    return security.IsValid() &&
-           RegCreateKeyExW(location.Root, location.Subkey.WideStr(), 0, nullptr, REG_OPTION_NON_VOLATILE,
-                           KEY_ALL_ACCESS, mode == ORegistry::kAccessInherited ? nullptr : &attributes, key.Put(),
-                           nullptr) == ERROR_SUCCESS;
+    if (!security.IsValid() ||
+        RegCreateKeyExW(location.Root, location.Subkey.WideStr(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS,
+                        inherits ? nullptr : &attributes, key.Put(), nullptr) != ERROR_SUCCESS)
+        return false;
+    // The attributes are ignored when someone else has just created the key, and always by Wine.
+    return inherits || WriteAccessList(key.Get(), mode, PROTECTED_DACL_SECURITY_INFORMATION);
 }
 
 bool SecureKey(const KeyLocation& location, unsigned mode, bool create)

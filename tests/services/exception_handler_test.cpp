@@ -78,9 +78,9 @@ TEST_F(Frame, SurvivesAnAccessViolationAndNumbersItsDumps)
         EXPECT_TRUE(ReadBytes(DumpFile(name)).starts_with("MDMP"));
         ASSERT_FALSE(events.Entries.empty());
         EXPECT_EQ(events.Entries.back().Id, 0xC0FF0600);
-        EXPECT_EQ(events.Entries.back().Text, "Printer: Label 1\r\nError: " + SystemText(487) +
-                                                  "\r\nCaught in [_DrvPrinterEvent]\r\nMiniDump File: " +
-                                                  DumpFile(name).wstring() + "\r\n");
+        EXPECT_EQ(events.Entries.back().Text,
+                  "Printer: Label 1\r\nError: " + SystemText(487) +
+                      "\r\nCaught in [_DrvPrinterEvent]\r\nMiniDump File: " + DumpFile(name).wstring() + "\r\n");
     }
 }
 
@@ -173,8 +173,8 @@ TEST(StructuredExceptions, TranslateToTheirErrorAndText)
     };
     for (const auto& [raised, code, text] : cases) {
         // The argument is not the error-location record, and must not be read as one.
-        const OException exception =
-            TranslateStructuredException({.Record{.ExceptionCode = raised, .NumberParameters = 1, .ExceptionInformation{8}}});
+        const OException exception = TranslateStructuredException(
+            {.Record{.ExceptionCode = raised, .NumberParameters = 1, .ExceptionInformation{8}}});
         EXPECT_EQ(exception.GetCode(), code) << raised;
         EXPECT_EQ(OString(exception.GetMessage()).Trimmed(), text ? text : SystemText(code)) << raised;
         EXPECT_EQ(exception.GetLine(), OException::kNoLine);

@@ -1,5 +1,6 @@
 // The user, the system and host addresses.
 #include "common/import_redirection.h"
+#include "platform/handles.h"
 #include "platform/security.h"
 #include "services/host_address.h"
 #include "services/system_version.h"

@@ -1,13 +1,16 @@
 // What the registry tests share: the driver's keys, absent before and after each test.
 #pragma once
 
+#include "common/import_redirection.h"
 #include "common/registry_key.h"
+#include "platform/handles.h"
 #include "platform/security.h"
 #include "services/registry.h"
 
 #include <gtest/gtest.h>
 
-#include <string>
+#include <memory>
+#include <utility>
 
 class RegistryFixture : public testing::Test {
 protected:
@@ -18,7 +21,7 @@ protected:
         machine.Delete();
     }
 
-    // While it lives, a subkey of the per-user key can be read but neither changed nor deleted.
+    // While it lives, a subkey of the per-user key can be read but not changed.
     class ReadOnlyKey {
     public:
         explicit ReadOnlyKey(const RegistryKey& key)
@@ -38,6 +41,15 @@ protected:
 
         UniqueRegKey m_key;
     };
+
+    // An access list cannot do this: Wine always lets the owner delete a key.
+    static std::shared_ptr<void> RefuseFirstKeyDeletion()
+    {
+        const auto refuseOnce = [first = true](auto original, HKEY key, LPCWSTR subkey) mutable -> LSTATUS {
+            return std::exchange(first, false) ? ERROR_ACCESS_DENIED : original(key, subkey);
+        };
+        return REDIRECT_IMPORT(GetModuleHandleW(nullptr), RegDeleteKeyW, refuseOnce);
+    }
 
     const RegistryKey user = RegistryKey::User();
     const RegistryKey machine = RegistryKey::Machine();

@@ -193,6 +193,8 @@ TEST_F(Registry, CarriesOnPastAReadOnlyKeyAndReportsIt)
     EXPECT_FALSE(registry.SetDWord("USER:A/n", 2));
     EXPECT_FALSE(registry.CanWriteKey("USER:A"));
     EXPECT_FALSE(registry.DeleteMatching("USER:A/*"));
+
+    const auto refusal = RefuseFirstKeyDeletion();
     EXPECT_FALSE(registry.DeleteMatching("USER:*"));
     EXPECT_EQ(user.Subkeys(), Names{L"A"});
 }

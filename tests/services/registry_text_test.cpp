@@ -27,7 +27,7 @@ TEST_F(RegistryText, WritesEachTypeInItsForm)
 {
     user.SetText(L"Port", L"a\\\"b");
     user.SetNumber(L"Retries", 0xABC0000A);
-    user.Set(L"", {REG_EXPAND_SZ, "%\0"s});
+    user.Set(L"", {REG_EXPAND_SZ, "%\0\0\0"s});
     user.Set(L"list", {REG_MULTI_SZ, "A\0"s});
     (user / L"A:B").SetBinary(L"Bytes", std::string(30, '\xAB'));
     (user / L"A:B").SetBinary(L"None", "");
@@ -36,7 +36,7 @@ TEST_F(RegistryText, WritesEachTypeInItsForm)
         Header("", "[-"),
         "",
         Header(""),
-        R"(""=hex(2):25,00)",
+        R"(""=hex(2):25,00,00,00)",
         R"("Port"="a\\\"b")",
         R"("Retries"=dword:abc0000a)",
         R"("list"=hex(7):41,00,00,00,00,00)",
@@ -149,8 +149,16 @@ TEST_F(RegistryText, TouchesNoKeyOutsideTheAllowedOnes)
     EXPECT_TRUE(registry.ImportText(lines, ORegistry::kImportEmptyKeysFirst, {"USER:Settings"}));
 
     const OStringArray expected{
-        Header(""), "", Header("\\SETTINGS"), "", Header("\\SETTINGS\\Fonts"), R"("n"=dword:00000001)", "",
-        Header("\\Settings2"), R"("kept"=dword:00000001)", "",
+        Header(""),
+        "",
+        Header("\\SETTINGS"),
+        "",
+        Header("\\SETTINGS\\Fonts"),
+        R"("n"=dword:00000001)",
+        "",
+        Header("\\Settings2"),
+        R"("kept"=dword:00000001)",
+        "",
     };
     EXPECT_EQ(Export("USER:"), expected);
     EXPECT_FALSE(machine.Exists());
@@ -164,6 +172,8 @@ TEST_F(RegistryText, ImportsTheRestAfterAFailureAndReportsIt)
 
     EXPECT_FALSE(registry.ImportText({Header("\\Locked"), value, "", Header("\\Open"), value}, 0, {"USER:"}));
     EXPECT_EQ((user / L"Open").Number(L"n"), 2u);
+
+    const auto refusal = RefuseFirstKeyDeletion();
     EXPECT_FALSE(registry.ImportText({Header("\\Locked", "[-")}, 0, {"USER:"}));
 }
 

@@ -59,8 +59,8 @@ TEST(ResourceFile, AnEntryWithAWrongLocalHeaderIsMissing)
 {
     constexpr size_t kSignature = 0, kCompressedSize = 18, kSize = 22;
     const std::pair<size_t, uint32_t> changes[] = {
-        {kSignature, 1}, {kCompressedSize, -100}, {kCompressedSize, 0xF0000000}, {kSize, 1}, {kSize, -100},
-        {kSize, 0xF0000000},
+        {kSignature, 1}, {kCompressedSize, -100}, {kCompressedSize, 0xF0000000},
+        {kSize, 1},      {kSize, -100},           {kSize, 0xF0000000},
     };
     for (const auto& [offset, addend] : changes) {
         OResourceFile archive({ChangedArchive([&](std::string& bytes) {
@@ -118,7 +118,10 @@ protected:
         SetEnvironmentVariableW(L"TMP", temporaryFolder.c_str());
     }
 
-    bool Extract(unsigned flags) { return Archives(Sample("second.zip")).ExtractToFile("X.d", target.wstring(), flags); }
+    bool Extract(unsigned flags)
+    {
+        return Archives(Sample("second.zip")).ExtractToFile("X.d", target.wstring(), flags);
+    }
 
     static FILETIME LocalTimeInYear(WORD year)
     {
