@@ -48,6 +48,15 @@ std::wstring ReadName(ByteReader& reader)
     return name;
 }
 
+void SkipToControls(ByteReader& reader)
+{
+    ReadName(reader);  // menu
+    ReadName(reader);  // class
+    ReadName(reader);  // title
+    reader.Skip(sizeof(FontNumbers));
+    ReadName(reader);  // face
+}
+
 TemplateControl ReadControl(ByteReader& reader, HWND window)
 {
     reader.Skip(-reader.Position() % sizeof(DWORD));
@@ -109,20 +118,17 @@ ShownTemplate::ShownTemplate(const std::filesystem::path& library, const std::ws
     const auto header = reader.Read<DialogHeader>();
     Require(header.Signature == kExtendedSignature && (header.Style & DS_SETFONT), "reading a DIALOGEX with a font");
     m_area = {0, 0, header.Width, header.Height};
-    for ([[maybe_unused]] const char* field : {"menu", "class", "title"})
-        ReadName(reader);
-    reader.Skip(sizeof(FontNumbers));
-    ReadName(reader);
+    SkipToControls(reader);
 
     // A page needs a parent; a dialog is content with it as its owner.
     RegisterControlClasses();
-    m_frame.Reset(CreateWindowExW(0, WC_STATICW, nullptr, WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0,
-                                  GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), nullptr, nullptr,
-                                  nullptr, nullptr));
+    m_frame.Reset(CreateWindowExW(
+        0, WC_STATICW, nullptr, WS_POPUP | WS_CLIPCHILDREN | (header.Style & WS_CHILD ? WS_VISIBLE : 0), 0, 0,
+        GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), nullptr, nullptr, nullptr, nullptr));
     m_dialog = CreateDialogIndirectParamW(GetModuleHandleW(nullptr), static_cast<const DLGTEMPLATE*>(data),
                                           m_frame.Get(), DrawPlaceholders, 0);
     Require(m_dialog, "creating the dialog and its controls");
-    ShowWindow(m_dialog, SW_SHOW);
+    SetWindowPos(m_dialog, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_SHOWWINDOW);
 
     for (HWND child = GetWindow(m_dialog, GW_CHILD); child && m_controls.size() < header.ControlCount;
          child = GetWindow(child, GW_HWNDNEXT))

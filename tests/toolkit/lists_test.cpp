@@ -96,7 +96,8 @@ TEST_F(ListView, ManagesColumnsArrowsAndCheckBoxes)
     const auto arrowAfter = [&](UListView::SortArrow arrow) {
         view.SetSortArrow(1, arrow);
         HDITEMW item{.mask = HDI_FORMAT};
-        SendMessageW(reinterpret_cast<HWND>(view.Send(LVM_GETHEADER)), HDM_GETITEMW, 1, reinterpret_cast<LPARAM>(&item));
+        SendMessageW(reinterpret_cast<HWND>(view.Send(LVM_GETHEADER)), HDM_GETITEMW, 1,
+                     reinterpret_cast<LPARAM>(&item));
         return item.fmt & (HDF_SORTUP | HDF_SORTDOWN);
     };
     EXPECT_EQ(arrowAfter(UListView::SortArrow::Up), HDF_SORTUP);

@@ -91,7 +91,8 @@ TEST(DialogTemplate, RealignsTheControlsOfAClassicTemplate)
 
 TEST(DialogTemplate, LeavesOneWithoutAFontOrCutShortAlone)
 {
-    for (const auto words : {L"\0\0\0\0\1\0\0\0\0\0\0\0RichEdit20A\0\0\0"sv, L"\x40\0\0\0\1\0\0\0\0\0\0\0\x8Ta"sv, L""sv}) {
+    for (const auto words :
+         {L"\0\0\0\0\1\0\0\0\0\0\0\0RichEdit20A\0\0\0"sv, L"\x40\0\0\0\1\0\0\0\0\0\0\0\x8Ta"sv, L""sv}) {
         Bytes bytes = Words(words);
         FixDialogTemplate(bytes, L"MS Shell Dlg");
         EXPECT_EQ(bytes, Words(words));

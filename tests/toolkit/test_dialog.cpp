@@ -35,7 +35,8 @@ TestLocale::TestLocale()
 DialogTest::DialogTest()
 {
     SetCursorPos(0, 0);
-    SetHandle(CreateDialogIndirectParamW(nullptr, m_locale.LoadDialogTemplate("*:TEST/^CONTROLS"), nullptr, DialogProc, 0));
+    SetHandle(
+        CreateDialogIndirectParamW(nullptr, m_locale.LoadDialogTemplate("*:TEST/^CONTROLS"), nullptr, DialogProc, 0));
     Require(GetHandle(), "creating the test dialog");
     SetWindowLongPtrW(GetHandle(), DWLP_USER, reinterpret_cast<LONG_PTR>(this));
     ShowWindow(GetHandle(), SW_SHOW);
