@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <memory>
+#include <typeinfo>
 #include <vector>
 
 namespace {
@@ -56,7 +57,8 @@ protected:
 TEST_F(FamilyModel, IsMadeForThePrintersOfTheFamily)
 {
     const auto model = Open(kLabel1);
-    EXPECT_NE(dynamic_cast<extmodel*>(model.get()), nullptr);
+    const extmodel unbound;  // also makes the linker take the file that registers the class
+    EXPECT_EQ(typeid(*model), typeid(unbound));
     EXPECT_TRUE(IsKevo2(*model) && HasShiftCommand(*model) && HasDiagnosticCommand(*model));
     EXPECT_EQ(GetDownloadDrives(*model).Join("|"), "F|E");
 }

@@ -80,7 +80,6 @@ TEST_F(DevMode, DefaultsHaveTheStoredLayout)
 
 TEST_F(DevMode, ValidationDecodesExtendedOrientations)
 {
-    AppendModelData("Model.d", "[KEVO2]\r\nTransform.Mirror=true");
     const PrinterModel& model = Open(kLabel1);
     constexpr struct {
         short Code;
