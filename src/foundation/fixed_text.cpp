@@ -10,7 +10,25 @@ void FillField(std::span<Char> field, const Char* text)
         character = text && *text != 0 ? *text++ : 0;
 }
 
+template <typename Char>
+void FillTerminatedField(std::span<Char> field, const Char* text)
+{
+    FillField(field, text);
+    if (!field.empty())
+        field.back() = 0;
+}
+
 }  // namespace
+
+void SetFieldText(std::span<wchar_t> field, const OString& text)
+{
+    FillTerminatedField(field, text.WideStr());
+}
+
+void SetFieldText(std::span<char> field, const OString& text)
+{
+    FillTerminatedField(field, text.NarrowStr());
+}
 
 void CopyTextRow(std::span<TextRow> table, const char* text, size_t row)
 {

@@ -18,6 +18,10 @@ wchar_t* WideStringCopyPadded(wchar_t* target, const wchar_t* source, size_t cou
 // The difference of the first units that differ among at most `count`; 0 when the texts agree.
 [[nodiscard]] int WideStringCompareN(const wchar_t* a, const wchar_t* b, size_t count);
 
+// Fills a field with as much of the text as fits before a nul, then zeros. Narrow text is in the string's code page.
+void SetFieldText(std::span<wchar_t> field, const OString& text);
+void SetFieldText(std::span<char> field, const OString& text);
+
 // The text of a field, up to its first nul or its end.
 [[nodiscard]] inline OString TextOfField(std::span<const wchar_t> field)
 {

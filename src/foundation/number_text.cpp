@@ -31,7 +31,8 @@ int HexDigitValue(char digit)
     return IsDigit(digit) ? digit - '0' : (digit & kLowBits) + kLetterOffset;
 }
 
-// As atof, but with "." as the decimal point whatever locale our host has set.
+}  // namespace
+
 double ReadLeadingNumber(OString text)
 {
     std::string_view digits = text.Trim().NarrowView();
@@ -41,8 +42,6 @@ double ReadLeadingNumber(OString text)
     const std::errc error = std::from_chars(digits.data(), digits.data() + digits.size(), number).ec;
     return error == std::errc::result_out_of_range ? std::atof(text.NarrowStr()) : number;
 }
-
-}  // namespace
 
 OString FormatNumberText(float factor)
 {

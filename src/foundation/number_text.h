@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <string_view>
 
+// As atof, but with "." as the decimal point whatever locale our host has set.
+[[nodiscard]] double ReadLeadingNumber(OString text);
+
 // A scale factor as percent text with at most one decimal and no sign: 1.25 gives "125%", 0.005 gives ".5%".
 [[nodiscard]] OString FormatNumberText(float factor);
 // The scale factor of a percent text, limited to 2.5% to 4000%. Any text is accepted.
