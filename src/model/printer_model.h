@@ -123,6 +123,7 @@ public:
     [[nodiscard]] uint16_t GetLineThicknessMaximum() const;
     [[nodiscard]] uint16_t GetBoxThicknessMaximum() const;
     [[nodiscard]] bool CanDrawText() const;
+    [[nodiscard]] bool CanRotateTextFreely() const;
     [[nodiscard]] bool HasBarCodeSupport() const;
     [[nodiscard]] bool HasMirrorSupport() const;
     [[nodiscard]] bool HasInverseSupport() const;

@@ -179,6 +179,11 @@ bool PrinterModel::CanDrawText() const
     return GetBool("Drawing", "Text", true);
 }
 
+bool PrinterModel::CanRotateTextFreely() const
+{
+    return (Capabilities().TextCapabilities & TextCapability::kRotatesFreely) != 0;
+}
+
 bool PrinterModel::HasBarCodeSupport() const
 {
     return std::ranges::any_of(GetCapabilitiesData().barCodes, &BarCodeCapabilities::IsSupported);
