@@ -1,0 +1,47 @@
+// Registry keys of the lists that store one subkey per font.
+#include "fonts/font_keys.h"
+
+#include "foundation/string_array.h"
+#include "model/printer_model.h"
+
+namespace {
+
+// The name of a key cannot hold a backslash, so this text is stored in its place.
+constexpr const char* kBackslash = "\\";
+constexpr const char* kStoredBackslash = "%5C";
+
+OString Replaced(OString text, const char* oldText, const char* newText)
+{
+    text.Replace(oldText, newText);
+    return text;
+}
+
+PrinterRegistry AtSubkey(const PrinterModel& model, const OString& listKey, const OString& storedName)
+{
+    PrinterRegistry registry = model.GetPrinterRegistry();
+    registry.SetBasePath(listKey + "/" + ORegistry::EscapeName(storedName));
+    return registry;
+}
+
+}  // namespace
+
+PrinterRegistry MakeFontKey(const PrinterModel& model, const OString& listKey, const OString& name)
+{
+    return AtSubkey(model, listKey, Replaced(name, kBackslash, kStoredBackslash));
+}
+
+std::vector<FontKey> ListFontKeys(const PrinterModel& model, const OString& listKey)
+{
+    OStringArray storedNames;
+    model.GetPrinterRegistry().EnumKeys(listKey, storedNames);
+
+    std::vector<FontKey> keys;
+    for (const OString& storedName : storedNames)
+        keys.push_back({Replaced(storedName, kStoredBackslash, kBackslash), AtSubkey(model, listKey, storedName)});
+    return keys;
+}
+
+bool DeleteFontKeys(const PrinterModel& model, const OString& listKey)
+{
+    return model.GetPrinterRegistry().DeleteMatching(listKey + "/*");
+}
