@@ -1,0 +1,122 @@
+// The checksum and the registry form of the aliases and substitutions.
+#include "fonts/alias/alias_font_list.h"
+
+#include "fonts/fixed_point.h"
+#include "fonts/font_keys.h"
+#include "foundation/crc32.h"
+
+namespace {
+
+namespace ValueName {
+constexpr const char* kSourceName = "Source Name";
+constexpr const char* kTargetName = "Target Name";
+constexpr const char* kScaleX = "Scale X";
+constexpr const char* kScaleY = "Scale Y";
+constexpr const char* kEnumerationMethod = "Enumeration Method";
+constexpr const char* kNominalWidth = "Nominal Width";
+constexpr const char* kWeight = "Weight";
+constexpr const char* kItalic = "Italic";
+}  // namespace ValueName
+
+float ReadRatio(const ORegistry& registry, const char* valueName)
+{
+    return FromFixedPoint(registry.GetDWord(valueName, kFixedPointOne));
+}
+
+AliasFont ReadFont(const FontKey& key, AliasFontKind kind)
+{
+    const ORegistry& registry = key.Registry;
+    AliasFont font;
+    font.Kind = kind;
+    font.SourceName = registry.GetString(ValueName::kSourceName);
+    font.TargetName = registry.GetString(ValueName::kTargetName);
+    font.ScaleX = ReadRatio(registry, ValueName::kScaleX);
+    font.ScaleY = ReadRatio(registry, ValueName::kScaleY);
+    if (kind == AliasFontKind::Alias) {
+        font.EnumerationMethod = static_cast<AliasEnumeration>(registry.GetDWord(ValueName::kEnumerationMethod, 0));
+        font.NominalWidth = ReadRatio(registry, ValueName::kNominalWidth);
+    } else {
+        font.FullName = key.Name;
+        font.Weight = static_cast<uint16_t>(registry.GetDWord(ValueName::kWeight, FW_NORMAL));
+        font.Italic = registry.GetBool(ValueName::kItalic, false);
+    }
+    return font;
+}
+
+bool WriteFont(const ORegistry& registry, const AliasFont& font)
+{
+    bool written = registry.SetString(ValueName::kSourceName, font.SourceName);
+    written &= registry.SetString(ValueName::kTargetName, font.TargetName);
+    written &= registry.SetDWord(ValueName::kScaleX, ToFixedPoint(font.ScaleX));
+    written &= registry.SetDWord(ValueName::kScaleY, ToFixedPoint(font.ScaleY));
+    if (font.Kind == AliasFontKind::Alias) {
+        written &= registry.SetDWord(ValueName::kEnumerationMethod, static_cast<int32_t>(font.EnumerationMethod));
+        written &= registry.SetDWord(ValueName::kNominalWidth, ToFixedPoint(font.NominalWidth));
+    } else {
+        written &= registry.SetDWord(ValueName::kWeight, font.Weight);
+        written &= registry.SetBool(ValueName::kItalic, font.Italic);
+    }
+    return written;
+}
+
+}  // namespace
+
+OString AliasFontList::GetRegistryPath(AliasFontKind kind)
+{
+    switch (kind) {
+    case AliasFontKind::Alias: return "DATA:Alias Fonts";
+    case AliasFontKind::Substitution: return "DATA:Font Substitutions";
+    }
+    return {};
+}
+
+void AliasFontList::LoadFromRegistry(const PrinterModel& model)
+{
+    Clear();
+    LoadKindFromRegistry(model, AliasFontKind::Alias);
+    LoadKindFromRegistry(model, AliasFontKind::Substitution);
+}
+
+bool AliasFontList::SaveToRegistry(const PrinterModel& model) const
+{
+    const bool aliasesSaved = SaveKindToRegistry(model, AliasFontKind::Alias);
+    const bool substitutionsSaved = SaveKindToRegistry(model, AliasFontKind::Substitution);
+    return aliasesSaved && substitutionsSaved;
+}
+
+uint32_t AliasFontList::ComputeChecksum(uint32_t seed) const
+{
+    OCrc32 crc(seed);
+    for (const AliasFont& font : *this) {
+        crc.Add(font.SourceName);
+        crc.Add(font.TargetName);
+        crc.Add(font.Kind);
+        crc.Add(font.ScaleX);
+        crc.Add(font.ScaleY);
+        crc.Add(font.EnumerationMethod);
+        crc.Add(font.NominalWidth);
+        crc.Add(font.Weight);
+        crc.Add(font.Italic);
+    }
+    return crc.GetValue();
+}
+
+void AliasFontList::LoadKindFromRegistry(const PrinterModel& model, AliasFontKind kind)
+{
+    for (const FontKey& key : ListFontKeys(model, GetRegistryPath(kind))) {
+        const AliasFont font = ReadFont(key, kind);
+        if (!font.SourceName.IsEmpty() && !font.TargetName.IsEmpty())
+            Add(std::make_unique<AliasFont>(font));
+    }
+}
+
+bool AliasFontList::SaveKindToRegistry(const PrinterModel& model, AliasFontKind kind) const
+{
+    const OString listKey = GetRegistryPath(kind);
+    bool saved = DeleteFontKeys(model, listKey);
+    for (const AliasFont& font : *this) {
+        if (font.Kind == kind)
+            saved &= WriteFont(MakeFontKey(model, listKey, font.GetKeyName()), font);
+    }
+    return saved;
+}
