@@ -81,4 +81,6 @@ private:
     void ResetBlock();
     void SetDefaultParameters();
     void FitHumanReadableMode(const PrinterModel& model);
+    [[nodiscard]] bool HasOldCode128Encoding() const;
+    void ConvertOldCode128Encoding();
 };

@@ -1,0 +1,44 @@
+// The rendering library's list of the variants of an RFID tag type.
+#include "fonts/datafonts/rfid_variant_list.h"
+
+namespace {
+
+struct VariantListHeader {
+    uint8_t Reserved1[8];
+    uint16_t EntryCount;
+    uint16_t Reserved2;
+};
+static_assert(sizeof(VariantListHeader) == 12);
+
+// The offsets count from the start of the reply.
+struct VariantListEntry {
+    uint16_t Code;
+    uint16_t ListNameOffset;
+    uint16_t NameOffset;
+    uint8_t Reserved[6];
+};
+static_assert(sizeof(VariantListEntry) == 12);
+
+OString TextAt(ByteSpan reply, uint16_t offset)
+{
+    ByteReader reader(reply);
+    reader.Seek(offset);
+    return AsText(reader.ReadRest());
+}
+
+}  // namespace
+
+std::vector<RfidVariant> ParseRfidVariantList(ByteSpan reply)
+{
+    ByteReader reader(reply);
+    const size_t count = reader.Read<VariantListHeader>().EntryCount;
+
+    std::vector<RfidVariant> variants;
+    while (variants.size() < count) {
+        const std::optional<VariantListEntry> entry = reader.TryRead<VariantListEntry>();
+        if (!entry)
+            break;
+        variants.push_back({entry->Code, TextAt(reply, entry->ListNameOffset), TextAt(reply, entry->NameOffset)});
+    }
+    return variants;
+}
