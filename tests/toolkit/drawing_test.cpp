@@ -9,8 +9,10 @@
 #include "toolkit/pop_button.h"
 #include "toolkit/slider.h"
 #include "toolkit/test_dialog.h"
+#include "toolkit/visual_style.h"
 
 #include <numeric>
+#include <shlwapi.h>
 
 namespace {
 
@@ -98,6 +100,31 @@ TEST_F(Appearance, PopButtonsPointToWhereTheirMenusOpen)
     EXPECT_EQ(down.At(down.Width - 10, middle - 1), GetSysColor(COLOR_BTNTEXT));
     EXPECT_NE(down.At(down.Width - 8, middle - 3), GetSysColor(COLOR_BTNTEXT));
     EXPECT_EQ(sideways.At(sideways.Width - 8, middle - 3), GetSysColor(COLOR_GRAYTEXT));
+}
+
+HRESULT CALLBACK ReportVersion6(DLLVERSIONINFO* version)
+{
+    version->dwMajorVersion = 6;
+    return S_OK;
+}
+
+// Wine's common controls call themselves version 5 even when they are themed.
+TEST_F(Appearance, PopButtonsAreThemedWithCommonControls6)
+{
+    Attached<UPopButton> button(this, IDC_FIRST_POP);
+    button.Invalidate();
+    const Picture classic = CaptureWindow(button.GetHandle());
+
+    const auto system =
+        REDIRECT_IMPORT(GetModuleHandleW(nullptr), GetProcAddress, [](auto original, HMODULE module, LPCSTR name) {
+            const bool version = std::string_view(name) == "DllGetVersion";
+            return version ? reinterpret_cast<FARPROC>(reinterpret_cast<void*>(&ReportVersion6))
+                           : original(module, name);
+        });
+    ASSERT_TRUE(IsVisualStyleActive());
+    button.Invalidate();
+    EXPECT_FALSE(CaptureWindow(button.GetHandle()) == classic);
+    SaveScreenshot(button.GetHandle(), "toolkit-themed-button");
 }
 
 }  // namespace
