@@ -1,0 +1,13 @@
+// The names of the paper sources.
+#pragma once
+
+#define IDS_BIN_CONTINUOUS_ROLL 539
+#define IDS_BIN_TRAY 540
+#define IDS_BIN_UPPER_TRAY 541
+#define IDS_BIN_LOWER_TRAY 543
+#define IDS_BIN_MIDDLE_TRAY 544
+#define IDS_BIN_MANUAL_FEED 545
+#define IDS_BIN_TRACTOR_FEED 546
+#define IDS_BIN_AUTOMATIC 547
+#define IDS_BIN_CARTRIDGE 548
+#define IDS_BIN_ENVELOPE 549
