@@ -70,16 +70,14 @@ bool OResource::Extract()
     return !m_contents.Data.empty();
 }
 
-OResourceFile::OResourceFile(const OStringArray& archivePaths)
-    : m_pendingArchives(archivePaths.begin(), archivePaths.end())
-{}
+OResourceFile::OResourceFile(const OStringArray& archivePaths) : m_pendingArchives(archivePaths) {}
 
 // After an archive that fails, the others wait for the next request.
 void OResourceFile::ReadDirectories()
 {
-    while (!m_pendingArchives.empty()) {
-        const OString path = m_pendingArchives.front();
-        m_pendingArchives.pop_front();
+    while (!m_pendingArchives.IsEmpty()) {
+        const OString path = m_pendingArchives[0];
+        m_pendingArchives.RemoveAt(0);
         const ZipDirectory directory = ReadZipDirectory(path);
         for (const ZipDirectoryEntry& entry : directory.Entries)
             m_entries.emplace_back(path, entry, m_lock);

@@ -67,5 +67,5 @@ private:
 
     OCriticalSection m_lock;
     std::deque<OResource> m_entries;  // a deque, so that entries handed out stay where they are
-    std::deque<OString> m_pendingArchives;
+    OStringArray m_pendingArchives;
 };
