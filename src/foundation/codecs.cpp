@@ -1,6 +1,7 @@
 // Base64, the "ZLIB" container and packed text.
 #include "foundation/codecs.h"
 
+#include <climits>
 #include <zlib.h>
 
 #include <array>
@@ -12,8 +13,7 @@ namespace {
 
 constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 constexpr uint8_t kFill = '=';
-constexpr int kBitsPerDigit = 6;
-constexpr int kBitsPerByte = 8;
+constexpr int kBitsPerBase64Digit = 6;
 constexpr size_t kDigitsPerGroup = 4;
 constexpr size_t kFirstFillPlace = 2;  // within a group
 
@@ -46,12 +46,12 @@ Bytes Base64Encode(ByteSpan bytes)
     uint32_t bits = 0;
     int pendingBits = 0;
     for (const uint8_t byte : bytes) {
-        bits = bits << kBitsPerByte | byte;
-        for (pendingBits += kBitsPerByte; pendingBits >= kBitsPerDigit; pendingBits -= kBitsPerDigit)
-            appendDigit(bits >> (pendingBits - kBitsPerDigit));
+        bits = bits << CHAR_BIT | byte;
+        for (pendingBits += CHAR_BIT; pendingBits >= kBitsPerBase64Digit; pendingBits -= kBitsPerBase64Digit)
+            appendDigit(bits >> (pendingBits - kBitsPerBase64Digit));
     }
     if (pendingBits > 0)
-        appendDigit(bits << (kBitsPerDigit - pendingBits));
+        appendDigit(bits << (kBitsPerBase64Digit - pendingBits));
     while (text.size() % kDigitsPerGroup != 0)
         text.push_back(kFill);
     return text;
@@ -70,10 +70,10 @@ Bytes Base64Decode(ByteSpan text)
     for (size_t index = 0; index < text.size(); ++index) {
         if (text[index] == kFill && index % kDigitsPerGroup >= kFirstFillPlace)
             break;
-        bits = bits << kBitsPerDigit | kDigitValues[text[index]];
-        pendingBits += kBitsPerDigit;
-        if (pendingBits >= kBitsPerByte) {
-            pendingBits -= kBitsPerByte;
+        bits = bits << kBitsPerBase64Digit | kDigitValues[text[index]];
+        pendingBits += kBitsPerBase64Digit;
+        if (pendingBits >= CHAR_BIT) {
+            pendingBits -= CHAR_BIT;
             bytes.push_back(static_cast<uint8_t>(bits >> pendingBits));
         }
     }

@@ -5,12 +5,12 @@
 
 #include <algorithm>
 #include <bit>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 
 namespace {
 
-constexpr int kBitsPerByte = 8;
 constexpr int kRowAlignmentBits = 32;
 constexpr uint32_t kBlack = 0;
 
@@ -28,12 +28,12 @@ uint32_t ExpandRgb555(uint32_t value)
 uint32_t ReadPixelBits(ByteSpan row, size_t x, int bitCount)
 {
     const size_t firstBit = x * bitCount;
-    const ByteSpan bytes = row.subspan(firstBit / kBitsPerByte);
-    if (bitCount < kBitsPerByte)
-        return bytes.front() >> (kBitsPerByte - bitCount - firstBit % kBitsPerByte) & ((1u << bitCount) - 1);
+    const ByteSpan bytes = row.subspan(firstBit / CHAR_BIT);
+    if (bitCount < CHAR_BIT)
+        return bytes.front() >> (CHAR_BIT - bitCount - firstBit % CHAR_BIT) & ((1u << bitCount) - 1);
 
     uint32_t value = 0;
-    std::memcpy(&value, bytes.data(), bitCount / kBitsPerByte);
+    std::memcpy(&value, bytes.data(), bitCount / CHAR_BIT);
     return value;
 }
 
@@ -51,7 +51,7 @@ void DibSampler::SetBitmap(const BITMAPINFOHEADER& header, std::span<const RGBQU
     m_pixels = pixels;
     m_flipped = false;
     const size_t rowBits = static_cast<size_t>(std::max(header.biWidth, 0L)) * header.biBitCount;
-    m_stride = (rowBits + kRowAlignmentBits - 1) / kRowAlignmentBits * (kRowAlignmentBits / kBitsPerByte);
+    m_stride = (rowBits + kRowAlignmentBits - 1) / kRowAlignmentBits * (kRowAlignmentBits / CHAR_BIT);
 }
 
 void DibSampler::SetSourceRect(const RECT& rect)

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr size_t kNoPosition = std::wstring_view::npos;
 constexpr std::wstring_view kBlanks = L" \t\r\n";
 constexpr std::wstring_view kNameDelimiters = L" \t\r\n<>'\"";
 constexpr wchar_t kQuote = L'\'';
@@ -16,10 +15,10 @@ constexpr wchar_t kQuote = L'\'';
 // The name that ends the text before an "=".
 std::wstring_view LastWord(std::wstring_view text)
 {
-    while (!text.empty() && kBlanks.find(text.back()) != kNoPosition)
+    while (!text.empty() && kBlanks.find(text.back()) != std::string_view::npos)
         text.remove_suffix(1);
     const size_t delimiter = text.find_last_of(kNameDelimiters);
-    return delimiter == kNoPosition ? text : text.substr(delimiter + 1);
+    return delimiter == std::string_view::npos ? text : text.substr(delimiter + 1);
 }
 
 }  // namespace
@@ -28,14 +27,14 @@ std::wstring_view LastWord(std::wstring_view text)
 OString GetXmlAttribute(const OString& header, const OString& name)
 {
     std::wstring_view rest = header.WideView();
-    for (size_t equals = rest.find(L'='); equals != kNoPosition; equals = rest.find(L'=')) {
+    for (size_t equals = rest.find(L'='); equals != std::string_view::npos; equals = rest.find(L'=')) {
         const std::wstring_view attribute = LastWord(rest.substr(0, equals));
         rest.remove_prefix(std::min(rest.find_first_not_of(kBlanks, equals + 1), rest.size()));
         if (!rest.starts_with(kQuote))
             continue;
 
         const size_t closingQuote = rest.find(kQuote, 1);
-        if (closingQuote == kNoPosition)
+        if (closingQuote == std::string_view::npos)
             break;
         if (attribute == name.WideView()) {
             OString value = header;  // for the code page

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int kDecimalBase = 10;
+constexpr int kStepPerDecimalPlace = 10;
 constexpr int kMostFormattedDecimals = 6;
 constexpr int kMostParsedDecimals = 9;
 constexpr int kPointsPerInch = 72;
@@ -64,7 +64,7 @@ int64_t PowerOfTen(int exponent)
 {
     int64_t power = 1;
     while (exponent-- > 0)
-        power *= kDecimalBase;
+        power *= kStepPerDecimalPlace;
     return power;
 }
 
@@ -151,7 +151,7 @@ int OLength::ParseFixed(const OString& number, int decimals)
     int64_t magnitude = std::abs(int64_t{pieces[0].ToInt()}) * placeValue;
     const std::string_view fraction = pieces.GetCount() > 1 ? pieces[1].NarrowView() : "";
     for (const char digit : fraction.substr(0, fraction.find_first_not_of("0123456789"))) {
-        placeValue /= kDecimalBase;
+        placeValue /= kStepPerDecimalPlace;
         magnitude += (digit - '0') * placeValue;
     }
     return SaturateToInt(pieces[0].Trimmed().StartsWith("-") ? -magnitude : magnitude);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <climits>
 #include <cstdlib>
 
 namespace {
@@ -15,10 +16,9 @@ constexpr double kMaximumPercent = 4000;
 constexpr int kPercentDecimals = 1;
 
 constexpr size_t kDigitsPerByte = 2;
-constexpr int kBitsPerDigit = 4;
-constexpr int kBitsPerByte = 8;
+constexpr int kBitsPerHexDigit = 4;
 
-bool IsDigit(char character)
+bool IsDecimalDigit(char character)
 {
     return character >= '0' && character <= '9';
 }
@@ -28,7 +28,7 @@ int HexDigitValue(char digit)
 {
     constexpr int kLowBits = 0x0F;
     constexpr int kLetterOffset = 9;
-    return IsDigit(digit) ? digit - '0' : (digit & kLowBits) + kLetterOffset;
+    return IsDecimalDigit(digit) ? digit - '0' : (digit & kLowBits) + kLetterOffset;
 }
 
 }  // namespace
@@ -63,7 +63,7 @@ uint8_t HexPairToByte(std::string_view text)
 {
     if (text.size() < kDigitsPerByte)
         return 0;
-    return static_cast<uint8_t>(HexDigitValue(text[0]) << kBitsPerDigit | HexDigitValue(text[1]));
+    return static_cast<uint8_t>(HexDigitValue(text[0]) << kBitsPerHexDigit | HexDigitValue(text[1]));
 }
 
 uint32_t ParseHexDword(const OString& text)
@@ -71,7 +71,7 @@ uint32_t ParseHexDword(const OString& text)
     std::string_view rest = text.NarrowView();
     uint32_t value = 0;
     for (size_t byte = 0; byte < sizeof value; ++byte) {
-        value = value << kBitsPerByte | HexPairToByte(rest);
+        value = value << CHAR_BIT | HexPairToByte(rest);
         rest.remove_prefix(std::min(kDigitsPerByte, rest.size()));
     }
     return value;
@@ -79,5 +79,5 @@ uint32_t ParseHexDword(const OString& text)
 
 bool IsDecimalDigits(const OString& text)
 {
-    return !text.IsEmpty() && std::ranges::all_of(text.NarrowView(), IsDigit);
+    return !text.IsEmpty() && std::ranges::all_of(text.NarrowView(), IsDecimalDigit);
 }

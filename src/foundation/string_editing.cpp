@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr size_t kNoPosition = std::string_view::npos;
 constexpr const char* kWhiteSpace = " \t\r\n";
 
 bool IsAscii(char character)
@@ -31,7 +30,7 @@ Replacement<Char> ReplaceAll(TextView<Char> text, TextView<Char> oldText, TextVi
     Replacement<Char> result;
     if (oldText.empty() || oldText == newText)
         return result;
-    for (size_t found = text.find(oldText); found != kNoPosition; found = text.find(oldText)) {
+    for (size_t found = text.find(oldText); found != std::string_view::npos; found = text.find(oldText)) {
         result.Text.append(text.substr(0, found)).append(newText);
         ++result.Count;
         text.remove_prefix(found + oldText.size());
@@ -151,7 +150,7 @@ OString& OString::TrimRight(const OString& set)
 {
     const auto countKept = [](auto text, auto trimmed) {
         const size_t last = text.find_last_not_of(trimmed);
-        return last == kNoPosition ? 0 : static_cast<int>(last) + 1;
+        return last == std::string_view::npos ? 0 : static_cast<int>(last) + 1;
     };
     Truncate(InForm(WorksInWideForm(), countKept, *this, set));
     return *this;

@@ -7,11 +7,9 @@
 
 namespace {
 
-constexpr size_t kNoPosition = std::string_view::npos;
-
 int ToIndex(size_t position)
 {
-    return position == kNoPosition ? kNotFound : static_cast<int>(position);
+    return position == std::string_view::npos ? kNotFound : static_cast<int>(position);
 }
 
 int FoldAsciiCase(int character)
@@ -130,5 +128,5 @@ bool OString::MatchesWildcard(const OString& pattern) const
             return false;
         }
     }
-    return std::wstring_view(wanted).find_first_not_of(L'*') == kNoPosition;
+    return std::wstring_view(wanted).find_first_not_of(L'*') == std::string_view::npos;
 }

@@ -6,6 +6,9 @@
 
 #include <cstdint>
 
+// The table of the model data that describes the printer's fonts.
+constexpr char kFontTable[] = "Font";
+
 struct FontGroupInfo {
     OStringArray Fonts;
     bool ScaleToResolution = false;  // bitmap fonts are scaled to the printer's resolution

@@ -10,7 +10,6 @@
 namespace {
 
 constexpr char kStorageKeySuffix[] = ":AvailableEncodings";
-constexpr char kFontTable[] = "Font";
 
 // May hold duplicates and empty names, which match nothing.
 OStringArray ListFontClasses(const PrinterModel& model)

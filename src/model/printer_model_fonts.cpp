@@ -18,7 +18,6 @@ constexpr char kEncodingClass[] = "Encoding.Class";
 constexpr char kRestrictedMethods[] = "RestrictedMethods";
 
 constexpr char kFontGroupFile[] = "FontGroup:";
-constexpr char kFontTable[] = "Font";
 
 OStringArray ReadList(const ORegistry& registry, const OString& path)
 {

@@ -14,7 +14,7 @@ struct Translation {
     const char* Text;  // null for the system's text of the error
 };
 
-constexpr Translation kTranslations[] = {
+constexpr Translation kFaultTranslations[] = {
     {EXCEPTION_DATATYPE_MISALIGNMENT, EXCEPTION_DATATYPE_MISALIGNMENT, ERROR_INVALID_ADDRESS, nullptr},
     {EXCEPTION_ACCESS_VIOLATION, EXCEPTION_IN_PAGE_ERROR, ERROR_INVALID_ADDRESS, nullptr},
     {EXCEPTION_ILLEGAL_INSTRUCTION, EXCEPTION_ILLEGAL_INSTRUCTION, ERROR_INTERNAL_ERROR, "Illegal instruction."},
@@ -63,7 +63,7 @@ OException TranslateStructuredException(const StructuredException& cause)
     const DWORD code = cause.Record.ExceptionCode;
     if (LocationOf(cause))
         return {code == ERROR_INTERNAL_ERROR ? OException::kLocatedError : static_cast<int>(code), nullptr, cause};
-    for (const Translation& translation : kTranslations) {
+    for (const Translation& translation : kFaultTranslations) {
         if (code >= translation.FirstCode && code <= translation.LastCode)
             return {translation.Error, translation.Text, cause};
     }

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr int kScale = 2;
+constexpr int kPreviewScale = 2;
 constexpr size_t kMaxPaletteSize = std::tuple_size_v<SpotColorSettings::Palette>;
 
 constexpr int kPercent = 100;
@@ -64,11 +64,11 @@ Pixel AverageOfBlock(const PixelGrid& picture, int left, int top)
     Pixel average{};
     for (const PixelChannel channel : {kBlueChannel, kGreenChannel, kRedChannel}) {
         int sum = 0;
-        for (int y = top; y < top + kScale; ++y) {
-            for (int x = left; x < left + kScale; ++x)
+        for (int y = top; y < top + kPreviewScale; ++y) {
+            for (int x = left; x < left + kPreviewScale; ++x)
                 sum += picture.At(x, y)[channel];
         }
-        average[channel] = static_cast<uint8_t>(sum / (kScale * kScale));
+        average[channel] = static_cast<uint8_t>(sum / (kPreviewScale * kPreviewScale));
     }
     return average;
 }
@@ -117,10 +117,10 @@ std::span<uint8_t> DitherPreview::PixelBytes(int x, int y) const
 
 PixelGrid DitherPreview::Enlarge() const
 {
-    PixelGrid work(m_width * kScale, m_height * kScale);
+    PixelGrid work(m_width * kPreviewScale, m_height * kPreviewScale);
     for (int y = 0; y < work.Height; ++y) {
         for (int x = 0; x < work.Width; ++x)
-            std::ranges::copy(PixelBytes(x / kScale, y / kScale), work.At(x, y).begin());
+            std::ranges::copy(PixelBytes(x / kPreviewScale, y / kPreviewScale), work.At(x, y).begin());
     }
     return work;
 }
@@ -129,6 +129,6 @@ void DitherPreview::StoreReduced(const PixelGrid& work)
 {
     for (int y = 0; y < m_height; ++y) {
         for (int x = 0; x < m_width; ++x)
-            std::ranges::copy(AverageOfBlock(work, x * kScale, y * kScale), PixelBytes(x, y).begin());
+            std::ranges::copy(AverageOfBlock(work, x * kPreviewScale, y * kPreviewScale), PixelBytes(x, y).begin());
     }
 }

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr char kNameValue[] = "Name";
+constexpr char kPresetNameValue[] = "Name";
 constexpr char kDescriptionValue[] = "Description";
 constexpr char kDevModeValue[] = "DEVMODE";
 
@@ -69,7 +69,7 @@ bool Preset::LoadFromRegistry(const ORegistry& registry, int number)
         return false;
 
     CopyDevMode(devMode);
-    SetName(registry.GetString(prefix + kNameValue));
+    SetName(registry.GetString(prefix + kPresetNameValue));
     SetDescription(registry.GetString(prefix + kDescriptionValue));
     return true;
 }
@@ -77,14 +77,14 @@ bool Preset::LoadFromRegistry(const ORegistry& registry, int number)
 bool Preset::SaveToRegistry(const ORegistry& registry, int number) const
 {
     const OString prefix = MakeEntryName(number);
-    return registry.SetString(prefix + kNameValue, GetName()) &&
+    return registry.SetString(prefix + kPresetNameValue, GetName()) &&
            registry.SetString(prefix + kDescriptionValue, m_description) &&
            (!m_devMode.Get() || registry.SetBinary(prefix + kDevModeValue, m_devMode.GetBytes()));
 }
 
 void Preset::DeleteFromRegistry(const ORegistry& registry, const OString& prefix)
 {
-    for (const char* value : {kNameValue, kDescriptionValue, kDevModeValue})
+    for (const char* value : {kPresetNameValue, kDescriptionValue, kDevModeValue})
         registry.Delete(prefix + value, false);
 }
 

@@ -18,7 +18,7 @@ PrinterRegistry OpenPresetsKey(const PrinterModel& model)
     return key;
 }
 
-void DeleteEntry(const ORegistry& key, int number)
+void DeletePresetEntry(const ORegistry& key, int number)
 {
     Preset::DeleteFromRegistry(key, Preset::MakeEntryName(number));
 }
@@ -122,6 +122,6 @@ void PresetList::SaveToRegistry(const PrinterModel& model)
         if (!preset.IsBuiltIn())
             saved &= preset.SaveToRegistry(key, ++total);
     }
-    if (StoreEntryTotal(key, total, DeleteEntry) && saved)
+    if (StoreEntryTotal(key, total, DeletePresetEntry) && saved)
         m_savedChecksum = checksum;
 }

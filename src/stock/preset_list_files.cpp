@@ -13,20 +13,20 @@
 
 namespace {
 
-constexpr char kTag[] = "preset";
-constexpr char kNameKey[] = "Name";
+constexpr char kPresetTag[] = "preset";
+constexpr char kPresetNameKey[] = "Name";
 constexpr char kDescriptionKey[] = "Description";
-constexpr char kDataKey[] = "Data";
+constexpr char kPresetDataKey[] = "Data";
 
-std::unique_ptr<Preset> ParseRecord(const TextRecord& record, const PrinterModel& model)
+std::unique_ptr<Preset> ParsePresetRecord(const TextRecord& record, const PrinterModel& model)
 {
     auto preset = std::make_unique<Preset>();
     for (const auto& [key, value] : record) {
-        if (key == kNameKey)
+        if (key == kPresetNameKey)
             preset->SetName(value);
         else if (key == kDescriptionKey)
             preset->SetDescription(value);
-        else if (key == kDataKey)
+        else if (key == kPresetDataKey)
             preset->LoadDevMode(DecodePackedText(value), model);
     }
     if (!preset->GetDevMode().Get())
@@ -66,10 +66,10 @@ int PresetList::WriteText(OCore::OStream& stream) const
     for (const Preset& preset : *this) {
         if (preset.IsBuiltIn())
             continue;
-        WriteTextRecord(stream, kTag,
-                        {{kNameKey, preset.GetName()},
+        WriteTextRecord(stream, kPresetTag,
+                        {{kPresetNameKey, preset.GetName()},
                          {kDescriptionKey, preset.GetDescription()},
-                         {kDataKey, EncodePackedText(preset.WriteRecord())}});
+                         {kPresetDataKey, EncodePackedText(preset.WriteRecord())}});
         ++count;
     }
     return count;
@@ -83,8 +83,8 @@ int PresetList::ReadText(OFile& file, const PrinterModel& model)
                IsHeaderForThisDriver(header, model.GetModelName(), model.GetModelCode());
     };
     std::vector<std::unique_ptr<Preset>> presets;
-    for (const TextRecord& record : ReadTextRecords(file, kTag, isListedPreset))
-        presets.push_back(ParseRecord(record, model));
+    for (const TextRecord& record : ReadTextRecords(file, kPresetTag, isListedPreset))
+        presets.push_back(ParsePresetRecord(record, model));
     return AddAll(std::move(presets));
 }
 

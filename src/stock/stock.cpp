@@ -11,7 +11,7 @@ namespace {
 
 constexpr char kUserStockName[] = "USER";
 
-constexpr char kNameValue[] = "Name";
+constexpr char kStockNameValue[] = "Name";
 constexpr char kDataValue[] = "Data";
 constexpr char kPresetValue[] = "Preset";
 
@@ -54,7 +54,7 @@ OString Stock::MakeEntryName(int number)
 
 bool Stock::LoadFromRegistry(const ORegistry& registry, const OString& prefix)
 {
-    const OString name = registry.GetString(prefix + kNameValue);
+    const OString name = registry.GetString(prefix + kStockNameValue);
     if (name.IsEmpty())
         return false;
     SetName(name);
@@ -70,13 +70,14 @@ bool Stock::LoadFromRegistry(const ORegistry& registry, const OString& prefix)
 
 bool Stock::SaveToRegistry(const ORegistry& registry, const OString& prefix) const
 {
-    return registry.SetString(prefix + kNameValue, GetName()) && registry.SetRecord(prefix + kDataValue, GetData()) &&
+    return registry.SetString(prefix + kStockNameValue, GetName()) &&
+           registry.SetRecord(prefix + kDataValue, GetData()) &&
            (HasPreset() ? registry.SetString(prefix + kPresetValue, PresetName)
                         : EnsureDeleted(registry, prefix + kPresetValue));
 }
 
 void Stock::DeleteFromRegistry(const ORegistry& registry, const OString& prefix)
 {
-    for (const char* value : {kNameValue, kDataValue, kPresetValue})
+    for (const char* value : {kStockNameValue, kDataValue, kPresetValue})
         registry.Delete(prefix + value, false);
 }

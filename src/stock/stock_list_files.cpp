@@ -14,9 +14,9 @@
 
 namespace {
 
-constexpr char kTag[] = "stock";
-constexpr char kNameKey[] = "Name";
-constexpr char kDataKey[] = "Data";
+constexpr char kStockTag[] = "stock";
+constexpr char kStockNameKey[] = "Name";
+constexpr char kStockDataKey[] = "Data";
 constexpr char kProtectedKey[] = "Protected";
 
 // Followed by records of one size, each a StockData and then a nul-terminated ANSI name.
@@ -29,16 +29,16 @@ static_assert(sizeof(StockFileHeader) == 8);
 constexpr std::array kStockFileSignature{'S', 'F', 'M', '1'};
 
 // "Protected" acts on every later "Data" line, those of later records included: defaults documents rely on that.
-std::optional<Stock> ParseRecord(const TextRecord& record, bool& protect)
+std::optional<Stock> ParseStockRecord(const TextRecord& record, bool& protect)
 {
     Stock stock;
     bool damaged = false;
     for (const auto& [key, value] : record) {
-        if (key == kNameKey) {
+        if (key == kStockNameKey) {
             stock.SetName(value);
         } else if (key == kProtectedKey) {
             protect = value == "true";
-        } else if (key == kDataKey) {
+        } else if (key == kStockDataKey) {
             const Bytes data = DecodePackedText(value);
             ByteReader reader(data);
             stock.SetData(reader.Read<StockData>());
@@ -68,8 +68,9 @@ int StockList::WriteText(OCore::OStream& stream) const
     for (const Stock& stock : *this) {
         if (stock.IsCustomSize())
             continue;
-        WriteTextRecord(stream, kTag,
-                        {{kNameKey, stock.GetName()}, {kDataKey, EncodePackedText(AsBytes(stock.GetData()))}});
+        WriteTextRecord(
+            stream, kStockTag,
+            {{kStockNameKey, stock.GetName()}, {kStockDataKey, EncodePackedText(AsBytes(stock.GetData()))}});
         ++count;
     }
     return count;
@@ -82,8 +83,8 @@ int StockList::ReadText(OFile& file, const PrinterModel& model)
     };
     std::vector<Stock> stocks;
     bool protect = false;
-    for (const TextRecord& record : ReadTextRecords(file, kTag, isForModel)) {
-        if (const std::optional<Stock> stock = ParseRecord(record, protect))
+    for (const TextRecord& record : ReadTextRecords(file, kStockTag, isForModel)) {
+        if (const std::optional<Stock> stock = ParseStockRecord(record, protect))
             stocks.push_back(*stock);
     }
     AddAll(stocks);

@@ -28,7 +28,7 @@ PrinterRegistry OpenKey(const PrinterModel& model, const OString& keyPath)
     return key;
 }
 
-void DeleteEntry(const ORegistry& key, int number)
+void DeleteStockEntry(const ORegistry& key, int number)
 {
     Stock::DeleteFromRegistry(key, Stock::MakeEntryName(number));
 }
@@ -128,5 +128,5 @@ bool StockList::SaveSharedStocks(const OString& keyPath, bool editionStocks) con
         if (!stock.IsCustomSize() && stock.IsEditionStock() == editionStocks)
             saved &= stock.SaveToRegistry(key, Stock::MakeEntryName(++total));
     }
-    return StoreEntryTotal(key, total, DeleteEntry) && saved;
+    return StoreEntryTotal(key, total, DeleteStockEntry) && saved;
 }
