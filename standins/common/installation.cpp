@@ -2,7 +2,8 @@
 
 #include "common/registry_key.h"
 #include "common/text.h"
-#include "platform/handles.h"
+
+#include <stdexcept>
 
 namespace fs = std::filesystem;
 
@@ -85,6 +86,14 @@ void InstallPrinter(const PrinterSetup& printer, const std::wstring& library)
 {
     RegisterDriver(printer, library);
     AddToSpooler(printer);
+}
+
+UniquePrinter OpenInstalledPrinter(const std::wstring& name)
+{
+    UniquePrinter printer = OpenForAdministration(name);
+    if (!printer)
+        throw std::runtime_error("there is no printer named \"" + ToUtf8(name) + "\"");
+    return printer;
 }
 
 InstalledPrinter DescribePrinter(HANDLE printer)

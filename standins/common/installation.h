@@ -1,7 +1,7 @@
 // Puts the driver and its printers into the spooler, as a set-up program would. Every step throws when it fails.
 #pragma once
 
-#include "platform/win32.h"
+#include "platform/handles.h"
 
 #include <filesystem>
 #include <string>
@@ -34,6 +34,8 @@ void CopyDriverPackage(const std::filesystem::path& package);
 void InstallPrinter(const PrinterSetup& printer, const std::wstring& library);
 
 [[nodiscard]] bool IsPrinterInstalled(const std::wstring& name);
+
+[[nodiscard]] UniquePrinter OpenInstalledPrinter(const std::wstring& name);
 
 // What the spooler knows of a printer; all empty when it is absent.
 struct InstalledPrinter {
