@@ -62,6 +62,7 @@ void LoadedDriver::ShowProperties(const std::wstring& printer) const
 
     const UniqueModule sheetHost = Load(L"compstui.dll");
     const auto show = FindExport<decltype(CommonPropertySheetUIW)>(sheetHost.Get(), "CommonPropertySheetUIW");
-    Require(show(nullptr, DRIVER_EXPORT(*this, DrvDevicePropertySheets), reinterpret_cast<LPARAM>(&header), nullptr) >= 0,
+    Require(show(nullptr, DRIVER_EXPORT(*this, DrvDevicePropertySheets), reinterpret_cast<LPARAM>(&header), nullptr) >=
+                0,
             "the driver failed to show the printer's properties");
 }

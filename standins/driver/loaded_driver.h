@@ -29,7 +29,8 @@ public:
     // Device modes travel as their bytes. These two go through the spooler, as an application's calls do.
     [[nodiscard]] static std::string DefaultDevMode(const std::wstring& printer);
     // Shows the printing preferences and gives the new device mode, or nothing after Cancel. `mode` adds DM_ flags.
-    static std::optional<std::string> ShowPreferences(const std::wstring& printer, std::string devMode = {}, DWORD mode = 0);
+    static std::optional<std::string> ShowPreferences(const std::wstring& printer, std::string devMode = {},
+                                                      DWORD mode = 0);
     // Shows the driver's pages of the printer's properties.
     void ShowProperties(const std::wstring& printer) const;
 

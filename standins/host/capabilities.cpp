@@ -15,13 +15,16 @@ using BinName = std::array<wchar_t, 24>;
 
 class CapabilityReader {
 public:
-    explicit CapabilityReader(const std::wstring& printer) : m_printer(DescribePrinter(OpenInstalledPrinter(printer).Get())) {}
+    explicit CapabilityReader(const std::wstring& printer)
+        : m_printer(DescribePrinter(OpenInstalledPrinter(printer).Get()))
+    {}
 
     [[nodiscard]] const InstalledPrinter& Printer() const { return m_printer; }
 
     int Ask(WORD capability, void* output = nullptr) const
     {
-        return DeviceCapabilitiesW(m_printer.Name.c_str(), m_printer.Port.c_str(), capability, static_cast<wchar_t*>(output), nullptr);
+        return DeviceCapabilitiesW(m_printer.Name.c_str(), m_printer.Port.c_str(), capability,
+                                   static_cast<wchar_t*>(output), nullptr);
     }
 
     template <typename Item>
@@ -45,7 +48,8 @@ std::string NameText(std::span<const wchar_t> slot)
 std::string SizeText(int width, int length)
 {
     std::ostringstream text;
-    text << std::fixed << std::setprecision(1) << width / kTenthsPerMillimetre << " x " << length / kTenthsPerMillimetre << " mm";
+    text << std::fixed << std::setprecision(1) << width / kTenthsPerMillimetre << " x " << length / kTenthsPerMillimetre
+         << " mm";
     return text.str();
 }
 
@@ -60,7 +64,9 @@ std::string DescribeCapabilities(const std::wstring& printer)
 {
     const CapabilityReader reader(printer);
     std::ostringstream text;
-    const auto line = [&](const char* label, const std::string& value) { text << std::left << std::setw(16) << label << value << '\n'; };
+    const auto line = [&](const char* label, const std::string& value) {
+        text << std::left << std::setw(16) << label << value << '\n';
+    };
 
     line("Printer", ToUtf8(reader.Printer().Name + L" on " + reader.Printer().Port));
     for (const POINT& resolution : reader.List<POINT>(DC_ENUMRESOLUTIONS))

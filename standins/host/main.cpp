@@ -92,7 +92,9 @@ constexpr Command kCommands[] = {
 int RunHost(std::span<wchar_t*> arguments)
 {
     constexpr size_t kFixedArguments = 3;
-    const auto command = arguments.size() < kFixedArguments ? std::end(kCommands) : std::ranges::find(kCommands, arguments[2], &Command::Name);
+    const auto command = arguments.size() < kFixedArguments
+                             ? std::end(kCommands)
+                             : std::ranges::find(kCommands, arguments[2], &Command::Name);
     if (command == std::end(kCommands) || arguments.size() != kFixedArguments + command->ArgumentCount)
         throw std::runtime_error("wrong arguments; see ./run --help");
 

@@ -9,7 +9,9 @@ DriverTest::~DriverTest()
 
 UiSession DriverTest::OpenPreferences(const PrinterSetup& printer, std::string devMode, DWORD mode)
 {
-    return UiSession([this, name = printer.Name, devMode, mode] { m_accepted = LoadedDriver::ShowPreferences(name, devMode, mode); });
+    return UiSession([this, name = printer.Name, devMode, mode] {
+        m_accepted = LoadedDriver::ShowPreferences(name, devMode, mode);
+    });
 }
 
 UiSession DriverTest::OpenProperties(const PrinterSetup& printer)

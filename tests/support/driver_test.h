@@ -26,7 +26,8 @@ protected:
     ~DriverTest() override;
 
     // When the sheet has closed, m_accepted holds the device mode that OK gave, or nothing after Cancel.
-    [[nodiscard]] UiSession OpenPreferences(const PrinterSetup& printer = kLabel1, std::string devMode = {}, DWORD mode = 0);
+    [[nodiscard]] UiSession OpenPreferences(const PrinterSetup& printer = kLabel1, std::string devMode = {},
+                                            DWORD mode = 0);
     [[nodiscard]] UiSession OpenProperties(const PrinterSetup& printer = kLabel1);
     [[nodiscard]] DEVMODEW AcceptedDevMode() const { return RecordFrom<DEVMODEW>(m_accepted.value()); }
 
