@@ -6,39 +6,17 @@
 #include "model/printer_model.h"
 #include "services/file.h"
 #include "stock/dev_mode_buffer.h"
+#include "support/deny_writes.h"
 #include "support/printer_test.h"
+#include "support/stored_bytes.h"
 #include "support/test_files.h"
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
-#include <sddl.h>
 #include <string>
 #include <vector>
-
-// Little-endian numbers, as they are stored.
-inline std::string Words(std::initializer_list<int> values)
-{
-    std::string bytes;
-    for (const int value : values)
-        bytes += AsText(AsBytes(static_cast<uint16_t>(value)));
-    return bytes;
-}
-
-inline std::string Longs(std::initializer_list<int64_t> values)
-{
-    std::string bytes;
-    for (const int64_t value : values)
-        bytes += AsText(AsBytes(static_cast<uint32_t>(value)));
-    return bytes;
-}
-
-inline std::string Padded(std::string bytes, size_t size)
-{
-    bytes.resize(size);
-    return bytes;
-}
 
 inline std::string BytesOf(const DevModeBuffer& devMode)
 {
@@ -48,11 +26,6 @@ inline std::string BytesOf(const DevModeBuffer& devMode)
 inline void Poke(const DevModeBuffer& devMode, size_t offset, std::string_view bytes)
 {
     bytes.copy(reinterpret_cast<char*>(devMode.Get()) + offset, bytes.size());
-}
-
-inline std::string Packed(std::string_view bytes)
-{
-    return EncodePackedText(TextBytes(bytes)).NarrowStr();
 }
 
 template <typename List>
@@ -108,21 +81,6 @@ protected:
         file.Close();
         std::ifstream written(path, std::ios::binary);
         return {std::istreambuf_iterator<char>(written), {}};
-    }
-
-    // While the result lives, the key cannot be written to.
-    [[nodiscard]] static auto DenyWrites(const std::wstring& machineKeyPath)
-    {
-        UniqueRegKey key;
-        RegCreateKeyExW(HKEY_LOCAL_MACHINE, machineKeyPath.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, key.Put(),
-                        nullptr);
-        const auto setAccess = [](HKEY target, const wchar_t* text) {
-            UniqueLocal<PSECURITY_DESCRIPTOR> descriptor;
-            ConvertStringSecurityDescriptorToSecurityDescriptorW(text, SDDL_REVISION_1, descriptor.Put(), nullptr);
-            EXPECT_EQ(RegSetKeySecurity(target, DACL_SECURITY_INFORMATION, descriptor.Get()), ERROR_SUCCESS);
-        };
-        setAccess(key.Get(), L"D:P(A;;KR;;;WD)");
-        return ScopeExit([setAccess, key = std::move(key)] { setAccess(key.Get(), L"D:(A;;KA;;;WD)"); });
     }
 
 private:

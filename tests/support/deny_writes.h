@@ -1,0 +1,23 @@
+// Makes a registry key refuse writes, to see how a save copes.
+#pragma once
+
+#include "platform/handles.h"
+
+#include <gtest/gtest.h>
+#include <sddl.h>
+#include <string>
+
+// While the result lives, the key cannot be written to.
+[[nodiscard]] inline auto DenyWrites(const std::wstring& machineKeyPath)
+{
+    UniqueRegKey key;
+    RegCreateKeyExW(HKEY_LOCAL_MACHINE, machineKeyPath.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, key.Put(),
+                    nullptr);
+    const auto setAccess = [](HKEY target, const wchar_t* text) {
+        UniqueLocal<PSECURITY_DESCRIPTOR> descriptor;
+        ConvertStringSecurityDescriptorToSecurityDescriptorW(text, SDDL_REVISION_1, descriptor.Put(), nullptr);
+        EXPECT_EQ(RegSetKeySecurity(target, DACL_SECURITY_INFORMATION, descriptor.Get()), ERROR_SUCCESS);
+    };
+    setAccess(key.Get(), L"D:P(A;;KR;;;WD)");
+    return ScopeExit([setAccess, key = std::move(key)] { setAccess(key.Get(), L"D:(A;;KA;;;WD)"); });
+}
