@@ -104,9 +104,6 @@ void MakeDownloadedFontNames(DeviceContextHolder& holder, const DownloadedFontMa
     if (!host.MakeFontFileName(file))
         return;
 
-    // An imported face name is in UTF-8, and the names made from it would be too.
-    for (OString* name : {&file.FileID, &file.FileName, &file.FilePath})
-        name->SetAnsiCodePage();
     font.SetFileID(file.FileID);
     font.SetFileName(file.FileName);
     font.SetFilePath(file.FilePath);
