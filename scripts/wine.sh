@@ -30,6 +30,8 @@ make_wine_template() (
     } >"$BUILD/wine/template.log" 2>&1 || fail "Wine could not make a prefix; see build/wine/template.log"
     # Wine links the user's folders to the real home, which is not ours to write to.
     find "$WINE_TEMPLATE/drive_c/users" -type l -exec sh -c 'rm "$1" && mkdir "$1"' sh {} \;
+    # Wine does not find its own dialog font and caption symbols where Debian puts them.
+    cp /usr/share/wine/fonts/{tahoma,tahomabd,marlett}.ttf "$WINE_TEMPLATE/drive_c/windows/Fonts"
     touch "$WINE_TEMPLATE/ready"
 )
 
