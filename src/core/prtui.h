@@ -75,8 +75,8 @@ struct CacheStorage {
 
 struct StorageLocationOptions {
     int CacheLimit = 0;  // kilobytes; above 0 when the printer has a cache that the cache pages manage
-    CacheStorage First;
-    CacheStorage Second;
+    CacheStorage Graphics;
+    CacheStorage Formats;
 };
 
 // Made by CreateDriverUI and then opened; everything else needs it open. An object serves one thread.
