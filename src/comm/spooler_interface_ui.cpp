@@ -2,6 +2,7 @@
 #include "comm/spooler_interface_ui.h"
 
 #include "comm/port_monitor_state.h"
+#include "settings/spooler_query.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -44,13 +45,10 @@ int SpoolerInterface_UI::GetPrintableHeight()
 UniquePrinter SpoolerInterface_UI::OpenPrinter() const
 {
     const OString name = m_owner.GetPrinterName();
-    PRINTER_DEFAULTSW useAccess{.DesiredAccess = PRINTER_ACCESS_USE};
-    for (PRINTER_DEFAULTSW* defaults : {&useAccess, static_cast<PRINTER_DEFAULTSW*>(nullptr)}) {
-        HANDLE printer = nullptr;
-        if (OpenPrinterW(const_cast<wchar_t*>(name.WideStr()), &printer, defaults))
-            return UniquePrinter(printer);
-    }
-    return {};
+    if (UniquePrinter printer = OpenPrinterForUse(name))
+        return printer;
+    HANDLE printer = nullptr;
+    return UniquePrinter(OpenPrinterW(const_cast<wchar_t*>(name.WideStr()), &printer, nullptr) ? printer : nullptr);
 }
 
 int SpoolerInterface_UI::StartDoc(const OString& name, unsigned flags)

@@ -5,8 +5,8 @@
 #include "model/model_capabilities.h"
 #include "model/printer_model.h"
 #include "services/module.h"
+#include "services/user_info.h"
 
-#include <iterator>
 #include <string>
 #include <utility>
 
@@ -20,14 +20,6 @@ constexpr int kDirectQueryJobId = 1;
 // The "Query" export of the network-monitor library.
 using QueryFunction = int WINAPI(HWND parent, const wchar_t* commandLine);
 constexpr int kQueryCompleted = 1;
-
-OString MakeDirectQueryId()
-{
-    wchar_t computer[MAX_COMPUTERNAME_LENGTH + 1] = {};
-    DWORD size = std::size(computer);
-    GetComputerNameW(computer, &size);
-    return OString(computer) + ":" + OString(GetTickCount());
-}
 
 bool ReportsStatusThrough(const PrinterModel* model, const OString& portType)
 {
@@ -61,7 +53,7 @@ int SpoolerInterface_UI::BeginQueries(const OString& jobName)
 
     if (HasOlderMonitor())
         return StartDoc(MakeQueryId(jobName), kQueryJobFlags);
-    m_queryId = MakeDirectQueryId();
+    m_queryId = GetLocalComputerName() + ":" + OString(GetTickCount());
     return kDirectQueryJobId;
 }
 

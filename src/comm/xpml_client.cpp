@@ -4,13 +4,14 @@
 #include "comm/http_exchange.h"
 #include "comm/http_request.h"
 #include "comm/monitor_settings.h"
+#include "foundation/lock.h"
 #include "platform/handles.h"
 #include "platform/win32.h"
 #include "services/registry.h"
 #include "settings/printer_info.h"
 #include "settings/printer_registry.h"
+#include "settings/spooler_query.h"
 
-#include <atomic>
 #include <cstdint>
 #include <utility>
 
@@ -44,25 +45,26 @@ OString ChooseServer(const PrinterRegistry& store, const PrinterInfo& printer)
     return NetworkSetting::kBidirectional.Read(store) ? printer.ServerName : "localhost";
 }
 
-// The tick count names the mailbox slot, so an exchange waits for a tick that no other one of this process has taken.
+// The tick count names the mailbox slot. When an exchange of this process already had this one, the next is borrowed.
 int32_t TakeUnusedTick()
 {
-    static std::atomic<DWORD> lastTaken;
-    for (;;) {
-        DWORD last = lastTaken.load();
-        const DWORD now = GetTickCount();
-        if (now != last && lastTaken.compare_exchange_strong(last, now))
-            return static_cast<int32_t>(now);
-        Sleep(1);
-    }
+    static OCriticalSection lock;
+    static std::optional<DWORD> lastTime;
+    static DWORD lastTaken;
+
+    const OScopedLock locked(lock);
+    const DWORD now = GetTickCount();
+    const bool isTaken = lastTime && now - *lastTime <= lastTaken - *lastTime;  // differences survive the wrap-around
+    lastTaken = isTaken ? lastTaken + 1 : now;
+    lastTime = now;
+    return static_cast<int32_t>(lastTaken);
 }
 
 // Has the monitor serve the slot of that tick. Returns the length that it announces for its reply.
 std::optional<int32_t> TriggerMailbox(const OString& printerName, const OString& tick)
 {
-    UniquePrinter printer;
-    PRINTER_DEFAULTSW defaults{.DesiredAccess = PRINTER_ACCESS_USE};
-    if (!OpenPrinterW(const_cast<wchar_t*>(printerName.WideStr()), printer.Put(), &defaults))
+    const UniquePrinter printer = OpenPrinterForUse(printerName);
+    if (!printer)
         return std::nullopt;
 
     OString trigger = kTriggerPrefix + printerName + "," + tick;

@@ -1,0 +1,76 @@
+// Writing the KEVO file commands.
+#include "family/kevo_commands.h"
+
+#include "family/model_features.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace {
+
+// Moves the files in memory to the flash drive.
+constexpr const char* kMoveCommand = "MOVE";
+
+// Memory is the drive of a command that names none.
+OString DriveLetterOf(StorageLocation location)
+{
+    switch (location) {
+    case StorageLocation::Flash: return "F";
+    case StorageLocation::Card: return "E";
+    default: return {};
+    }
+}
+
+void WriteFileOperand(prtstream& stream, const OString& driveLetter, const OString& name)
+{
+    if (!driveLetter.IsEmpty())
+        stream << driveLetter << ",";
+    stream << "\"" << name << "\"";
+}
+
+}  // namespace
+
+bool IsSafePrinterFileName(const OString& name)
+{
+    // The narrow form is what is sent, and conversion may turn a look-alike into a real quote.
+    return std::ranges::none_of(name.NarrowView(), [](uint8_t byte) { return byte == '"' || byte < ' '; });
+}
+
+OString GetDownloadDriveLetter(const prtstream& stream, StorageLocation location)
+{
+    const OString letter = DriveLetterOf(location);
+    const PrinterModel* model = stream.GetPrinterModel();
+    if (letter.IsEmpty() || !model)
+        return {};
+    const auto isThatDrive = [&](const OString& drive) { return drive.StartsWith(letter); };
+    return std::ranges::any_of(GetDownloadDrives(*model), isThatDrive) ? letter : OString();
+}
+
+void WriteDownloadHeader(prtstream& stream, const OString& name, StorageLocation location, int size)
+{
+    stream << "DOWNLOAD ";
+    WriteFileOperand(stream, GetDownloadDriveLetter(stream, location), name);
+    if (size >= 0)
+        stream << "," << size << ",";
+    else
+        stream.EndLine();
+}
+
+void WriteDownloadTrailer(prtstream& stream, StorageLocation location)
+{
+    stream.EndLine();
+    if (location != StorageLocation::Memory && GetDownloadDriveLetter(stream, location).IsEmpty())
+        (stream << kMoveCommand).EndLine();
+}
+
+void WriteDeleteCommand(prtstream& stream, const OString& name, StorageLocation location)
+{
+    const PrinterModel* model = stream.GetPrinterModel();
+    stream << "KILL ";
+    WriteFileOperand(stream, model && IsKevo2(*model) ? DriveLetterOf(location) : OString(), name);
+    stream.EndLine();
+
+    // KEVO1 names no drives, and a deletion reaches its flash only with the move.
+    if (model && IsKevo1(*model) && location == StorageLocation::Flash)
+        (stream << kMoveCommand).EndLine();
+}
