@@ -78,6 +78,14 @@ bool IsDirectory(const OString& path)
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
+bool HasMoveFileEx()
+{
+    constexpr DWORD kWindowsNt4 = 4;
+    OSVERSIONINFOW version{.dwOSVersionInfoSize = sizeof version};
+    return GetVersionExW(&version) && version.dwPlatformId == VER_PLATFORM_WIN32_NT &&
+           version.dwMajorVersion >= kWindowsNt4;
+}
+
 FileType FileTypeOf(const OString& name)
 {
     const OString extension = GetUpperCaseExtension(name);
@@ -264,6 +272,8 @@ FileResult FileSystem_Native::CopyFileTo(const OString& source, const OString& d
 
 FileResult FileSystem_Native::MoveFileTo(const OString& source, const OString& destination)
 {
+    if (!HasMoveFileEx())
+        return ResultOf(MoveFileW(source.WideStr(), destination.WideStr()));
     return ResultOf(
         MoveFileExW(source.WideStr(), destination.WideStr(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_COPY_ALLOWED));
 }

@@ -30,8 +30,21 @@ constexpr KindByName kNamePrefixes[] = {{PortKind::Usb, "usb"}, {PortKind::Paral
 constexpr int kMaxAddressLength = 31;
 
 // Where the system lists the devices that may be parallel ports: below each root by class, then by instance.
-constexpr const char* kDeviceRoots[] = {"LOCAL_MACHINE:SYSTEM/CurrentControlSet/Enum/ACPI",
-                                        "LOCAL_MACHINE:SYSTEM/CurrentControlSet/Enum/Root"};
+struct DeviceRoot {
+    const char* Key;
+    const char* PortNameValue;  // below an instance's key
+};
+
+constexpr DWORD kWindows2000 = 5;
+constexpr DeviceRoot kDeviceRoots[] = {
+    {"LOCAL_MACHINE:SYSTEM/CurrentControlSet/Enum/ACPI", "/Device Parameters/PortName"},
+    {"LOCAL_MACHINE:SYSTEM/CurrentControlSet/Enum/Root", "/Device Parameters/PortName"},
+};
+constexpr DeviceRoot kWindows95DeviceRoots[] = {
+    {"LOCAL_MACHINE:Enum/Root", "/PortName"},
+    {"LOCAL_MACHINE:Enum/BIOS", "/PORTNAME"},
+    {"LOCAL_MACHINE:Enum/ACPI", "/PORTNAME"},
+};
 
 OString NetworkPortKey(const OString& monitor, const OString& port)
 {
@@ -78,12 +91,12 @@ std::vector<OString> ListSubkeyPaths(const OString& key)
     return paths;
 }
 
-std::optional<OString> FindDeviceKey(const OString& port)
+std::optional<OString> FindDeviceKey(std::span<const DeviceRoot> roots, const OString& port)
 {
-    for (const char* root : kDeviceRoots) {
-        for (const OString& deviceClass : ListSubkeyPaths(root)) {
+    for (const DeviceRoot& root : roots) {
+        for (const OString& deviceClass : ListSubkeyPaths(root.Key)) {
             for (const OString& device : ListSubkeyPaths(deviceClass)) {
-                if (ORegistry().GetString(device + "/Device Parameters/PortName") == port)
+                if (ORegistry().GetString(device + root.PortNameValue) == port)
                     return device;
             }
         }
@@ -93,7 +106,14 @@ std::optional<OString> FindDeviceKey(const OString& port)
 
 std::optional<ParallelMode> ReadParallelMode(const OString& port)
 {
-    const std::optional<OString> device = FindDeviceKey(port);
+    OSVERSIONINFOW version{.dwOSVersionInfoSize = sizeof version};
+    const bool isOldSystem = GetVersionExW(&version) && version.dwMajorVersion < kWindows2000;
+    // Windows NT 4 keeps no list of devices.
+    if (isOldSystem && version.dwPlatformId == VER_PLATFORM_WIN32_NT)
+        return ParallelMode::Standard;
+
+    const std::optional<OString> device =
+        isOldSystem ? FindDeviceKey(kWindows95DeviceRoots, port) : FindDeviceKey(kDeviceRoots, port);
     if (!device)
         return std::nullopt;
     const OString description = ORegistry().GetString(*device + "/DeviceDesc");

@@ -104,7 +104,8 @@ FileResult FileSystem_Norvik::GetDrives(DiskInformation& drives)
 {
     for (const Drive& drive : kNorvikDrives) {
         if (drive.Location != StorageLocation::Card || m_hasCard)
-            drives.push_back({.Name = drive.Name, .Description = m_loadString(drive.DescriptionId), .Type = drive.Type});
+            drives.push_back(
+                {.Name = drive.Name, .Description = m_loadString(drive.DescriptionId), .Type = drive.Type});
     }
     return FileResult::Success;
 }

@@ -97,7 +97,12 @@ unsigned AccessLevelOf(GroupList groups)
 
 }  // namespace
 
-OUserInfo::OUserInfo() : User(QueryName(GetUserNameW)), Domain(DomainOf(User)), Computer(QueryName(GetComputerNameW))
+OString GetLocalComputerName()
+{
+    return QueryName(GetComputerNameW);
+}
+
+OUserInfo::OUserInfo() : User(QueryName(GetUserNameW)), Domain(DomainOf(User)), Computer(GetLocalComputerName())
 {
     const Bytes record = ReadProcessGroups();
     if (record.empty())

@@ -10,6 +10,9 @@ constexpr unsigned kAccessLevelUser = 1;
 constexpr unsigned kAccessLevelPowerUser = 2;
 constexpr unsigned kAccessLevelAdministrator = 3;
 
+// The NetBIOS name of this computer; empty on failure.
+[[nodiscard]] OString GetLocalComputerName();
+
 // Filled on construction. What cannot be found out stays empty.
 struct OUserInfo {
     OUserInfo();

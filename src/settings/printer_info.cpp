@@ -2,6 +2,7 @@
 #include "settings/printer_info.h"
 
 #include "services/paths.h"
+#include "services/user_info.h"
 #include "settings/printer_data.h"
 #include "settings/printer_info_cache.h"
 #include "settings/spooler_query.h"
@@ -9,7 +10,6 @@
 
 #include <cstddef>
 #include <cwchar>
-#include <iterator>
 #include <string_view>
 
 namespace {
@@ -21,14 +21,6 @@ constexpr std::string_view kClientSideRenderingPrefix = R"(\\CSR|)";
 constexpr int kFamilyCodeLength = 3;
 constexpr int kEditionCodeLength = 2;
 constexpr DWORD kUserDevModeLevel = 9;
-
-// Empty on failure.
-OString GetLocalComputerName()
-{
-    wchar_t name[MAX_COMPUTERNAME_LENGTH + 1] = {};
-    DWORD size = std::size(name);
-    return GetComputerNameW(name, &size) ? OString(name) : OString();
-}
 
 struct NetworkPath {
     OString Host;
