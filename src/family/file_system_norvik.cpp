@@ -1,11 +1,14 @@
 // Listing, downloading and deleting the files of a Norvik printer.
 #include "family/file_system_norvik.h"
 
+#include "core/actions_ids.h"
 #include "family/communication_interface_norvik.h"
+#include "family/extui_ids.h"
 #include "family/file_listing.h"
 #include "family/file_system_ids.h"
 #include "family/kevo_commands.h"
 #include "family/model_features.h"
+#include "family/storage_locations.h"
 #include "foundation/string_array.h"
 
 #include <algorithm>
@@ -14,21 +17,18 @@
 
 namespace {
 
-// A download runs under the name of the core's action that sends a file.
-constexpr unsigned kSendFileTitle = 2464;
-
 struct Drive {
     const char* Name;
     unsigned DescriptionId;
     DriveType Type;
-    StorageLocation Location;
+    int Location;
     char ReportLetter;
 };
 
 constexpr Drive kNorvikDrives[] = {
-    {"R:", IDS_DRIVE_MEMORY, DriveType::PrinterMemory, StorageLocation::Memory, 'D'},
-    {"F:", IDS_DRIVE_FLASH, DriveType::PrinterMemory, StorageLocation::Flash, 'F'},
-    {"E:", IDS_DRIVE_CARD, DriveType::PrinterCard, StorageLocation::Card, 'C'},
+    {"R:", IDS_LOCATION_MEMORY, DriveType::PrinterMemory, StorageLocation::kMemory, 'D'},
+    {"F:", IDS_LOCATION_FLASH, DriveType::PrinterMemory, StorageLocation::kFlash, 'F'},
+    {"E:", IDS_LOCATION_CARD, DriveType::PrinterCard, StorageLocation::kCard, 'C'},
 };
 
 const Drive* FindDrive(auto matches)
@@ -47,9 +47,9 @@ const Drive* FindDriveByName(const OString& name)
     return FindDrive([&](const Drive& drive) { return name.EqualsNoCase(drive.Name); });
 }
 
-StorageLocation LocationOf(const Drive* drive)
+int LocationOf(const Drive* drive)
 {
-    return drive ? drive->Location : StorageLocation::Memory;
+    return drive ? drive->Location : StorageLocation::kMemory;
 }
 
 struct PrinterPath {
@@ -68,7 +68,7 @@ FileResult ResultOf(bool completed)
     return completed ? FileResult::Success : FileResult::Failed;
 }
 
-void WriteProgram(prtstream& stream, OString name, StorageLocation location, ByteSpan text)
+void WriteProgram(prtstream& stream, OString name, int location, ByteSpan text)
 {
     // Only this spelling is changed: programs already on printers may be known by another.
     if (const OString lowerCase = ".bas"; name.EndsWith(lowerCase))
@@ -80,7 +80,7 @@ void WriteProgram(prtstream& stream, OString name, StorageLocation location, Byt
     WriteDownloadTrailer(stream, location);
 }
 
-void WriteDataFile(prtstream& stream, const OString& name, StorageLocation location, ByteSpan data)
+void WriteDataFile(prtstream& stream, const OString& name, int location, ByteSpan data)
 {
     WriteDownloadHeader(stream, name, location, static_cast<int>(data.size()));
     stream.Write(data);
@@ -91,7 +91,7 @@ void WriteDataFile(prtstream& stream, const OString& name, StorageLocation locat
 
 FileSystem_Norvik::FileSystem_Norvik(prtstream& stream, PortMonitorState& monitor, StringLoader loadString)
     : m_stream(stream), m_monitor(monitor), m_loadString(std::move(loadString)),
-      m_hasCard(!GetDownloadDriveLetter(stream, StorageLocation::Card).IsEmpty())
+      m_hasCard(!GetDownloadDriveLetter(stream, StorageLocation::kCard).IsEmpty())
 {}
 
 bool FileSystem_Norvik::ModelSays(bool (&feature)(const PrinterModel&)) const
@@ -103,7 +103,7 @@ bool FileSystem_Norvik::ModelSays(bool (&feature)(const PrinterModel&)) const
 FileResult FileSystem_Norvik::GetDrives(DiskInformation& drives)
 {
     for (const Drive& drive : kNorvikDrives) {
-        if (drive.Location != StorageLocation::Card || m_hasCard)
+        if (drive.Location != StorageLocation::kCard || m_hasCard)
             drives.push_back(
                 {.Name = drive.Name, .Description = m_loadString(drive.DescriptionId), .Type = drive.Type});
     }
@@ -153,8 +153,8 @@ FileResult FileSystem_Norvik::WriteWholeFile(const OString& path, ByteSpan data)
     if (!IsSafePrinterFileName(target.Name))
         return FileResult::InvalidName;
 
-    const StorageLocation location = LocationOf(FindDriveByLetter(target.Drive));
-    return ResultOf(RunWithoutAnswer(m_loadString(kSendFileTitle), {}, [&] {
+    const int location = LocationOf(FindDriveByLetter(target.Drive));
+    return ResultOf(RunWithoutAnswer(m_loadString(IDS_ACTION_SEND_FILE), {}, [&] {
         if (GetPrinterFileType(target.Name) == FileType::Text)
             WriteProgram(m_stream, target.Name, location, data);
         else

@@ -2,6 +2,7 @@
 #include "family/kevo_commands.h"
 
 #include "family/model_features.h"
+#include "family/storage_locations.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -12,11 +13,11 @@ namespace {
 constexpr const char* kMoveCommand = "MOVE";
 
 // Memory is the drive of a command that names none.
-OString DriveLetterOf(StorageLocation location)
+OString DriveLetterOf(int location)
 {
     switch (location) {
-    case StorageLocation::Flash: return "F";
-    case StorageLocation::Card: return "E";
+    case StorageLocation::kFlash: return "F";
+    case StorageLocation::kCard: return "E";
     default: return {};
     }
 }
@@ -36,7 +37,7 @@ bool IsSafePrinterFileName(const OString& name)
     return std::ranges::none_of(name.NarrowView(), [](uint8_t byte) { return byte == '"' || byte < ' '; });
 }
 
-OString GetDownloadDriveLetter(const prtstream& stream, StorageLocation location)
+OString GetDownloadDriveLetter(const prtstream& stream, int location)
 {
     const OString letter = DriveLetterOf(location);
     const PrinterModel* model = stream.GetPrinterModel();
@@ -46,7 +47,7 @@ OString GetDownloadDriveLetter(const prtstream& stream, StorageLocation location
     return std::ranges::any_of(GetDownloadDrives(*model), isThatDrive) ? letter : OString();
 }
 
-void WriteDownloadHeader(prtstream& stream, const OString& name, StorageLocation location, int size)
+void WriteDownloadHeader(prtstream& stream, const OString& name, int location, int size)
 {
     stream << "DOWNLOAD ";
     WriteFileOperand(stream, GetDownloadDriveLetter(stream, location), name);
@@ -56,14 +57,14 @@ void WriteDownloadHeader(prtstream& stream, const OString& name, StorageLocation
         stream.EndLine();
 }
 
-void WriteDownloadTrailer(prtstream& stream, StorageLocation location)
+void WriteDownloadTrailer(prtstream& stream, int location)
 {
     stream.EndLine();
-    if (location != StorageLocation::Memory && GetDownloadDriveLetter(stream, location).IsEmpty())
+    if (location != StorageLocation::kMemory && GetDownloadDriveLetter(stream, location).IsEmpty())
         (stream << kMoveCommand).EndLine();
 }
 
-void WriteDeleteCommand(prtstream& stream, const OString& name, StorageLocation location)
+void WriteDeleteCommand(prtstream& stream, const OString& name, int location)
 {
     const PrinterModel* model = stream.GetPrinterModel();
     stream << "KILL ";
@@ -71,6 +72,6 @@ void WriteDeleteCommand(prtstream& stream, const OString& name, StorageLocation 
     stream.EndLine();
 
     // KEVO1 names no drives, and a deletion reaches its flash only with the move.
-    if (model && IsKevo1(*model) && location == StorageLocation::Flash)
+    if (model && IsKevo1(*model) && location == StorageLocation::kFlash)
         (stream << kMoveCommand).EndLine();
 }

@@ -1,11 +1,8 @@
-// The KEVO commands that store and delete files on the printer.
+// The KEVO commands that store and delete files on the printer. A location is a StorageLocation number.
 #pragma once
 
 #include "comm/printer_stream.h"
 #include "foundation/string.h"
-
-// The numbers are stored with downloaded fonts and cache settings.
-enum class StorageLocation { Flash = 0, Memory = 1, Card = 2 };
 
 // In place of a size, for a program: its text follows on the next line and ends with "EOP".
 constexpr int kNoDownloadSize = -1;
@@ -15,12 +12,12 @@ constexpr int kNoDownloadSize = -1;
 [[nodiscard]] bool IsSafePrinterFileName(const OString& name);
 
 // "F" or "E" when the stream's model takes downloads straight to that location; otherwise empty.
-[[nodiscard]] OString GetDownloadDriveLetter(const prtstream& stream, StorageLocation location);
+[[nodiscard]] OString GetDownloadDriveLetter(const prtstream& stream, int location);
 
 // The file's bytes go between these two. A model that cannot download to the location gets the file into memory and
 // is then told to move it.
-void WriteDownloadHeader(prtstream& stream, const OString& name, StorageLocation location, int size);
-void WriteDownloadTrailer(prtstream& stream, StorageLocation location);
+void WriteDownloadHeader(prtstream& stream, const OString& name, int location, int size);
+void WriteDownloadTrailer(prtstream& stream, int location);
 
 // Deletes a file, or every file for the name "*".
-void WriteDeleteCommand(prtstream& stream, const OString& name, StorageLocation location);
+void WriteDeleteCommand(prtstream& stream, const OString& name, int location);
