@@ -11,7 +11,7 @@
 namespace {
 
 const ClassRegistration<CommunicationLayer::CommunicationInterface, CommunicationInterface_Norvik>
-    kRegistration("NOR:CommunicationInterface");
+    kInterfaceRegistration("NOR:CommunicationInterface");
 
 constexpr std::string_view kStatusCommand = "\x1B!?";
 

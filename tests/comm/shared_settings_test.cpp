@@ -1,0 +1,142 @@
+// The exchange of settings between a print server and the user's mirror.
+#include "comm/shared_settings.h"
+
+#include "comm/comm_test.h"
+#include "common/import_redirection.h"
+
+#include <cstdio>
+
+namespace {
+
+class SharedSettingsTest : public CommTest {
+protected:
+    std::vector<std::string> Updates() const { return m_monitor.MessagesWith("action='update'"); }
+
+    // The monitor tells its state, and is gone before the next message.
+    void FailAfterStateQuery()
+    {
+        m_monitor.Change([this](MonitorBehaviour& behaviour) {
+            behaviour.Intercept = [this](const std::string&) {
+                SetNetwork(Network::ReportsAnError);
+                return std::nullopt;
+            };
+        });
+    }
+
+    void Recover()
+    {
+        m_monitor.Change([](MonitorBehaviour& behaviour) { behaviour = {}; });
+    }
+
+    PortMonitorState m_state{Install(kSharedLabel)};
+    RegistryKey m_settings = MirroredData() / L"Settings";
+};
+
+TEST_F(SharedSettingsTest, PullsAKeyAndSendsBackOnlyWhatChanged)
+{
+    (MirroredData() / L"Presets").SetNumber(L"Count", 1);
+    m_settings.SetNumber(L"Stale", 1);
+    m_monitor.UpdateSharedSettings("[DATA:\\Settings]\r\n\"Speed\"=dword:00000004\r\n");
+    ASSERT_TRUE(RequestSharedSettings(m_state));
+    EXPECT_EQ(m_settings.Number(L"Speed"), 4u);
+    EXPECT_FALSE(m_settings.Get(L"Stale"));
+    EXPECT_FALSE((RegistryKey::PrinterData(kSharedLabel.Name) / L"Settings").Exists());
+
+    m_settings.SetNumber(L"Speed", 6);
+    ASSERT_TRUE(UpdateSharedSettings(m_state));
+    ASSERT_EQ(Updates().size(), 1u);
+    EXPECT_TRUE(Updates()[0].starts_with("<settings action='update'><encode in='base64;lz77'>WkxJQ"));
+    EXPECT_TRUE(Updates()[0].ends_with("</encode></settings>"));
+    EXPECT_EQ(ParseXpml(Updates()[0])[0].Content(), "[DATA:\\Settings]\r\n\"Speed\"=dword:00000006\r\n\r\n");
+
+    EXPECT_TRUE(UpdateSharedSettings(m_state));
+    EXPECT_EQ(Updates().size(), 1u);
+}
+
+TEST_F(SharedSettingsTest, ListsTheSharedKeysWithTheirChecksumsInUtf8)
+{
+    const RegistryKey fonts = MirroredData() / L"Schriftgr\u00F6\u00DFe";
+    const RegistryKey stocks = Mirror(L"LOCAL:") / L"Paper Sizes";
+    for (const RegistryKey& key : {fonts, stocks, Mirror(L"LOCAL:") / L"Network"})
+        key.SetNumber(L"Value", 1);
+    ASSERT_TRUE(RequestSharedSettings(m_state));
+
+    char expected[200];
+    std::snprintf(expected, sizeof expected,
+                  "<encode out='lz77'><settings action='request'>\"DATA:Schriftgr\xC3\xB6\xC3\x9F"
+                  "e\",%08lX;\"LOCAL:Paper Sizes\",%08lX;</settings></encode>",
+                  fonts.Number(L"(CRC32)").value(), stocks.Number(L"(CRC32)").value());
+    EXPECT_EQ(m_monitor.Messages().back().Text, expected);
+}
+
+TEST_F(SharedSettingsTest, AServerReachesNothingOutsideTheMirror)
+{
+    const RegistryKey outside = {HKEY_CURRENT_USER, L"SOFTWARE\\Corvane\\DriversOfOthers"};
+    const ScopeExit cleanUp([&] { outside.Delete(); });
+    (outside / L"Kept").SetNumber(L"Value", 1);
+    RegistryKey::User().SetNumber(L"Own", 1);
+    Reply("action='request'", "[-HKEY_CURRENT_USER\\SOFTWARE\\Corvane\\DriversOfOthers\\Kept]\r\n\r\n"
+                              "[-HKEY_CURRENT_USER\\SOFTWARE\\Corvane\\Drivers]\r\n\r\n"
+                              "[HKEY_CURRENT_USER\\SOFTWARE\\Corvane\\DriversOfOthers]\r\n\"Run\"=\"evil\"\r\n\r\n"
+                              "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Corvane\\Drivers\\Paper Sizes]\r\n\"A\"=\"b\"\r\n");
+    ASSERT_TRUE(RequestSharedSettings(m_state));
+
+    EXPECT_TRUE((outside / L"Kept").Exists());
+    EXPECT_FALSE(outside.Get(L"Run"));
+    EXPECT_TRUE(RegistryKey::User().Get(L"Own"));
+    EXPECT_EQ((Mirror(L"LOCAL:") / L"Paper Sizes").Text(L"A"), L"b");
+}
+
+TEST_F(SharedSettingsTest, AChangeStaysPendingThroughEveryFailure)
+{
+    m_settings.SetNumber(L"Speed", 4);
+    ASSERT_TRUE(UpdateSharedSettings(m_state));
+    m_settings.SetNumber(L"Speed", 6);
+    (MirroredData() / L"Presets").SetNumber(L"Count", 1);
+
+    FailAfterStateQuery();
+    EXPECT_FALSE(UpdateSharedSettings(m_state));
+    EXPECT_FALSE(RequestSharedSettings(m_state));
+    SetNetwork(Network::Answers);
+    EXPECT_TRUE(RequestSharedSettings(m_state));
+    Recover();
+    Reply("action='request'", "ZLIB rubbish\r\n");
+    EXPECT_TRUE(RequestSharedSettings(m_state));
+
+    ASSERT_TRUE(UpdateSharedSettings(m_state));
+    EXPECT_EQ(ParseXpml(Updates().back())[0].Content(), "[DATA:\\Presets]\r\n\"Count\"=dword:00000001\r\n\r\n"
+                                                        "[DATA:\\Settings]\r\n\"Speed\"=dword:00000006\r\n\r\n");
+}
+
+TEST_F(SharedSettingsTest, ExchangesNothingWhenBlockedNotSharedOrLocal)
+{
+    m_settings.SetNumber(L"Speed", 4);
+    PortMonitorState local(Install(kLabel1));
+    RegistryKey::PrinterData(kLabel1.Name).SetNumber(L"Speed", 4);
+    RegistryKey::PrinterData(kSharedLabel.Name).SetNumber(L"Speed", 4);
+    m_state.SetShadowBlocked(true);
+    for (PortMonitorState* state : {&m_state, &local})
+        EXPECT_TRUE(RequestSharedSettings(*state) && UpdateSharedSettings(*state));
+    EXPECT_TRUE(m_monitor.Messages().empty());
+
+    m_state.SetShadowBlocked(false);
+    m_monitor.Change([](MonitorBehaviour& behaviour) { behaviour.SharesConfiguration = false; });
+    EXPECT_TRUE(RequestSharedSettings(m_state) && UpdateSharedSettings(m_state));
+    EXPECT_TRUE(m_monitor.MessagesWith("<settings").empty());
+}
+
+TEST_F(SharedSettingsTest, AsksTheMonitorToOpenUpDriverDataThatTheUserCannotWrite)
+{
+    PortMonitorState local(Install(kLabel1));
+    RegistryKey::PrinterData(kLabel1.Name).SetNumber(L"Speed", 4);
+    const auto readOnly = REDIRECT_IMPORT(
+        GetModuleHandleW(nullptr), RegOpenKeyExW,
+        [](auto original, HKEY root, LPCWSTR path, DWORD options, REGSAM access, HKEY* key) -> LONG {
+            return access & KEY_SET_VALUE ? ERROR_ACCESS_DENIED : original(root, path, options, access, key);
+        });
+    EXPECT_TRUE(RequestSharedSettings(local));
+    ASSERT_EQ(m_monitor.Messages().size(), 1u);
+    EXPECT_EQ(m_monitor.Messages()[0].Text, "<settings action='unrestrict' />");
+}
+
+}  // namespace

@@ -1,0 +1,139 @@
+// Which way a message takes to the port monitor, and what a failing monitor costs.
+#include "comm/xpml_client.h"
+
+#include "comm/comm_test.h"
+#include "common/import_redirection.h"
+#include "common/text.h"
+#include "support/manual_clock.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr const char* kAskVersion = "<state name='Monitor Version' action='get' />";
+
+class XpmlClientTest : public CommTest {
+protected:
+    static RegistryKey Mailbox() { return RegistryKey::Machine() / L"XPML"; }
+
+    XpmlResult Ask(const std::wstring& printer) { return XpmlClient::Query(printer, kAskVersion, m_reply); }
+
+    size_t NetworkAttempts() const
+    {
+        return std::ranges::count(m_monitor.Messages(), false, &PortMonitor::Message::CameThroughMailbox);
+    }
+
+    Bytes m_reply = ToBytes(TextBytes("earlier"));
+};
+
+TEST_F(XpmlClientTest, NamesALocalPrinterByItsNameAndASharedOneByItsShare)
+{
+    EXPECT_EQ(Ask(Install(kLabel1)), XpmlResult::Network);
+    EXPECT_EQ(AsText(m_reply), "7.0.2");
+    EXPECT_EQ(XpmlClient::QueryStatus(Install(kSharedLabel), "caf\xC3\xA9 +&%"), XpmlResult::Network);
+
+    const auto messages = m_monitor.Messages();
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0].Printer, L"Label 1");
+    EXPECT_EQ(messages[1].Printer, L"queue");
+    EXPECT_EQ(messages[1].Text, "caf\xC3\xA9 +&%");
+}
+
+TEST_F(XpmlClientTest, TriesThreeTimesAndThenTheMailboxOfALocalPrinter)
+{
+    SetNetwork(Network::ReportsAnError);
+    EXPECT_EQ(Ask(Install(kLabel1)), XpmlResult::Mailbox);
+    EXPECT_EQ(AsText(m_reply), "7.0.2");
+    EXPECT_EQ(NetworkAttempts(), 3u);
+    EXPECT_EQ(m_monitor.Messages().back().Text, kAskVersion);
+    EXPECT_TRUE(Mailbox().ValueNames().empty());
+}
+
+TEST_F(XpmlClientTest, AFailingServerCostsTheConfiguredAttemptsAndLeavesTheReplyAlone)
+{
+    const std::wstring printer = Install(kSharedLabel);
+    SharedNetwork().SetNumber(L"Connection Retries", 1);
+    size_t expected = 0;
+    for (const Network failure : {Network::ClosesEarly, Network::SendsRubbish, Network::Stalls}) {
+        SetNetwork(failure);
+        EXPECT_EQ(Ask(printer), XpmlResult::NoAnswer);
+        EXPECT_EQ(m_monitor.Messages().size(), expected += 2);
+    }
+    m_monitor.StopListening();
+    EXPECT_EQ(Ask(printer), XpmlResult::NoAnswer);
+    EXPECT_EQ(AsText(m_reply), "earlier");
+}
+
+TEST_F(XpmlClientTest, StaysOffTheNetworkWhenItIsSwitchedOffOrHasNoAttempts)
+{
+    const std::wstring local = Install(kLabel1);
+    const std::wstring shared = Install(kSharedLabel);
+    RegistryKey::LocalNetwork().SetFlag(L"TCP Enabled", false);
+    EXPECT_EQ(Ask(local), XpmlResult::Mailbox);
+
+    SharedNetwork().SetFlag(L"Network Communication", false);
+    EXPECT_EQ(Ask(shared), XpmlResult::NoAnswer);
+    SharedNetwork().SetFlag(L"Network Communication", true);
+    SharedNetwork().SetNumber(L"Connection Retries", 0xFFFFFFFF);
+    EXPECT_EQ(Ask(shared), XpmlResult::NoAnswer);
+    EXPECT_EQ(NetworkAttempts(), 0u);
+}
+
+TEST_F(XpmlClientTest, TheAddressOverrideWinsUnlessItIsEmpty)
+{
+    const std::wstring printer = Install(kSharedLabel);
+    SharedNetwork().SetText(L"Server Address", L"127.0.0.2");
+    EXPECT_EQ(Ask(printer), XpmlResult::Network);
+    SharedNetwork().SetFlag(L"Server Address Override", true);
+    EXPECT_EQ(Ask(printer), XpmlResult::NoAnswer);
+    SharedNetwork().SetText(L"Server Address", L"");
+    EXPECT_EQ(Ask(printer), XpmlResult::Network);
+}
+
+TEST_F(XpmlClientTest, TheMailboxGivesOnlyWhatWasBothAnnouncedAndStored)
+{
+    struct Case {
+        DWORD Needed;
+        int32_t Announced;
+        XpmlResult Result;
+        std::string_view Reply;
+    } current;
+    const auto trigger = REDIRECT_IMPORT(
+        GetModuleHandleW(nullptr), GetPrinterDataA,
+        [&](auto, HANDLE, LPSTR name, DWORD*, BYTE* data, DWORD size, DWORD* needed) -> DWORD {
+            Mailbox().SetBinary(FromUtf8(SplitAt(name, ",").back()), "abc");
+            BytesOf(current.Announced).copy(reinterpret_cast<char*>(data), size);
+            *needed = current.Needed;
+            return ERROR_SUCCESS;
+        });
+    const std::wstring printer = Install(kLabel1);
+    RegistryKey::LocalNetwork().SetFlag(L"TCP Enabled", false);
+
+    for (const Case& next : {Case{0, 3, XpmlResult::NoAnswer, "earlier"}, Case{4, 50, XpmlResult::Mailbox, "abc"},
+                             Case{4, 2, XpmlResult::Mailbox, ""}, Case{4, -1, XpmlResult::Mailbox, ""}}) {
+        current = next;
+        EXPECT_EQ(Ask(printer), next.Result) << next.Announced;
+        EXPECT_EQ(AsText(m_reply), next.Reply) << next.Announced;
+        EXPECT_TRUE(Mailbox().ValueNames().empty());
+    }
+}
+
+TEST_F(XpmlClientTest, MailboxExchangesNeverShareATick)
+{
+    const std::wstring printer = Install(kLabel1);
+    std::vector<std::string> triggers;
+    const auto watch =
+        REDIRECT_IMPORT(GetModuleHandleW(nullptr), GetPrinterDataA, [&](auto original, HANDLE handle, LPSTR name, auto... rest) {
+            triggers.push_back(name);
+            return original(handle, name, rest...);
+        });
+    ManualClock clock;
+    for (const DWORD now : {0xFFFFFFFEu, 0xFFFFFFFEu, 0xFFFFFFFFu, 7u}) {
+        clock.Now = now;
+        EXPECT_TRUE(XpmlClient::SendThroughMailbox(printer, kAskVersion));
+    }
+    EXPECT_EQ(triggers, (std::vector<std::string>{"XPML:Label 1,-2", "XPML:Label 1,-1", "XPML:Label 1,0",
+                                                  "XPML:Label 1,7"}));
+}
+
+}  // namespace
