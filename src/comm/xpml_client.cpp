@@ -1,8 +1,8 @@
 // The two ways to the port monitor: an HTTP POST, and a registry value with a printer-data request as its trigger.
 #include "comm/xpml_client.h"
 
-#include "comm/http_exchange.h"
-#include "comm/http_request.h"
+#include "comm/http/http_exchange.h"
+#include "comm/http/http_request.h"
 #include "comm/monitor_settings.h"
 #include "foundation/lock.h"
 #include "platform/handles.h"

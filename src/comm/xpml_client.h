@@ -1,7 +1,7 @@
 // Delivers one XPML message to the port monitor that serves a printer, and hands back its reply.
 #pragma once
 
-#include "comm/http_response.h"
+#include "comm/http/http_response.h"
 #include "foundation/byte_reader.h"
 #include "foundation/string.h"
 

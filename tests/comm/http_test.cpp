@@ -1,5 +1,5 @@
 // HTTP messages as bytes, and their exchange over a socket.
-#include "comm/http_exchange.h"
+#include "comm/http/http_exchange.h"
 #include "common/import_redirection.h"
 #include "monitor/http_listener.h"
 

@@ -130,6 +130,7 @@ TEST(StatusCodes, AreReportedAsErrorsOrOneStateAndThenWarnings)
 
 TEST_F(MonitorTableTest, WithoutAFamilyOnlyTheModelsPortsAreKnown)
 {
+    ClassFactory::Unregister("NOR:CommunicationInterface");
     Notify(1);
     EXPECT_EQ(PortStatusOf(L"LPT1:"), (Codes{0, 0x20F}));
     auto status = Untouched<QueryStatusV2>();

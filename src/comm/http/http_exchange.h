@@ -1,9 +1,9 @@
 // One HTTP request and its response, over a connection of their own.
 #pragma once
 
-#include "comm/http_request.h"
-#include "comm/http_response.h"
-#include "comm/socket.h"
+#include "comm/http/http_request.h"
+#include "comm/http/http_response.h"
+#include "comm/http/socket.h"
 #include "foundation/string.h"
 
 #include <cstdint>

@@ -1,5 +1,5 @@
 // Parsing and building an HTTP response.
-#include "comm/http_response.h"
+#include "comm/http/http_response.h"
 
 #include "foundation/number_text.h"
 #include "foundation/string_array.h"

@@ -1,7 +1,7 @@
 // An HTTP request with form fields, and its bytes on the wire.
 #pragma once
 
-#include "comm/http_message.h"
+#include "comm/http/http_message.h"
 #include "foundation/byte_reader.h"
 #include "foundation/string.h"
 

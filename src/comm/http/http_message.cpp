@@ -1,5 +1,5 @@
 // Finding and replacing the header lines of an HTTP message.
-#include "comm/http_message.h"
+#include "comm/http/http_message.h"
 
 #include <algorithm>
 

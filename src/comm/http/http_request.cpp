@@ -1,5 +1,5 @@
 // Form encoding, and writing an HTTP request.
-#include "comm/http_request.h"
+#include "comm/http/http_request.h"
 
 #include <string_view>
 

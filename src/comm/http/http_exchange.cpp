@@ -1,5 +1,5 @@
 // Sending an HTTP request and collecting its response.
-#include "comm/http_exchange.h"
+#include "comm/http/http_exchange.h"
 
 #include "foundation/byte_reader.h"
 

@@ -1,7 +1,7 @@
 // An HTTP response, parsed from the bytes received so far or built in memory.
 #pragma once
 
-#include "comm/http_message.h"
+#include "comm/http/http_message.h"
 #include "foundation/byte_reader.h"
 #include "foundation/string.h"
 

@@ -1,5 +1,5 @@
 // The Winsock calls behind Socket.
-#include "comm/socket.h"
+#include "comm/http/socket.h"
 
 #include "platform/handles.h"
 
