@@ -104,7 +104,9 @@ InstalledPrinter DescribePrinter(HANDLE printer)
     if (!GetPrinterW(printer, 2, reinterpret_cast<BYTE*>(bytes.data()), size, &size))
         return {};
     const auto info = RecordFrom<PRINTER_INFO_2W>(bytes);
-    return {info.pPrinterName, info.pPortName ? info.pPortName : L"", info.pDevMode ? *info.pDevMode : DEVMODEW{}};
+    // Wine puts the device mode right behind the texts, aligned or not.
+    const std::string_view devMode(reinterpret_cast<const char*>(info.pDevMode), info.pDevMode ? sizeof(DEVMODEW) : 0);
+    return {info.pPrinterName, info.pPortName ? info.pPortName : L"", RecordFrom<DEVMODEW>(devMode)};
 }
 
 InstalledPrinter DescribePrinter(const std::wstring& name)

@@ -117,7 +117,8 @@ TEST_F(NativeFileSystemTest, ShortTransfersAndUnlistedErrorsAreFailures)
     WriteBytes(m_folder / "file", "12345");
     Bytes data;
     {
-        const UniqueHandle inUse(CreateFileW(Path(L"file").WideStr(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+        const UniqueHandle inUse(
+            CreateFileW(Path(L"file").WideStr(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
         EXPECT_EQ(m_disk.ReadWholeFile(Path(L"file"), data), Failed);
     }
     const auto oneByteLess = [](auto original, HANDLE file, auto buffer, DWORD size, auto... rest) {
@@ -152,7 +153,8 @@ TEST_F(NativeFileSystemTest, FormatsOnlyWhatIsNamedLikeADrive)
 {
     static std::vector<UINT> formatted;
     const auto dialog = REDIRECT_IMPORT(m_program, GetProcAddress, [](auto...) {
-        return reinterpret_cast<FARPROC>(reinterpret_cast<void*>(+[](HWND, UINT drive, UINT, UINT) { formatted.push_back(drive); }));
+        return reinterpret_cast<FARPROC>(
+            reinterpret_cast<void*>(+[](HWND, UINT drive, UINT, UINT) { formatted.push_back(drive); }));
     });
     for (const char* name : {"", "B", "BB", "B:\\"})
         EXPECT_EQ(m_disk.FormatDrive(name), NotSupported) << name;

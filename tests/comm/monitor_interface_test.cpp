@@ -153,9 +153,8 @@ TEST_F(MonitorTableTest, AFamilyCorrectsOnlyTheBitsOfThePrintersOwnPort)
 TEST_F(MonitorTableTest, AQueryReportsOneCodeAtLevel1AndSixAtLevel2)
 {
     OpenScripted();
-    ScriptedInterface::Status = {.Codes = {0x10001, 0x10002, 0x10003, 0x10004, 0x10005, 0x10006, 0x10007},
-                                 .FirstValue = 11,
-                                 .ThirdValue = 33};
+    ScriptedInterface::Status = {
+        .Codes = {0x10001, 0x10002, 0x10003, 0x10004, 0x10005, 0x10006, 0x10007}, .FirstValue = 11, .ThirdValue = 33};
     auto one = Untouched<QueryStatusV1>();
     EXPECT_EQ(m_level1.Query(m_request.Handle, nullptr, m_data, -5, &one), 0u);
     EXPECT_EQ(one.Flags, kUntouched);

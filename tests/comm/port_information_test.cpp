@@ -99,7 +99,9 @@ TEST_F(PortInformationTest, ReadsANetworkPortsAddressAndNumber)
 {
     AddPort(L"IP:a/b");
     const RegistryKey port = m_monitor / L"Ports" / L"IP:a/b";
-    const auto settings = [] { return std::get<NetworkPortSettings>(PortInformation().GetPortRecords().at(0).Settings); };
+    const auto settings = [] {
+        return std::get<NetworkPortSettings>(PortInformation().GetPortRecords().at(0).Settings);
+    };
     port.SetText(L"IPAddress", L"labels.dispatch.warehouse.example.com");
     EXPECT_EQ(settings().Address, "labels.dispatch.warehouse.examp");
     EXPECT_EQ(settings().TcpPort, 0u);

@@ -94,7 +94,8 @@ TEST_F(PortMonitorStateTest, TheServersAccessLevelAppliesOnlyWhileTheUserSharesI
     PortMonitorState state(Install(kSharedLabel));
     (MirroredData() / L"Security").SetNumber(L"Network Access Level", 3);
     state.SetConfigurationSharing(false);
-    EXPECT_EQ((RegistryKey::User() / L"Printers" / kSharedLabel.Name / L"Security").Flag(L"Configuration Sharing"), false);
+    EXPECT_EQ((RegistryKey::User() / L"Printers" / kSharedLabel.Name / L"Security").Flag(L"Configuration Sharing"),
+              false);
     EXPECT_EQ(state.GetAccessLevel(), 0);
     EXPECT_TRUE(m_monitor.Messages().empty());
     EXPECT_TRUE(state.CanShareConfiguration());

@@ -139,9 +139,8 @@ TEST_F(PrinterStreamTest, TheSettingsExchangeIsBlockedOnlyWhileAContextExists)
 TEST_F(PrinterStreamTest, EscapeDataCountsOnlyWhenBothCallsSucceed)
 {
     int answersLeft = 3;
-    m_renderer.SetEscapeHandler(15033, [&](auto&&...) {
-        return answersLeft-- > 0 ? std::optional("cache"s) : std::nullopt;
-    });
+    m_renderer.SetEscapeHandler(15033,
+                                [&](auto&&...) { return answersLeft-- > 0 ? std::optional("cache"s) : std::nullopt; });
     Bytes data;
     EXPECT_TRUE(m_stream.ReadEscapeData(data));
     EXPECT_FALSE(m_stream.ReadEscapeData(data));
@@ -161,11 +160,11 @@ TEST_F(PrinterStreamTest, ANewerMonitorGetsOneDirectQueryWithPackedPayloads)
     std::vector<std::string> markup;  // what is around the payloads
     for (const std::string& piece : SplitAt(m_monitor.Messages().back().Text, "<encode in='base64;lz77'>WkxJQ"))
         markup.push_back(SplitAt(piece, "</encode>").back());
-    EXPECT_EQ(markup, (std::vector<std::string>{
-                          "<query id='" + id + "' name='Ask Bob&#39;s'><request id='get_files' name='get files'>",
-                          "</request><request id='say_&lt;it&gt;' name='say &lt;it&gt;' "
-                          "parameters='read=false;a=&quot;&amp;&quot;'>",
-                          "</request></query>"}));
+    EXPECT_EQ(markup, (std::vector<std::string>{"<query id='" + id +
+                                                    "' name='Ask Bob&#39;s'><request id='get_files' name='get files'>",
+                                                "</request><request id='say_&lt;it&gt;' name='say &lt;it&gt;' "
+                                                "parameters='read=false;a=&quot;&amp;&quot;'>",
+                                                "</request></query>"}));
     EXPECT_EQ(m_printer.Received(), "~!F\r\n<\"&'\0>"s);
     EXPECT_TRUE(m_monitor.RawJobs().empty());
 
@@ -218,8 +217,8 @@ TEST_F(PrinterStreamTest, WithoutAConnectionTheCommandsArePrinted)
 TEST_F(PrinterStreamTest, StatusNeedsAPortThatBothModelAndMonitorSupport)
 {
     PrinterConnection usbOnly(Install(kLabel3), m_monitor);
-    const std::tuple<const char*, bool, bool> cases[] = {{"USB", true, true},  {"COM", true, true},
-                                                         {"LPT", true, false}, {"FIREWIRE", true, false},
+    const std::tuple<const char*, bool, bool> cases[] = {{"USB", true, true},    {"COM", true, true},
+                                                         {"LPT", true, false},   {"FIREWIRE", true, false},
                                                          {"TCP/IP", true, true}, {"USB", false, false}};
     for (const auto& [port, monitoring, expected] : cases) {
         Reply("<state", "7.0.2;1;" + std::to_string(monitoring) + ";" + port + ";1;0");

@@ -16,8 +16,9 @@ protected:
     void FailAfterStateQuery()
     {
         m_monitor.Change([this](MonitorBehaviour& behaviour) {
-            behaviour.Intercept = [this](const std::string&) {
-                SetNetwork(Network::ReportsAnError);
+            behaviour.Intercept = [this](const std::string& message) {
+                if (message.starts_with("<state"))
+                    SetNetwork(Network::ReportsAnError);
                 return std::nullopt;
             };
         });
@@ -96,6 +97,7 @@ TEST_F(SharedSettingsTest, AChangeStaysPendingThroughEveryFailure)
 
     FailAfterStateQuery();
     EXPECT_FALSE(UpdateSharedSettings(m_state));
+    EXPECT_EQ(Updates().size(), 1u + 3u);  // the earlier one, and three attempts
     EXPECT_FALSE(RequestSharedSettings(m_state));
     SetNetwork(Network::Answers);
     EXPECT_TRUE(RequestSharedSettings(m_state));

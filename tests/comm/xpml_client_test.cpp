@@ -98,14 +98,14 @@ TEST_F(XpmlClientTest, TheMailboxGivesOnlyWhatWasBothAnnouncedAndStored)
         XpmlResult Result;
         std::string_view Reply;
     } current;
-    const auto trigger = REDIRECT_IMPORT(
-        GetModuleHandleW(nullptr), GetPrinterDataA,
-        [&](auto, HANDLE, LPSTR name, DWORD*, BYTE* data, DWORD size, DWORD* needed) -> DWORD {
-            Mailbox().SetBinary(FromUtf8(SplitAt(name, ",").back()), "abc");
-            BytesOf(current.Announced).copy(reinterpret_cast<char*>(data), size);
-            *needed = current.Needed;
-            return ERROR_SUCCESS;
-        });
+    const auto trigger =
+        REDIRECT_IMPORT(GetModuleHandleW(nullptr), GetPrinterDataA,
+                        [&](auto, HANDLE, LPSTR name, DWORD*, BYTE* data, DWORD size, DWORD* needed) -> DWORD {
+                            Mailbox().SetBinary(FromUtf8(SplitAt(name, ",").back()), "abc");
+                            BytesOf(current.Announced).copy(reinterpret_cast<char*>(data), size);
+                            *needed = current.Needed;
+                            return ERROR_SUCCESS;
+                        });
     const std::wstring printer = Install(kLabel1);
     RegistryKey::LocalNetwork().SetFlag(L"TCP Enabled", false);
 
@@ -122,18 +122,18 @@ TEST_F(XpmlClientTest, MailboxExchangesNeverShareATick)
 {
     const std::wstring printer = Install(kLabel1);
     std::vector<std::string> triggers;
-    const auto watch =
-        REDIRECT_IMPORT(GetModuleHandleW(nullptr), GetPrinterDataA, [&](auto original, HANDLE handle, LPSTR name, auto... rest) {
-            triggers.push_back(name);
-            return original(handle, name, rest...);
-        });
+    const auto watch = REDIRECT_IMPORT(GetModuleHandleW(nullptr), GetPrinterDataA,
+                                       [&](auto original, HANDLE handle, LPSTR name, auto... rest) {
+                                           triggers.push_back(name);
+                                           return original(handle, name, rest...);
+                                       });
     ManualClock clock;
     for (const DWORD now : {0xFFFFFFFEu, 0xFFFFFFFEu, 0xFFFFFFFFu, 7u}) {
         clock.Now = now;
         EXPECT_TRUE(XpmlClient::SendThroughMailbox(printer, kAskVersion));
     }
-    EXPECT_EQ(triggers, (std::vector<std::string>{"XPML:Label 1,-2", "XPML:Label 1,-1", "XPML:Label 1,0",
-                                                  "XPML:Label 1,7"}));
+    EXPECT_EQ(triggers,
+              (std::vector<std::string>{"XPML:Label 1,-2", "XPML:Label 1,-1", "XPML:Label 1,0", "XPML:Label 1,7"}));
 }
 
 }  // namespace
