@@ -7,13 +7,13 @@
 #include <charconv>
 #include <climits>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
 constexpr double kPercent = 100;
 constexpr double kMinimumPercent = 2.5;
 constexpr double kMaximumPercent = 4000;
-constexpr int kPercentDecimals = 1;
 
 constexpr size_t kDigitsPerByte = 2;
 constexpr int kBitsPerHexDigit = 4;
@@ -43,20 +43,30 @@ double ReadLeadingNumber(OString text)
     return error == std::errc::result_out_of_range ? std::atof(text.NarrowStr()) : number;
 }
 
-OString FormatNumberText(float factor)
+OString FormatDecimal1(double value)
 {
+    constexpr int kDecimals = 1;
     int pointPosition = 0;
     int isNegative = 0;
-    OString text = _fcvt(factor * kPercent, kPercentDecimals, &pointPosition, &isNegative);
+    OString text = _fcvt(value, kDecimals, &pointPosition, &isNegative);
     text.Insert(pointPosition, ".");
     text.Replace(".0", "");
-    return text + "%";
+    return text;
+}
+
+OString FormatNumberText(float factor)
+{
+    return FormatDecimal1(factor * kPercent) + "%";
+}
+
+double ParsePercentage(OString text)
+{
+    return Clamp(ReadLeadingNumber(text.TrimRight(" %").TrimLeft(" %")), kMinimumPercent, kMaximumPercent);
 }
 
 float ParsePercentText(OString text)
 {
-    const double percent = ReadLeadingNumber(text.TrimRight(" %").TrimLeft(" %"));
-    return static_cast<float>(Clamp(percent, kMinimumPercent, kMaximumPercent) / kPercent);
+    return static_cast<float>(ParsePercentage(std::move(text)) / kPercent);
 }
 
 uint8_t HexPairToByte(std::string_view text)

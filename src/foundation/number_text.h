@@ -9,9 +9,14 @@
 // As atof, but with "." as the decimal point whatever locale our host has set.
 [[nodiscard]] double ReadLeadingNumber(OString text);
 
+// At most one decimal, after a ".", and no sign: 12.0 gives "12", 12.5 gives "12.5", 0.5 gives ".5".
+[[nodiscard]] OString FormatDecimal1(double value);
+
 // A scale factor as percent text with at most one decimal and no sign: 1.25 gives "125%", 0.005 gives ".5%".
 [[nodiscard]] OString FormatNumberText(float factor);
-// The scale factor of a percent text, limited to 2.5% to 4000%. Any text is accepted.
+// The percentage of a percent text, limited to 2.5 to 4000. Any text is accepted.
+[[nodiscard]] double ParsePercentage(OString text);
+// The same as a scale factor.
 [[nodiscard]] float ParsePercentText(OString text);
 
 // The byte of the first two characters, which are not validated; 0 when there are fewer.
