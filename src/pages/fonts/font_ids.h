@@ -1,0 +1,15 @@
+// The texts that several font pages share.
+#pragma once
+
+#define IDS_LABEL_CHARACTER_SET 449
+#define IDS_LABEL_CODE_PAGE 450
+#define IDS_LABEL_SCRIPT 619
+#define IDS_USER_DEFINED_PROVIDER 517  // stored with every custom font
+#define IDS_REPLACE_FONT 1330
+
+// One name for each BarCodeSymbology, in its order
+#define IDS_FIRST_SYMBOLOGY 1500
+
+// One name for each hundred of a font's weight. These and the next become parts of stored font names.
+#define IDS_FIRST_WEIGHT 4400
+#define IDS_STYLE_ITALIC 4410

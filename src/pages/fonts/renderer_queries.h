@@ -1,0 +1,62 @@
+// What the font pages ask of the rendering library through its private escapes.
+#pragma once
+
+#include "foundation/byte_reader.h"
+#include "foundation/string.h"
+#include "platform/win32.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+class prtstream;
+
+namespace RendererEscape {
+inline constexpr int kPrinterFontMetrics = 11035;  // input: a LOGFONTW
+inline constexpr int kRfidTagTypes = 12005;
+}  // namespace RendererEscape
+
+// Both ask for the size of the reply, without the input, and then for the reply. Empty when either call fails.
+[[nodiscard]] Bytes FetchEscapeReply(HDC dc, int escape, ByteSpan input = {});
+[[nodiscard]] Bytes FetchEscapeReply(prtstream& stream, int escape, ByteSpan input = {});
+
+// ---- Printer fonts
+
+enum class PrinterFontKind : uint16_t { Resident = 1, Downloaded = 2, Data = 5 };
+
+// How the reply to kPrinterFontMetrics begins.
+struct PrinterFontMetrics {
+    static constexpr uint8_t kBitmapFlag = 0x01;
+
+    [[nodiscard]] bool IsBitmap() const { return (Flags & kBitmapFlag) != 0; }
+    [[nodiscard]] bool IsTextFont() const;
+    // Whether the face is a font at its own proportions, and not a narrowed or widened form of one.
+    [[nodiscard]] bool IsUnstretched() const;
+
+    uint8_t Reserved1[4];
+    PrinterFontKind Kind;
+    uint8_t Flags;
+    uint8_t Reserved2[5];
+    uint16_t MagnificationX, MagnificationY;  // of a bitmap font
+    uint32_t Scale;                           // of a scalable font; 16.16
+};
+static_assert(sizeof(PrinterFontMetrics) == 20);
+static_assert(offsetof(PrinterFontMetrics, MagnificationX) == 12);
+
+// For a caller that reads only Kind and Flags.
+constexpr size_t kPrinterFontKindAndFlagsSize = offsetof(PrinterFontMetrics, Reserved2);
+
+// Nothing without a reply of the size needed. Fields beyond a shorter reply are 0.
+[[nodiscard]] std::optional<PrinterFontMetrics> QueryPrinterFontMetrics(HDC dc, const LOGFONTW& font,
+                                                                        size_t neededSize = sizeof(PrinterFontMetrics));
+
+// ---- RFID
+
+struct RfidTagTypeName {
+    uint32_t TagType;  // an RfidTagType bit
+    OString Name;
+};
+
+// The entries of a reply to kRfidTagTypes, without those that do not lie wholly inside it.
+[[nodiscard]] std::vector<RfidTagTypeName> ParseRfidTagTypeList(ByteSpan reply);
