@@ -62,7 +62,7 @@ constexpr uint16_t kMyDStartBlock = 3;
 constexpr int kICode1HeaderBlocks = 5;
 constexpr int kIso18000BHeaderBlocks = 18;
 
-bool IsAmong(uint32_t value, std::span<const uint32_t> group)
+bool IsOneOf(uint32_t value, std::span<const uint32_t> group)
 {
     return std::ranges::find(group, value) != group.end();
 }
@@ -78,7 +78,7 @@ uint32_t TagTypesOf(const PrinterModel& model)
     return GetRfidTagTypeMask(model.RfidCapabilities());
 }
 
-const RfidTagTypeCaps& CapabilitiesOf(const PrinterModel& model, uint32_t tagType)
+const RfidTagTypeCaps& TagTypeCapsOf(const PrinterModel& model, uint32_t tagType)
 {
     return GetRfidTagTypeCaps(model.RfidCapabilities(), tagType);
 }
@@ -87,7 +87,7 @@ const RfidTagTypeCaps& CapabilitiesOf(const PrinterModel& model, uint32_t tagTyp
 uint32_t CurrentTagType(uint32_t tagType, const PrinterModel& model)
 {
     for (const uint32_t successor : {kEpcClass1, kEpcClass0Plus}) {
-        if (IsAmong(tagType, kFormerTagTypes) && (TagTypesOf(model) & successor))
+        if (IsOneOf(tagType, kFormerTagTypes) && (TagTypesOf(model) & successor))
             return successor;
     }
     return tagType;
@@ -96,7 +96,7 @@ uint32_t CurrentTagType(uint32_t tagType, const PrinterModel& model)
 bool IsValidVariant(uint32_t tagType, uint32_t code)
 {
     const TagTypeDefaults* defaults = FindDefaults(tagType);
-    return !defaults || !defaults->HasVariants || code == DataFont_RFID::kNoVariant || IsAmong(code, kKnownVariants);
+    return !defaults || !defaults->HasVariants || code == DataFont_RFID::kNoVariant || IsOneOf(code, kKnownVariants);
 }
 
 // For a model that names no default segment.
@@ -104,7 +104,7 @@ uint16_t ChooseSegment(uint32_t tagType, uint16_t offered)
 {
     if (tagType == kPicotag || tagType == kIso15693MyD)
         return RfidSegment::kAll;
-    if (!IsAmong(tagType, kSegmentedTagTypes))
+    if (!IsOneOf(tagType, kSegmentedTagTypes))
         return RfidSegment::kData;
     const auto segment = std::ranges::find_if(kPreferredSegments, [offered](uint16_t bit) { return offered & bit; });
     return segment == std::end(kPreferredSegments) ? 0 : *segment;
@@ -172,18 +172,18 @@ void DataFont_RFID::SetTagType(uint32_t tagType, const PrinterModel& model)
 void DataFont_RFID::ResetStartBlock(const PrinterModel& model)
 {
     const uint32_t tagType = m_block.TagType;
-    m_block.StartBlock = tagType == kIso15693MyD ? kMyDStartBlock : CapabilitiesOf(model, tagType).defaultStartBlock;
+    m_block.StartBlock = tagType == kIso15693MyD ? kMyDStartBlock : TagTypeCapsOf(model, tagType).defaultStartBlock;
 }
 
 uint16_t DataFont_RFID::GetBlockMinimum(const PrinterModel& model) const
 {
-    return CapabilitiesOf(model, m_block.TagType).blockMinimum;
+    return TagTypeCapsOf(model, m_block.TagType).blockMinimum;
 }
 
 uint16_t DataFont_RFID::GetBlockMaximum(const PrinterModel& model) const
 {
     const int skipped = m_block.Segment == RfidSegment::kData ? BlocksBeforeData(m_block.TagType) : 0;
-    return static_cast<uint16_t>(std::max(CapabilitiesOf(model, m_block.TagType).blockMaximum - skipped, 0));
+    return static_cast<uint16_t>(std::max(TagTypeCapsOf(model, m_block.TagType).blockMaximum - skipped, 0));
 }
 
 void DataFont_RFID::FitSegment(const PrinterModel& model)
@@ -202,7 +202,7 @@ void DataFont_RFID::SetVariantCode(uint32_t code)
     m_block.VariantCode = code;
     if (code == kNoVariant)
         m_block.Mode = kModeWithoutVariant;
-    else if (IsAmong(code, kKnownVariants))
+    else if (IsOneOf(code, kKnownVariants))
         m_block.Mode = kModeWithVariant;
 }
 
