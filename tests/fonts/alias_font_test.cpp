@@ -1,0 +1,129 @@
+// The aliases and substitutions in the registry and in settings documents.
+#include "fonts/alias/alias_font_list.h"
+
+#include "font_fixture.h"
+
+namespace {
+
+class AliasFonts : public FontFixture {
+protected:
+    void Add(const AliasFont& font) { list.Add(std::make_unique<AliasFont>(font)); }
+
+    void AddSamples()
+    {
+        Add({.SourceName = "Ship/To",
+             .TargetName = "Font 3",
+             .Kind = AliasFontKind::Alias,
+             .ScaleY = 0.5f,
+             .EnumerationMethod = AliasEnumeration::AsScalable,
+             .NominalWidth = 1.25f});
+        Add({.SourceName = "Sans",
+             .TargetName = "Font 0",
+             .ScaleX = 1.5f,
+             .Weight = 700,
+             .Italic = true,
+             .FullName = "Sans\\Bold 50%"});
+    }
+
+    AliasFontList list;
+};
+
+TEST_F(AliasFonts, ChecksumIsTheCrcOfAllButTheFullName)
+{
+    Add({.SourceName = "A", .TargetName = "B", .Kind = AliasFontKind::Alias, .FullName = "Any"});
+    EXPECT_EQ(list.ComputeChecksum(0), 0x9E731539u);
+}
+
+TEST_F(AliasFonts, AreStoredApartByKind)
+{
+    (DataKey(L"Alias Fonts") / L"Stale").SetText(L"Source Name", L"Stale");
+    AddSamples();
+    ASSERT_TRUE(list.SaveToRegistry(Model()));
+
+    EXPECT_EQ(DataKey(L"Alias Fonts").Subkeys(), Names{L"Ship/To"});
+    EXPECT_EQ(ValuesOf(DataKey(L"Alias Fonts") / L"Ship/To"), (StoredValues{{L"Source Name", Text(L"Ship/To")},
+                                                                            {L"Target Name", Text(L"Font 3")},
+                                                                            {L"Scale X", Dword(0x10000)},
+                                                                            {L"Scale Y", Dword(0x8000)},
+                                                                            {L"Enumeration Method", Dword(1)},
+                                                                            {L"Nominal Width", Dword(0x14000)}}));
+    EXPECT_EQ(ValuesOf(DataKey(L"Font Substitutions") / L"Sans%5CBold 50%"),
+              (StoredValues{{L"Source Name", Text(L"Sans")},
+                            {L"Target Name", Text(L"Font 0")},
+                            {L"Scale X", Dword(0x18000)},
+                            {L"Scale Y", Dword(0x10000)},
+                            {L"Weight", Dword(700)},
+                            {L"Italic", Binary("\1")}}));
+
+    const uint32_t checksum = list.ComputeChecksum(0);
+    list.LoadFromRegistry(Model());
+    EXPECT_EQ(list.ComputeChecksum(0), checksum);
+    EXPECT_EQ(list[1].FullName, "Sans\\Bold 50%");
+}
+
+TEST_F(AliasFonts, LoadWithDefaultsButNeverWithoutBothNames)
+{
+    (DataKey(L"Font Substitutions") / L"Half").SetText(L"Source Name", L"Sans");
+    const RegistryKey key = DataKey(L"Font Substitutions") / L"Whole";
+    key.SetText(L"Source Name", L"Sans");
+    key.SetText(L"Target Name", L"Font 0");
+    key.SetNumber(L"Scale X", 0xFFFF0000);
+    list.LoadFromRegistry(Model());
+
+    ASSERT_EQ(list.GetCount(), 1);
+    EXPECT_EQ(list[0].ScaleX, 65535.0f);
+    EXPECT_EQ(list[0].ScaleY, 1.0f);
+    EXPECT_EQ(list[0].Weight, 400);
+
+    list[0].ScaleY = 0.755f;
+    ASSERT_TRUE(list.SaveToRegistry(Model()));
+    EXPECT_EQ(key.Number(L"Scale X"), 0xFFFF0000u);
+    EXPECT_EQ(key.Number(L"Scale Y"), 0xC148u);
+}
+
+TEST_F(AliasFonts, ReportARefusedSave)
+{
+    AddSamples();
+    const PrinterModel& model = Model();
+    const auto refusal = RefuseRegistryWrites();
+    EXPECT_FALSE(list.SaveToRegistry(model));
+}
+
+TEST_F(AliasFonts, AreExportedByKindAndReturnUnchanged)
+{
+    AddSamples();
+    const std::string aliases =
+        Lines({"<font type='Alias'>", "AliasName=Ship/To", "PrinterFont=Font 3", "EnumerateAsScalable=true",
+               "NominalWidth=125%", "VerticalRatio=50%", "</font>", ""});
+    const std::string substitutions =
+        Lines({"<font type='Substitution'>", "FontName=Sans", "PrinterFont=Font 0", "FullName=Sans\\Bold 50%",
+               "Weight=700", "Italic=true", "HorizontalRatio=150%", "</font>", ""});
+    EXPECT_EQ(Exported(list, &AliasFontList::WriteAliasTextRecords, 1), aliases);
+    EXPECT_EQ(Exported(list, &AliasFontList::WriteSubstitutionTextRecords, 1), substitutions);
+
+    const uint32_t checksum = list.ComputeChecksum(0);
+    list.Clear();
+    OFile& file = FileOf(substitutions + aliases);
+    EXPECT_EQ(list.ReadAliasTextRecords(file, Model()), 1);
+    EXPECT_EQ(list.ReadSubstitutionTextRecords(file, Model()), 1);
+    EXPECT_EQ(list.ComputeChecksum(0), checksum);
+}
+
+TEST_F(AliasFonts, ImportMergesByNameWithinOneKind)
+{
+    Add({.SourceName = "Face", .TargetName = "Old", .FullName = "Name"});
+    OFile& file = FileOf(Lines({"<font type='Alias'>", "AliasName=Name", "PrinterFont=First", "</font>",
+                                "<font type='Alias'>", "AliasName=NAME", "PrinterFont=Second", "Weight=700", "</font>",
+                                "<font type='Substitution'>", "FullName=name", "PrinterFont=Third", "</font>"}));
+    EXPECT_EQ(list.ReadAliasTextRecords(file, Model()), 2);
+    ASSERT_EQ(list.GetCount(), 2);
+    EXPECT_EQ(list[0].TargetName, "Old");
+
+    EXPECT_EQ(list.ReadSubstitutionTextRecords(file, Model()), 1);
+    ASSERT_EQ(list.GetCount(), 2);
+    EXPECT_EQ(list[0].TargetName, "Third");
+    EXPECT_EQ(list[1].TargetName, "Second");
+    EXPECT_EQ(list[1].Weight, 400);
+}
+
+}  // namespace

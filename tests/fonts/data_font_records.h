@@ -1,0 +1,40 @@
+// Data-font records spelled out by offset, so that tests state the stored layout and not the structs' field names.
+#pragma once
+
+#include "fonts/datafonts/data_font.h"
+#include "support/stored_bytes.h"
+
+#include <map>
+#include <string>
+
+// The 16-bit words of a block that are not 0, by their offsets.
+using BlockWords = std::map<int, int>;
+
+// A font of the default face attributes at 300 dpi. Kind 3 gives an RFID record, any other one of a bar code's size.
+inline std::string RecordOf(int kind, const BlockWords& words, const std::string& name = "")
+{
+    std::string block(kind == 3 ? 156 : 96, '\0');
+    for (const auto& [offset, value] : words)
+        block.replace(offset, 2, Words({value}));
+    const std::string attributes = Words({400, 0, 0, 0, 0, 0x3000});
+    return Padded(attributes + Padded(name, 32) + Longs({kind, 300, kind == 3 ? 2 : 0}), 72) + block;
+}
+
+inline BlockWords WordsOf(const DataFont& font)
+{
+    const Bytes record = font.GetRecord();
+    BlockWords words;
+    for (ByteReader reader(ByteSpan(record).subspan(72)); !reader.AtEnd();) {
+        const int offset = static_cast<int>(reader.Position());
+        if (const int value = reader.Read<uint16_t>())
+            words[offset] = value;
+    }
+    return words;
+}
+
+// `words`, and those of `defaults` that it does not name.
+inline BlockWords With(BlockWords words, BlockWords defaults)
+{
+    words.merge(defaults);
+    return words;
+}

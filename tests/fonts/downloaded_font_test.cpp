@@ -1,0 +1,269 @@
+// The downloaded fonts in the registry and in settings documents.
+#include "fonts/downloaded/downloaded_font_manager.h"
+
+#include "font_fixture.h"
+#include "support/deny_writes.h"
+
+namespace {
+
+DownloadedFont SampleBitmapFont()
+{
+    DownloadedFont font;
+    font.Type = DownloadedFontType::Bitmap;
+    font.FaceName = L"Шрифт";
+    font.Weight = 700;
+    font.Italic = true;
+    font.CharacterSet = 204;
+    font.PointSize = 85;
+    font.ScaleFactor = 0x18000;
+    font.EncodingTable = EuroTable();
+    font.Info = {.CellHeight = 40,
+                 .CharHeight = 34,
+                 .AverageWidth = 15,
+                 .MaximumWidth = 45,
+                 .Ascent = 31,
+                 .Descent = 9,
+                 .InternalLeading = 6,
+                 .Location = 'E'};
+    font.SetFullName("Sans Bold");
+    font.SetFileID("7");
+    font.SetFileName("SANS8BI.VF1");
+    font.SetFilePath(L"É:");
+    return font;
+}
+
+std::string SampleInfoBytes()
+{
+    return Words({0, 0}) + Padded(Utf16(L"Sans Bold"), 128) + Words({40, 34, 15, 45, 31, 9, 6, 0}) + Longs({0}) +
+           Padded("7", 64) + Padded("SANS8BI.VF1", 64) + Padded("\xC9:", 64) + Longs({69});
+}
+
+class DownloadedFonts : public FontFixture {
+protected:
+    DownloadedFont& Add(const DownloadedFont& font = {})
+    {
+        return *list.Append(std::make_unique<DownloadedFont>(font));
+    }
+    RegistryKey Key() { return DataKey(L"Downloaded Fonts"); }
+    std::string Export() { return Exported(list, &DownloadedFontManager::WriteTextRecords, list.GetCount()); }
+    int Import(const std::string& text) { return list.ReadTextRecords(FileOf(text), Model()); }
+
+    // The one font that a record of these lines gives.
+    DownloadedFont ImportOne(std::initializer_list<std::string> lines)
+    {
+        list.Clear();
+        EXPECT_EQ(Import("<font type='Downloaded'>\n" + Lines(lines) + "</font>"), 1);
+        return list.IsEmpty() ? DownloadedFont() : *list.GetHead();
+    }
+
+    DownloadedFontManager list;
+};
+
+TEST_F(DownloadedFonts, AreStoredAsNumberedValues)
+{
+    Add(SampleBitmapFont()).Status = DownloadedFontStatus::Present;
+    ASSERT_TRUE(list.SaveToRegistry(Model()));
+
+    const StoredValues expected = {
+        {L"Downloaded Font Total", Dword(1)},
+        {L"Downloaded Font 01: Type", Dword(2)},
+        {L"Downloaded Font 01: Status", Dword(0)},
+        {L"Downloaded Font 01: FontInfo", Binary(SampleInfoBytes())},
+        {L"Downloaded Font 01: Italic", Binary("\1")},
+        {L"Downloaded Font 01: Weight", Dword(700)},
+        {L"Downloaded Font 01: Face Name", Text(L"Шрифт")},
+        {L"Downloaded Font 01: Character Set", Binary("\xCC")},
+        {L"Downloaded Font 01: Point Size", Dword(85)},
+        {L"Downloaded Font 01: Scale Factor", Dword(0x18000)},
+        {L"Downloaded Font 01: Encoding Table", Binary(EuroTableBytes())},
+    };
+    EXPECT_EQ(ValuesOf(Key()), expected);
+
+    list.LoadFromRegistry(Model());
+    Key().Delete();
+    ASSERT_TRUE(list.SaveToRegistry(Model()));
+    EXPECT_EQ(ValuesOf(Key()), expected);
+}
+
+TEST_F(DownloadedFonts, LoadUpToTheTotalWithZerosForWhatIsMissing)
+{
+    Key().SetNumber(L"Downloaded Font Total", 3);
+    Key().SetNumber(L"Downloaded Font 01: Status", 1);
+    Key().SetNumber(L"Downloaded Font 01: Type", 2);
+    Key().SetBinary(L"Downloaded Font 01: FontInfo", Words({0, 0}) + Utf16(std::wstring(65, L'x')));
+    Key().SetNumber(L"Downloaded Font 02: Status", 2);
+    Key().SetBinary(L"Downloaded Font 02: FontInfo", std::string(349, 'x'));
+    Key().SetNumber(L"Downloaded Font 04: Type", 1);
+    list.LoadFromRegistry(Model());
+
+    ASSERT_EQ(list.GetCount(), 3);
+    const DownloadedFont& bitmap = *list.GetHead();
+    EXPECT_EQ(bitmap.Status, DownloadedFontStatus::NotVerified);
+    EXPECT_EQ(bitmap.GetFullName(), std::wstring(64, L'x'));
+    EXPECT_EQ(bitmap.PointSize, 0);
+    EXPECT_EQ(bitmap.EncodingTable.GetCount(), 256);
+    const DownloadedFont& other = *list.GetNext(bitmap);
+    EXPECT_EQ(other.Status, DownloadedFontStatus::NotPresent);
+    EXPECT_EQ(other.GetFileName(), "");
+    EXPECT_EQ(other.Weight, 0);
+    EXPECT_EQ(other.FaceName, "");
+    EXPECT_EQ(other.PointSize, 120);
+    EXPECT_TRUE(other.EncodingTable.IsEmpty());
+}
+
+TEST_F(DownloadedFonts, BelieveALargeTotalOnlyAsFarAsTheKeyBearsItOut)
+{
+    Key().SetNumber(L"Downloaded Font Total", 0x7FFFFFFF);
+    list.LoadFromRegistry(Model());
+    EXPECT_LE(list.GetCount(), 1);
+
+    while (list.GetCount() < 101)
+        Add();
+    ASSERT_TRUE(list.SaveToRegistry(Model()));
+    EXPECT_EQ(Key().Number(L"Downloaded Font 101: Weight"), 400u);
+    list.LoadFromRegistry(Model());
+    EXPECT_EQ(list.GetCount(), 101);
+}
+
+TEST_F(DownloadedFonts, DoNotInheritTheTableOfTheFontThatHadTheirNumber)
+{
+    DownloadedFont& font = Add(SampleBitmapFont());
+    ASSERT_TRUE(list.SaveToRegistry(Model()));
+    font.EncodingTable.RemoveAll();
+    ASSERT_TRUE(list.SaveToRegistry(Model()));
+
+    list.LoadFromRegistry(Model());
+    EXPECT_EQ(std::ranges::count(list.GetHead()->EncodingTable, 0), 256);
+}
+
+TEST_F(DownloadedFonts, CarryTheirSettingsAndTheModelsFacts)
+{
+    AppendModelData("Drawing.d", "[.default]\r\nText.Rotation=Any");
+    const RegistryKey settings = DataKey(L"Settings") / L"Fonts";
+    settings.SetBinary(L"Downloaded: Enabled", Words({0}));
+    settings.SetFlag(L"Downloaded: Allow Magnifications", false);
+    list.LoadFromRegistry(Model());
+
+    EXPECT_TRUE(list.Enabled);
+    EXPECT_FALSE(list.AllowMagnifications);
+    EXPECT_TRUE(list.AlwaysUseClosest);
+    EXPECT_TRUE(list.AnyTextRotation);
+    EXPECT_EQ(list.PrinterResolution, 203u);
+}
+
+TEST_F(DownloadedFonts, ReportARefusedSave)
+{
+    const auto denial = DenyWrites(Key().Path());
+    EXPECT_FALSE(list.SaveToRegistry(Model()));
+}
+
+TEST_F(DownloadedFonts, MatchByFullNameAndBitmapsAlsoByShape)
+{
+    const DownloadedFont* bitmap = &Add(SampleBitmapFont());
+    DownloadedFont& outline = Add(SampleBitmapFont());
+    outline.Type = DownloadedFontType::TrueType;
+
+    const auto matchAfter = [this](void (*change)(DownloadedFont&)) {
+        DownloadedFont font = SampleBitmapFont();
+        change(font);
+        return list.FindMatching(font);
+    };
+    EXPECT_EQ(matchAfter([](auto& font) { font.SetFullName("SANS bold"); }), bitmap);
+    EXPECT_EQ(matchAfter([](auto& font) { font.Weight = 400; }), bitmap);
+    EXPECT_EQ(matchAfter([](auto& font) { font.Type = DownloadedFontType::Speedo; }), &outline);
+    EXPECT_EQ(matchAfter([](auto& font) { font.SetFullName("Sans"); }), nullptr);
+    EXPECT_EQ(matchAfter([](auto& font) { ++font.PointSize; }), nullptr);
+    EXPECT_EQ(matchAfter([](auto& font) { ++font.ScaleFactor; }), nullptr);
+    EXPECT_EQ(matchAfter([](auto& font) { font.EncodingTable[255] = 1; }), nullptr);
+}
+
+TEST_F(DownloadedFonts, AreExportedLineByLine)
+{
+    Add(SampleBitmapFont());
+    DownloadedFont& unknown = Add();
+    unknown.Type = static_cast<DownloadedFontType>(7);
+    unknown.EncodingTable = EuroTable();
+
+    const std::string sampleMetrics = Longs({34, 31, 9, 6, 0, 15, 45, 700, 0, 0, 0, 0, 0, 1, 204});
+    const std::string emptyMetrics = Padded(Longs({0, 0, 0, 0, 0, 0, 0, 400}), 60);
+    EXPECT_EQ(Export(),
+              Lines({"<font type='Downloaded'>", "FontName=Шрифт", "TextMetric=" + Packed(sampleMetrics), "Type=Bitmap",
+                     "FullName=Sans Bold", "FileID=7", "FileName=SANS8BI.VF1", "FilePath=É:", "Location=E",
+                     "PointSize=8.5", "ScaleFactor=150%", "EncodingTable=" + Packed(EuroTableBytes()), "</font>", ""}) +
+                  Lines({"<font type='Downloaded'>", "FontName=Arial", "TextMetric=" + Packed(emptyMetrics),
+                         "Type=Unknown", "Location=00000000", "</font>", ""}));
+}
+
+TEST_F(DownloadedFonts, ReturnFromAnExportAndASecondImportAddsNothing)
+{
+    Add(SampleBitmapFont());
+    const std::string document = Export();
+    list.Clear();
+
+    EXPECT_EQ(Import(document), 1);
+    const DownloadedFont& font = *list.GetHead();
+    list.SetAllNotPresent();
+    EXPECT_EQ(font.Status, DownloadedFontStatus::NotPresent);
+    EXPECT_EQ(Import(document + document), 2);
+
+    ASSERT_EQ(list.GetCount(), 1);
+    EXPECT_EQ(font.Status, DownloadedFontStatus::NotVerified);
+    EXPECT_EQ(AsText(AsBytes(font.Info)), SampleInfoBytes());
+    EXPECT_EQ(Export(), document);
+}
+
+TEST_F(DownloadedFonts, KeepEveryLocationThroughAnExport)
+{
+    const std::pair<uint32_t, std::string> cases[] = {{1, "00000001"}, {32, "00000020"}, {33, "!"},
+                                                      {'=', "="},      {127, "\x7F"},    {200, "000000C8"}};
+    for (const auto& [location, text] : cases) {
+        list.Clear();
+        Add().Info.Location = location;
+        EXPECT_NE(Export().find("\nLocation=" + text + "\r"), std::string::npos) << location;
+        EXPECT_EQ(ImportOne({"Location=" + text}).Info.Location, location);
+    }
+}
+
+TEST_F(DownloadedFonts, ReadValuesThatTheWriterNeverProduces)
+{
+    const std::string tooLong(100, 'x');
+    const DownloadedFont font =
+        ImportOne({"Type=bitmap", "Italic=true", "Weight= 700pt", "Charset=460", "PointSize= 10.25",
+                   "ScaleFactor= 50 %", "FullName=" + tooLong, "FileID=" + tooLong, "FileName=" + tooLong,
+                   "FilePath=" + tooLong, "TextMetric=" + Packed("short"), "EncodingTable=" + Packed("short")});
+    EXPECT_EQ(font.Type, DownloadedFontType::None);
+    EXPECT_TRUE(font.Italic);
+    EXPECT_EQ(font.Weight, 700);
+    EXPECT_EQ(font.CharacterSet, 204);
+    EXPECT_EQ(font.PointSize, 103);
+    EXPECT_EQ(font.ScaleFactor, 0x8000u);
+    for (const OString& text : {font.GetFullName(), font.GetFileID(), font.GetFileName(), font.GetFilePath()})
+        EXPECT_EQ(text, tooLong.substr(0, 63));
+    EXPECT_TRUE(font.EncodingTable.IsEmpty());
+}
+
+TEST_F(DownloadedFonts, TakeOnlyCompleteRecordsThatAreMeantForThePrinter)
+{
+    const std::string open = "<font type='Downloaded'>\n";
+    const std::pair<std::string, Names> cases[] = {
+        {" \t" + open + "  FontName=A=B \n\n</font>", {L"A=B"}},
+        {open + "FontName=A\nFontName=B\nFontName =C\nfontname=D\n=E\nF\n</font>", {L"B"}},
+        {open + "FontName=A\n" + open + "</font>", {L"Arial"}},
+        {open + "<font type='Optional'>\nFontName=A\n</font>\n</font>", {L"A"}},
+        {"<font type='Downloaded' model='X;norvik kevo?'>\n</font>", {L"Arial"}},
+        {"<font type='Downloaded' driver='nor'>\n</font>", {L"Arial"}},
+        {"<font type='Downloaded' model='Other'>\n</font>", {}},
+        {"<FONT type='Downloaded'>\n</font>\n<font type='downloaded'>\n</font>", {}},
+        {open + "FontName=A\n", {}},
+    };
+    for (const auto& [document, expected] : cases) {
+        list.Clear();
+        EXPECT_EQ(Import(document), std::ssize(expected)) << document;
+        Names faces;
+        for (const DownloadedFont& font : list)
+            faces.emplace_back(font.FaceName.WideView());
+        EXPECT_EQ(faces, expected) << document;
+    }
+}
+
+}  // namespace

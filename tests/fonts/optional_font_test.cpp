@@ -1,0 +1,163 @@
+// The optional fonts in the registry and in settings documents.
+#include "fonts/optional/optional_font_list.h"
+
+#include "font_fixture.h"
+
+namespace {
+
+OptionalFontInfo SampleCustomFont()
+{
+    return {.Name = "Mine",
+            .Provider = "Us",
+            .Type = DownloadedFontType::Bitmap,
+            .Category = OptionalFontCategory::Custom,
+            .Description = "Narrow",
+            .CharacterSet = "Euro",
+            .FileName = "MINE.VF1",
+            .FontID = "12",
+            .Location = ' ',
+            .CodePage = 1251,
+            .SourceCodePage = 866,
+            .ScreenFont = "Tahoma",
+            .Italic = true,
+            .Weight = 700,
+            .NominalWidth = 0x2000,
+            .HorizontalRatio = 0x18000,
+            .VerticalRatio = 0x8000,
+            .BaseSize = 5,
+            .EncodingTable = EuroTable()};
+}
+
+class OptionalFonts : public FontFixture {
+protected:
+    void Add(const OptionalFontInfo& font) { list.Add(std::make_unique<OptionalFontInfo>(font)); }
+    RegistryKey Key() { return DataKey(L"Optional Fonts"); }
+    int Import(const std::string& text) { return list.ReadTextRecords(FileOf(text), Model()); }
+
+    OptionalFontList list;
+};
+
+TEST(OptionalFont, ChecksumIsTheCrcOfItsBytes)
+{
+    ASSERT_EQ(GetACP(), 1252u);
+    EXPECT_EQ(OptionalFontInfo().ComputeChecksum(0), 0xB2DB7492u);
+    EXPECT_NE(OptionalFontInfo(), OptionalFontInfo{.EncodingTable = EuroTable()});
+}
+
+TEST(OptionalFont, RoundsHalvesAwayFromZero)
+{
+    OptionalFontInfo font;
+    font.SetBaseSize(10.25f);
+    EXPECT_FLOAT_EQ(font.GetBaseSize(), 10.3f);
+    font.SetBaseSize(-1.25f);
+    EXPECT_EQ(font.BaseSize, static_cast<uint32_t>(-13));
+}
+
+TEST_F(OptionalFonts, StoreOnlyTheValuesThatTheirCategoryUses)
+{
+    Add({.Name = "Kanji", .FontGroup = "K", .Weight = 900});
+    Add(SampleCustomFont());
+    ASSERT_TRUE(list.SaveToRegistry(Model()));
+
+    EXPECT_EQ((Key() / L"Kanji").ValueNames().size(), 10u);
+    const StoredValues expected = {
+        {L"Name", Text(L"Mine")},
+        {L"Provider", Text(L"Us")},
+        {L"Type", Dword(2)},
+        {L"Category", Dword(1)},
+        {L"Description", Text(L"Narrow")},
+        {L"Character Set", Text(L"Euro")},
+        {L"File Name", Text(L"MINE.VF1")},
+        {L"Font ID", Text(L"12")},
+        {L"Font Group", Text(L"")},
+        {L"Location", Dword(32)},
+        {L"Code Page", Dword(1251)},
+        {L"Source Code Page", Dword(866)},
+        {L"Screen Font", Text(L"Tahoma")},
+        {L"Italic", Binary("\1")},
+        {L"Weight", Dword(700)},
+        {L"Nominal Width", Dword(0x2000)},
+        {L"Horizontal Ratio", Dword(0x18000)},
+        {L"Vertical Ratio", Dword(0x8000)},
+        {L"Base Size", Dword(5)},
+        {L"Encoding Table", Binary(EuroTableBytes())},
+    };
+    EXPECT_EQ(ValuesOf(Key() / L"Mine"), expected);
+
+    list.LoadFromRegistry(Model());
+    ASSERT_EQ(list.GetCount(), 2);
+    EXPECT_EQ(list[0], (OptionalFontInfo{.Name = "Kanji", .FontGroup = "K"}));
+    EXPECT_EQ(list[1], SampleCustomFont());
+    EXPECT_EQ(list.GetPredefinedFonts(), std::vector<const OptionalFontInfo*>{&list[0]});
+}
+
+TEST_F(OptionalFonts, ReportARefusedSave)
+{
+    Add(SampleCustomFont());
+    const PrinterModel& model = Model();
+    const auto refusal = RefuseRegistryWrites();
+    EXPECT_FALSE(list.SaveToRegistry(model));
+}
+
+TEST_F(OptionalFonts, AreExportedLineByLineAndReturnUnchanged)
+{
+    Add({.Name = "Kanji", .FontGroup = "K"});
+    Add(SampleCustomFont());
+    const std::string document =
+        Lines({"<font type='Optional'>", "FontName=Kanji", "Category=Predefined", "CharacterSet=", "FontGroup=K",
+               "Provider=", "Location=*", "Type=TrueType", "</font>", ""}) +
+        Lines({"<font type='Optional'>",
+               "FontName=Mine",
+               "Category=Custom",
+               "CharacterSet=Euro",
+               "Description=Narrow",
+               "FileName=MINE.VF1",
+               "Provider=Us",
+               "Location=00000020",
+               "FileID=12",
+               "Type=Bitmap",
+               "ScreenFontName=Tahoma",
+               "CodePage=1251",
+               "SourceCodePage=866",
+               "Weight=700",
+               "Italic=true",
+               "NominalWidth=12.5%",
+               "HorizontalRatio=150%",
+               "VerticalRatio=50%",
+               "PointSize=.5",
+               "EncodingTable=" + Packed(EuroTableBytes()),
+               "</font>",
+               ""});
+    EXPECT_EQ(Exported(list, &OptionalFontList::WriteTextRecords, 2), document);
+
+    const uint32_t checksum = list.ComputeChecksum(0);
+    list.Clear();
+    EXPECT_EQ(Import(document), 2);
+    EXPECT_EQ(list.ComputeChecksum(0), checksum);
+}
+
+TEST_F(OptionalFonts, ImportReplacesOnlyTheFontOfExactlyThatName)
+{
+    Add({.Name = "Abc", .Provider = "Old"});
+    Add(SampleCustomFont());
+    std::string document;
+    for (const std::string name : {"A*", "abc", "Mine"})
+        document += Lines({"<font type='Optional'>", "FontName=" + name, "</font>"});
+    EXPECT_EQ(Import(document), 3);
+
+    ASSERT_EQ(list.GetCount(), 4);
+    EXPECT_EQ(list[0].Provider, "Old");
+    EXPECT_EQ(list[1], OptionalFontInfo{.Name = "Mine"});
+}
+
+TEST_F(OptionalFonts, IgnoreUnknownWordsAndTablesOfAnotherSize)
+{
+    Import(Lines({"<font type='Optional'>", "Category=Custom", "Category=predefined", "Type=Bitmap", "Type=Vector",
+                  "EncodingTable=" + Packed(std::string(510, 'x')), "EncodingTable=" + Packed(std::string(514, 'x')),
+                  "</font>"}));
+    EXPECT_TRUE(list[0].IsCustom());
+    EXPECT_TRUE(list[0].IsBitmap());
+    EXPECT_TRUE(list[0].EncodingTable.IsEmpty());
+}
+
+}  // namespace
