@@ -105,6 +105,9 @@ public:
     [[nodiscard]] OString GetServerAddress() const;
     void SetServerAddress(const OString& address) const;
 
+    // Has this computer's monitor restart its listener; nothing for another computer's printer.
+    void RestartNetwork();
+
     // Switch the store's mirror off and write the default of each value that "NETWORK:" or "SECURITY:" lacks, so that
     // an export carries them all.
     static void AddMissingNetworkDefaults(PrinterRegistry& store);
@@ -123,7 +126,6 @@ private:
     bool TakeStateReply(ByteSpan reply);
     [[nodiscard]] bool HasServer() const;
     [[nodiscard]] bool UsesSharedDevMode() const;
-    void RestartNetwork();
 
     OString m_printerName;
     bool m_valid = false;

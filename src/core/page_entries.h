@@ -1,6 +1,6 @@
 // The pages and dialogs that the core opens. Each is defined beside its page class, in a folder above the core:
 //
-//     const PageEntry kToolsPage{"*:TOOLS", <the dialog procedure of ppTools>};
+//     const PageEntry kToolsPage{"*:TOOLS", PageProc<ppTools>};
 #pragma once
 
 #include "platform/win32.h"

@@ -8,8 +8,9 @@
 #include "comm/spooler_interface.h"
 #include "comm/spooler_owner.h"
 #include "core/actions.h"
+#include "core/copyright_years.h"
 #include "core/named_objects.h"
-#include "core/prtlocale.h"
+#include "core/page/prtlocale.h"
 #include "fonts/alias/alias_font_list.h"
 #include "fonts/charsets/custom_char_set_list.h"
 #include "fonts/datafonts/data_font_list.h"
@@ -49,6 +50,13 @@ inline constexpr unsigned kGraphics = 0x2;  // and the family's pages
 inline constexpr unsigned kPageSetup = 0x4;
 inline constexpr unsigned kCache = 0x8;
 }  // namespace PageGroup
+
+// What the exported property-sheet functions return.
+namespace SheetAnswer {
+inline constexpr LONG kFailed = -1;
+inline constexpr LONG kNoHeader = 0;
+inline constexpr LONG kHandled = 1;
+}  // namespace SheetAnswer
 
 // The last errors that prtui::Connect leaves.
 namespace ConnectError {
@@ -159,7 +167,7 @@ public:
 
     // ---- The common property sheet
 
-    // The handlers of the sheet's reasons. Each returns what the exported function returns.
+    // The handlers of the sheet's reasons. Each returns a SheetAnswer.
     LONG InitDocumentSheet(PROPSHEETUI_INFO& info);
     LONG InitDeviceSheet(PROPSHEETUI_INFO& info);
     LONG FillInfoHeader(PROPSHEETUI_INFO_HEADER& header, wchar_t* title) const;
@@ -219,6 +227,8 @@ public:
 
     // ---- The printer's storage. The naming rules for fonts are those of FontDownloadHost.
 
+    // Whether the model can take downloaded fonts and this edition of the driver offers them.
+    [[nodiscard]] bool OffersDownloadedFonts() const;
     [[nodiscard]] virtual StorageLocationOptions GetStorageLocationOptions() { return {}; }
     virtual void QueryFontDownloadOptions(FontDownloadOptions& options) { GetFontDownloadOptions(options); }
     // Checks the name of a file of any kind and may rewrite it. False refuses it and fills in the record's message.
@@ -251,16 +261,8 @@ protected:
     bool AddPage(const OString& templateKey, DLGPROC procedure);
 
 private:
-    struct CopyrightYears {
-        int First = 0;
-        int Last = 0;
-    };
-
     [[nodiscard]] PrinterModel* GetPrinterModel() const override { return m_model.get(); }
     [[nodiscard]] const CopyrightYears& GetCopyrightYears();
-
-    void MergeOpeningSettings(const DEVMODEW* input);
-    void UpdatePrintServer();
 
     void AcceptOrRefuseChanges(HWND sheet);
     void ShareDevMode();
@@ -268,6 +270,7 @@ private:
     LONG InitSheet(PROPSHEETUI_INFO& info, unsigned mode);
     bool AddAboutPage();
     void ReportSheetResult(LPARAM result);
+    void ReturnAcceptedDevMode(const DOCUMENTPROPERTYHEADER& header) const;
 
     [[nodiscard]] bool CanShowDialog(const OString& templateKey);
 

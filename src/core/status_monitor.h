@@ -1,0 +1,23 @@
+// Starts the status monitor, which lives in the network-monitor library and runs in a process of its own.
+#pragma once
+
+#include "foundation/string.h"
+
+class prtui;
+
+namespace StatusMonitorCommand {
+inline constexpr const char* kOpen = "open";
+inline constexpr const char* kClose = "close";
+inline constexpr const char* kShow = "show";
+inline constexpr const char* kHide = "hide";
+inline constexpr const char* kCleanUp = "cleanup";
+}  // namespace StatusMonitorCommand
+
+[[nodiscard]] OString MakeStatusMonitorCommandLine(const OString& libraryPath, const OString& command,
+                                                   const OString& printerName, bool show);
+
+// Does not wait, and ignores a process that cannot be started.
+void LaunchStatusMonitor(const prtui& printer, const OString& command, bool show);
+
+// Opens the status monitor if the model's defaults monitor the printer and display something.
+void OpenDefaultStatusMonitor(const prtui& printer);
