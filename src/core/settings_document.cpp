@@ -1,0 +1,152 @@
+// The order of a settings document's sections, and the older binary files that an import accepts too.
+#include "core/settings_document.h"
+
+#include "core/prtui.h"
+#include "core/settings_sections.h"
+#include "services/file.h"
+#include "services/module.h"
+#include "settings/driver_settings.h"
+
+#include <array>
+#include <string_view>
+
+namespace {
+
+constexpr char kRootLine[] = "<driver version='6.6'>";
+constexpr std::string_view kPresetFileSignature = "DM";
+constexpr std::string_view kStockFileSignature = "SFM1";
+
+void WriteFonts(prtui& printer, OFile& file, uint32_t sections, SettingsDocumentCounts& counts)
+{
+    if (sections & SettingsSection::kDataFonts) {
+        counts.DataFonts = printer.GetDataFontList().WriteBarCodeFonts(file);
+        if (printer.GetModel().HasRfidSupport())
+            counts.DataFonts += printer.GetDataFontList().WriteRfidFonts(file);
+    }
+    if (sections & SettingsSection::kAliasFonts)
+        counts.AliasFonts = printer.GetAliasFonts().WriteAliasTextRecords(file);
+    if (sections & SettingsSection::kSubstitutions)
+        counts.Substitutions = printer.GetAliasFonts().WriteSubstitutionTextRecords(file);
+    if (sections & SettingsSection::kDownloadedFonts)
+        counts.DownloadedFonts = printer.GetDownloadedFontManager().WriteTextRecords(file);
+    if (sections & SettingsSection::kOptionalFonts)
+        counts.OptionalFonts = printer.GetOptionalFonts().WriteTextRecords(file);
+}
+
+SettingsDocumentCounts WriteDocument(prtui& printer, OFile& file, uint32_t sections)
+{
+    const PrinterModel& model = printer.GetModel();
+    SettingsDocumentCounts counts;
+    file.SetCodePage(kUtf8CodePage);
+    file << kRootLine << OFile::EndLine << OFile::EndLine;
+
+    if (sections & SettingsSection::kStocks)
+        counts.Stocks = printer.GetStockList().WriteText(file);
+    if (sections & SettingsSection::kDefaultPreset) {
+        WriteDefaultPresetSection(printer, file);
+        counts.DefaultPreset = true;
+    }
+    if (sections & SettingsSection::kPresets)
+        counts.Presets = printer.GetPresetList().WriteText(file);
+    WriteFonts(printer, file, sections, counts);
+    if (sections & SettingsSection::kOptions)
+        counts.Options = DriverSettings(model.GetPrinterRegistry()).WriteOptionsText(file, model.GetModelName());
+    if (sections & SettingsSection::kNetwork) {
+        counts.Network = WriteNetworkSection(printer, file);
+        WriteSecuritySection(printer, file);
+    }
+    return counts;
+}
+
+void ReadFonts(prtui& printer, OFile& file, uint32_t sections, SettingsDocumentCounts& counts)
+{
+    const PrinterModel& model = printer.GetModel();
+    if (sections & SettingsSection::kDataFonts) {
+        counts.DataFonts = printer.GetDataFontList().ReadBarCodeFonts(file, model);
+        counts.DataFonts += printer.GetDataFontList().ReadRfidFonts(file, model);
+    }
+    if (sections & SettingsSection::kAliasFonts)
+        counts.AliasFonts = printer.GetAliasFonts().ReadAliasTextRecords(file, model);
+    if (sections & SettingsSection::kSubstitutions)
+        counts.Substitutions = printer.GetAliasFonts().ReadSubstitutionTextRecords(file, model);
+    if (sections & SettingsSection::kDownloadedFonts)
+        counts.DownloadedFonts = printer.GetDownloadedFontManager().ReadTextRecords(file, model);
+    if (sections & SettingsSection::kOptionalFonts)
+        counts.OptionalFonts = printer.GetOptionalFonts().ReadTextRecords(file, model);
+}
+
+bool ReadOptions(PrinterModel& model, OFile& file)
+{
+    DriverSettings settings(model.GetPrinterRegistry());
+    if (!settings.ReadOptionsText(file, model.GetModelName(), model.GetModelCode()))
+        return false;
+    model.ResetModelRegistry();
+    return true;
+}
+
+SettingsDocumentCounts ReadDocument(prtui& printer, OFile& file, uint32_t sections)
+{
+    PrinterModel& model = printer.GetModel();
+    SettingsDocumentCounts counts;
+    file.SetCodePage(kUtf8CodePage);
+
+    if (sections & SettingsSection::kStocks) {
+        const int stocks = printer.GetStockList().ReadText(file, model);
+        if (stocks > 0)
+            printer.SaveStocks();
+        counts.Stocks = stocks;
+    }
+    if (sections & SettingsSection::kPresets)
+        counts.Presets = printer.GetPresetList().ReadText(file, model);
+    ReadFonts(printer, file, sections, counts);
+    if (sections & SettingsSection::kOptions)
+        counts.Options = ReadOptions(model, file);
+    if (sections & SettingsSection::kDefaultPreset)
+        counts.DefaultPreset = ReadDefaultPresetSections(printer, file);
+    if (sections & SettingsSection::kNetwork) {
+        counts.Network = ReadNetworkSections(printer, file);
+        ReadSecuritySections(printer, file);
+    }
+    return counts;
+}
+
+}  // namespace
+
+std::optional<SettingsDocumentCounts> ExportDriverSettings(prtui& printer, const OString& path, uint32_t sections)
+{
+    OFile file(path, OFile::kWrite | OFile::kCreate);
+    if (!file.IsOpen())
+        return std::nullopt;
+    const SettingsDocumentCounts counts = WriteDocument(printer, file, sections);
+    return file.Close() ? std::optional(counts) : std::nullopt;
+}
+
+SettingsDocumentCounts ImportDriverSettings(prtui& printer, const OString& path, uint32_t sections)
+{
+    OFile file(path, OFile::kRead);
+    std::array<char, kStockFileSignature.size()> firstBytes{};
+    if (file.Read(firstBytes.data(), firstBytes.size()) != firstBytes.size())
+        return {};
+    file.Seek(0);
+
+    const std::string_view signature(firstBytes.data(), firstBytes.size());
+    SettingsDocumentCounts counts;
+    if (signature.starts_with(kPresetFileSignature)) {
+        if (sections & SettingsSection::kPresets)
+            counts.Presets = printer.GetPresetList().ReadBinary(file, printer.GetModel());
+    } else if (signature == kBarCodeFontFileSignature) {
+        if (sections & SettingsSection::kDataFonts)
+            counts.DataFonts = printer.GetDataFontList().ReadBarCodeFontFile(file, printer.GetModel());
+    } else if (signature == kStockFileSignature) {
+        if (sections & SettingsSection::kStocks)
+            counts.Stocks = printer.GetStockList().ReadBinary(file);
+    } else {
+        counts = ReadDocument(printer, file, sections);
+    }
+    return counts;
+}
+
+SettingsDocumentCounts ImportDefaultSettings(prtui& printer, uint32_t sections)
+{
+    return ImportDriverSettings(printer, GetDriverDirectory() + "\\Defaults.sds", sections);
+}

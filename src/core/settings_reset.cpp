@@ -1,0 +1,96 @@
+// Returning sections of a printer's settings to their defaults.
+#include "comm/monitor_settings.h"
+#include "core/prtui.h"
+#include "core/settings_document.h"
+#include "core/settings_sections.h"
+#include "core/status_monitor.h"
+
+namespace {
+
+void DeleteKeyTree(const prtui& printer, const OString& key)
+{
+    printer.GetModel().GetPrinterRegistry().Delete(key, true);
+}
+
+void ResetStocks(prtui& printer)
+{
+    DeleteKeyTree(printer, "Stock:");
+    printer.ReloadStocks();
+}
+
+void ResetPresets(prtui& printer)
+{
+    DeleteKeyTree(printer, "Presets:");
+    printer.ReloadPresets();
+    printer.AddBuiltInPresets();
+}
+
+void ResetDataFonts(prtui& printer)
+{
+    DeleteKeyTree(printer, "DATA:Data Fonts");
+    printer.GetDataFontList().LoadFromRegistry(printer.GetModel());
+}
+
+void ResetOptions(const prtui& printer)
+{
+    LaunchStatusMonitor(printer, StatusMonitorCommand::kCleanUp, false);
+    DeleteKeyTree(printer, "Settings:");
+    printer.GetModel().ResetModelRegistry();
+    printer.GetModel().ApplyDefaultDriverSettings();
+    printer.GetStream().Escape11020({ControlCommand::kSettingsReset, 0});
+}
+
+void ResetAliasFonts(prtui& printer, AliasFontKind kind)
+{
+    DeleteKeyTree(printer, AliasFontList::GetRegistryPath(kind));
+    printer.GetAliasFonts().LoadFromRegistry(printer.GetModel());
+}
+
+void ResetNetwork(const prtui& printer)
+{
+    const PrinterRegistry store = UnmirroredStore(printer.GetPrinterName());
+    store.Delete(NetworkSetting::kSection, true);
+    store.Delete(SecuritySetting::kSection, true);
+}
+
+void ClearSections(prtui& printer, uint32_t sections)
+{
+    if (sections & SettingsSection::kStocks)
+        ResetStocks(printer);
+    if (sections & SettingsSection::kPresets)
+        ResetPresets(printer);
+    if (sections & SettingsSection::kDataFonts)
+        ResetDataFonts(printer);
+    if (sections & SettingsSection::kOptions)
+        ResetOptions(printer);
+    if (sections & SettingsSection::kDefaultPreset)
+        DevModeBuffer(printer.GetDevMode()).SetDefaults(printer.GetModel());
+    if (sections & SettingsSection::kAliasFonts)
+        ResetAliasFonts(printer, AliasFontKind::Alias);
+    if (sections & SettingsSection::kSubstitutions)
+        ResetAliasFonts(printer, AliasFontKind::Substitution);
+    if (sections & SettingsSection::kDownloadedFonts)
+        printer.GetDownloadedFontManager().Clear();
+    if (sections & SettingsSection::kOptionalFonts)
+        printer.GetOptionalFonts().Clear();
+    if (sections & SettingsSection::kNetwork)
+        ResetNetwork(printer);
+}
+
+}  // namespace
+
+void ResetDriverSettings(prtui& printer, uint32_t sections)
+{
+    const int formerPort = printer.GetPortMonitorState().GetTcpPort();
+    ClearSections(printer, sections);
+
+    // The import does the next two steps itself for the blocks that it finds.
+    const SettingsDocumentCounts imported = ImportDefaultSettings(printer, sections);
+    if (!imported.DefaultPreset)
+        printer.StoreUserDevMode();
+    if (!imported.Network)
+        RestartNetworkIfPortChanged(printer, formerPort);
+
+    if (sections & SettingsSection::kOptions)
+        OpenDefaultStatusMonitor(printer);
+}

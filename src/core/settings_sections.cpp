@@ -1,0 +1,152 @@
+// Writing and reading the default preset, the network block and the security block.
+#include "core/settings_sections.h"
+
+#include "comm/monitor_settings.h"
+#include "core/prtui.h"
+#include "foundation/codecs.h"
+#include "foundation/header_attributes.h"
+#include "services/file.h"
+#include "stock/text_records.h"
+
+#include <optional>
+#include <utility>
+
+namespace {
+
+constexpr auto kEndLine = OCore::OStream::EndLine;
+constexpr char kPresetDataKey[] = "Data";
+
+// A block that holds one settings key as registry text.
+struct KeyBlock {
+    const char* Tag;
+    const char* Key;
+    void (*AddMissingDefaults)(PrinterRegistry&);
+};
+
+constexpr KeyBlock kNetworkBlock{"network", NetworkSetting::kSection, PortMonitorState::AddMissingNetworkDefaults};
+constexpr KeyBlock kSecurityBlock{"security", SecuritySetting::kSection, PortMonitorState::AddMissingSecurityDefaults};
+
+// A header, a value and the empty line that ends a key.
+constexpr int kShortestKeyText = 3;
+
+bool WriteKeyBlock(const KeyBlock& block, const prtui& printer, OFile& file)
+{
+    PrinterRegistry store = UnmirroredStore(printer.GetPrinterName());
+    block.AddMissingDefaults(store);
+    OStringArray lines;
+    store.ExportText(block.Key, lines);
+    if (lines.GetCount() < kShortestKeyText)
+        return false;
+
+    store.HeadersToPrefix(block.Key, lines);
+    file << "<" << block.Tag << ">" << kEndLine;
+    for (const OString& line : lines) {
+        if (!line.IsEmpty())
+            file << line << kEndLine;
+    }
+    file << "</" << block.Tag << ">" << kEndLine << kEndLine;
+    return true;
+}
+
+// The registry text of the next complete block, with the empty line that ends each key put back.
+std::optional<OStringArray> ReadNextKeyText(const KeyBlock& block, OFile& file)
+{
+    const OString opening = OString("<") + block.Tag;
+    const OString closing = OString("</") + block.Tag + ">";
+    std::optional<OStringArray> text;
+    for (OString line; file.ReadLine(line);) {
+        line.Trim();
+        if (!text) {
+            if (line.StartsWith(opening))
+                text.emplace();
+            continue;
+        }
+        if (line == closing || line.StartsWith("["))
+            text->Add({});
+        if (line == closing)
+            return text;
+        if (!line.IsEmpty())
+            text->Add(line);
+    }
+    return std::nullopt;
+}
+
+bool ReadKeyBlocks(const KeyBlock& block, const prtui& printer, OFile& file)
+{
+    const PrinterRegistry store = UnmirroredStore(printer.GetPrinterName());
+    bool imported = false;
+    file.Seek(0);
+    while (std::optional<OStringArray> text = ReadNextKeyText(block, file)) {
+        store.Delete(block.Key, true);
+        store.HeadersFromPrefix(block.Key, *text);
+        store.ImportText(*text, ORegistry::kImportEmptyKeysFirst, {block.Key});
+        imported = true;
+    }
+    return imported;
+}
+
+}  // namespace
+
+void WriteDefaultPresetSection(const prtui& printer, OFile& file)
+{
+    Preset preset;
+    preset.CopyDevMode(printer.GetDevMode());
+    file << "<preset default='true'>" << kEndLine;
+    file << kPresetDataKey << "=" << EncodePackedText(preset.WriteRecord()) << kEndLine;
+    file << "</preset>" << kEndLine << kEndLine;
+}
+
+bool ReadDefaultPresetSections(prtui& printer, OFile& file)
+{
+    const PrinterModel& model = printer.GetModel();
+    const auto isOurDefault = [&](const OString& header) {
+        return GetXmlAttribute(header, "default").EqualsNoCase("true") &&
+               IsHeaderForThisDriver(header, model.GetModelName(), model.GetModelCode());
+    };
+
+    bool applied = false;
+    for (const TextRecord& record : ReadTextRecords(file, "preset", isOurDefault)) {
+        Preset preset;
+        for (const TextField& field : record) {
+            if (field.Key == kPresetDataKey)
+                preset.LoadDevMode(DecodePackedText(field.Value), model);
+        }
+        if (!preset.GetDevMode().Get())
+            continue;
+        DevModeBuffer(printer.GetDevMode()).CopySettingsFrom(preset.GetDevMode());
+        printer.StoreUserDevMode();
+        applied = true;
+    }
+    return applied;
+}
+
+bool WriteNetworkSection(const prtui& printer, OFile& file)
+{
+    return WriteKeyBlock(kNetworkBlock, printer, file);
+}
+
+bool WriteSecuritySection(const prtui& printer, OFile& file)
+{
+    return WriteKeyBlock(kSecurityBlock, printer, file);
+}
+
+bool ReadNetworkSections(prtui& printer, OFile& file)
+{
+    const int formerPort = printer.GetPortMonitorState().GetTcpPort();
+    const bool imported = ReadKeyBlocks(kNetworkBlock, printer, file);
+    if (imported)
+        RestartNetworkIfPortChanged(printer, formerPort);
+    return imported;
+}
+
+bool ReadSecuritySections(const prtui& printer, OFile& file)
+{
+    return ReadKeyBlocks(kSecurityBlock, printer, file);
+}
+
+void RestartNetworkIfPortChanged(prtui& printer, int formerPort)
+{
+    PortMonitorState& monitor = printer.GetPortMonitorState();
+    if (monitor.GetTcpPort() != formerPort)
+        monitor.RestartNetwork();
+}
