@@ -1,0 +1,93 @@
+// Installing a printer's settings and companion files.
+#include "core/printer_installation.h"
+
+#include "comm/monitor_settings.h"
+#include "core/prtui.h"
+#include "core/settings_document.h"
+#include "core/status_monitor.h"
+#include "services/command_line.h"
+#include "services/module.h"
+#include "services/paths.h"
+#include "services/resource_file.h"
+#include "services/system_version.h"
+#include "settings/printer_data.h"
+
+#include <tuple>
+
+namespace {
+
+// Every user writes the monitor's mailbox, the shared stocks and the printer's settings.
+void OpenKeysToEveryone(const ORegistry& store)
+{
+    constexpr unsigned kWholeTree = ORegistry::kAccessEveryoneFull | ORegistry::kSecurityResetSubkeys;
+    store.SetKeySecurity("LOCAL:", kWholeTree | ORegistry::kSecurityCreateKey);
+    store.SetKeySecurity("DATA:", kWholeTree);
+}
+
+void PlaceCompanionFiles(OResourceFile& archives)
+{
+    const auto place = [&](const OString& entry, const OString& target) {
+        return archives.ExtractToFile(entry, target, OResourceFile::kOnlyIfNewer);
+    };
+    const OString system = GetSystemDirectoryPath();
+    const OString windows = GetWindowsDirectoryPath();
+
+    place("cvnetmon.ddz", system + "\\cvnetmon.ddz");
+    place("cvevtmsg.dll", system + "\\cvevtmsg.dll");
+    place(GetDebugLibraryName(), GetDebugLibraryPath());
+    if (place("Quavorin(x64).dll", system + "\\Quavorin.dll"))
+        RunCommandLine("regsvr32.exe /s /c Quavorin.dll", SW_HIDE);
+    place("cvqav(x64).exe", windows + "\\cvqav.exe");
+    place("cvqav_nc(x64).exe", windows + "\\cvqav_nc.exe");
+}
+
+void AnnounceLibraries(HANDLE printer)
+{
+    SetQavInterfaceValue(printer, GetModulePath());
+    ORegistry().SetString(GetDebugLibraryRegistryPath(), GetDebugLibraryPath());
+
+    OString statusMonitor = GetNetworkMonitorLibraryPath();
+    ContractEnvironmentPaths(statusMonitor);
+    SetStatusMonitorValue(printer, statusMonitor);
+}
+
+}  // namespace
+
+void InstallPrinterFiles(HANDLE printer, InstallOptions options)
+{
+    const std::unique_ptr<prtui> driverUI = CreateDriverUI();
+    if (options.NoUi)
+        driverUI->SuppressDialogs();
+    if (options.Connection)
+        driverUI->BlockUpdates();
+    driverUI->Open(printer, nullptr, 0);
+
+    const PrinterModel& model = driverUI->GetModel();
+    OpenKeysToEveryone(model.GetPrinterRegistry());
+    model.ApplyDefaultDriverSettings();
+    ImportDefaultSettings(*driverUI, SettingsSection::kAll);
+    driverUI->SaveSettings();
+
+    PlaceCompanionFiles(*model.GetResourceFile());
+    AnnounceLibraries(printer);
+    OpenDefaultStatusMonitor(*driverUI);
+    driverUI->OnInstalled();
+}
+
+void RegisterRunKeyEntry()
+{
+    ORegistry().SetString("LOCAL_MACHINE:Software/Microsoft/Windows/CurrentVersion/Run/Corvane Drivers",
+                          "cvqav_nc.exe startup");
+}
+
+bool HasFirewall(const OSystemVersion& system)
+{
+    constexpr std::tuple kFirstWithFirewall{5u, 1u, 2u};
+    return std::tuple(system.MajorVersion, system.MinorVersion, system.ServicePackNumber) >= kFirstWithFirewall;
+}
+
+void OpenFirewallPort(const OString& printerName)
+{
+    const OString port(NetworkSetting::kTcpPort.Read(PrinterRegistry(printerName)));
+    RunCommandLine("netsh firewall add portopening tcp " + port + " \"Corvane Driver Networking\"", SW_HIDE);
+}
