@@ -1,9 +1,9 @@
 // prtui: when each of the core's actions is available, and what it does.
 #include "core/actions_ids.h"
 #include "core/common_ids.h"
-#include "core/page_entries.h"
 #include "core/page/prop_sheet.h"
 #include "core/page/prtpage.h"
+#include "core/page_entries.h"
 #include "core/prtui.h"
 #include "core/window_names.h"
 #include "foundation/data_set.h"
@@ -141,51 +141,34 @@ unsigned prtui::GetActionFlags(prtpage&, int action)
     switch (action) {
     case Action::kPrintTestPage:
     case Action::kPrintBlankPage:
-    case Action::kFormFeed:
-        return kAvailable;
+    case Action::kFormFeed: return kAvailable;
     case Action::kSendCommand:
     case Action::kSendFile:
     case Action::kAdministration:
-    case Action::kFontSettings:
-        return kSettingsDialog;
+    case Action::kFontSettings: return kSettingsDialog;
     case Action::kManageCache:
         return HasCache(*m_model) && GetStorageLocationOptions().CacheLimit > 0 ? kSettingsDialog : 0;
-    case Action::kClearCache:
-        return HasCache(*m_model) ? kAvailable : 0;
-    case Action::kStatusMonitoring:
-        return m_stream->CanQueryPort() ? kSettingsDialog : 0;
-    case Action::kColorSetup:
-        return m_model->HasColorMode(ColorMode::kSpot) ? kSettingsDialog : 0;
-    case Action::kLogging:
-        return CanConfigureLogging(*this) ? kSettingsDialog : 0;
-    default:
-        return 0;
+    case Action::kClearCache: return HasCache(*m_model) ? kAvailable : 0;
+    case Action::kStatusMonitoring: return m_stream->CanQueryPort() ? kSettingsDialog : 0;
+    case Action::kColorSetup: return m_model->HasColorMode(ColorMode::kSpot) ? kSettingsDialog : 0;
+    case Action::kLogging: return CanConfigureLogging(*this) ? kSettingsDialog : 0;
+    default: return 0;
     }
 }
 
 void prtui::DoAction(prtpage& page, int action)
 {
     switch (action) {
-    case Action::kPrintTestPage:
-        return PrinterTestContext::PrintTestPage(m_printerName, TestPageKind::Pattern);
+    case Action::kPrintTestPage: return PrinterTestContext::PrintTestPage(m_printerName, TestPageKind::Pattern);
     case Action::kPrintBlankPage:
-    case Action::kFormFeed:
-        return PrinterTestContext::PrintTestPage(m_printerName, TestPageKind::Blank);
-    case Action::kClearCache:
-        return SendClearCacheJob(*this);
-    case Action::kSendFile:
-        return ChooseAndSendFile(*this, page);
-    case Action::kManageCache:
-        return ShowCacheSheet(*this, page);
-    case Action::kStatusMonitoring:
-        return ShowStatusMonitoringSheet(*this, page);
-    case Action::kAdministration:
-        return ShowAdministrationSheet(*this, page);
-    case Action::kFontSettings:
-        return ShowFontSettingsSheet(*this, page);
-    case Action::kLogging:
-        return ShowLoggingSheet(*this, page);
-    default:
-        return ShowActionDialog(page, action);
+    case Action::kFormFeed: return PrinterTestContext::PrintTestPage(m_printerName, TestPageKind::Blank);
+    case Action::kClearCache: return SendClearCacheJob(*this);
+    case Action::kSendFile: return ChooseAndSendFile(*this, page);
+    case Action::kManageCache: return ShowCacheSheet(*this, page);
+    case Action::kStatusMonitoring: return ShowStatusMonitoringSheet(*this, page);
+    case Action::kAdministration: return ShowAdministrationSheet(*this, page);
+    case Action::kFontSettings: return ShowFontSettingsSheet(*this, page);
+    case Action::kLogging: return ShowLoggingSheet(*this, page);
+    default: return ShowActionDialog(page, action);
     }
 }

@@ -66,17 +66,14 @@ BOOL ConvertDevMode(const OString& printerName, const DEVMODEW* in, DEVMODEW* ou
         return AskForRoom(*size, fullSize);
 
     switch (mode) {
-    case CDM_CONVERT:
-        return Convert(in, *out, *size, {out->dmSpecVersion, out->dmSize});
-    case CDM_CONVERT351:
-        return Convert(in, *out, *size, kLayout351);
+    case CDM_CONVERT: return Convert(in, *out, *size, {out->dmSpecVersion, out->dmSize});
+    case CDM_CONVERT351: return Convert(in, *out, *size, kLayout351);
     case CDM_DRIVER_DEFAULT:
         if (*size < fullSize)
             return AskForRoom(*size, fullSize);
         GetDriverDefaultDevMode(printerName, out);
         return TRUE;
-    default:
-        return FALSE;
+    default: return FALSE;
     }
 }
 

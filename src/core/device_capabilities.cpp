@@ -1,7 +1,7 @@
 // DrvDeviceCapabilities: the model's answers to applications, with the paper sources in the user's language.
 #include "core/device_capabilities_ids.h"
-#include "core/printer_access.h"
 #include "core/page/prtlocale.h"
+#include "core/printer_access.h"
 #include "foundation/fixed_text.h"
 #include "model/printer_model.h"
 #include "platform/printer_driver.h"
@@ -41,7 +41,8 @@ void TranslateBinNames(std::span<BinNameSlot> slots, const PrinterModel& model)
     locale.SetModel(&model);
     for (BinNameSlot& slot : slots) {
         const OString name = TextOfField(slot);
-        const auto bin = std::ranges::find_if(kBinNames, [&](const BinName& row) { return name.EqualsNoCase(row.ModelName); });
+        const auto bin =
+            std::ranges::find_if(kBinNames, [&](const BinName& row) { return name.EqualsNoCase(row.ModelName); });
         const OString text = bin == std::end(kBinNames) ? OString() : locale.LoadString(bin->Text);
         WideStringCopyPadded(slot.data(), text.WideStr(), slot.size());
     }
@@ -61,16 +62,14 @@ int Answer(const PrinterModel& model, WORD capability, void* output, const DEVMO
     case DC_SIZE:
     case DC_EXTRA:
     case DC_VERSION:
-    case DC_DRIVER:
-        return AnswerForDevMode(model, capability, output, input);
+    case DC_DRIVER: return AnswerForDevMode(model, capability, output, input);
     case DC_BINNAMES: {
         const int count = AnswerForDevMode(model, capability, output, input);
         if (output && count > 0)
             TranslateBinNames({static_cast<BinNameSlot*>(output), static_cast<size_t>(count)}, model);
         return count;
     }
-    default:
-        return model.DeviceCapabilities(capability, output);
+    default: return model.DeviceCapabilities(capability, output);
     }
 }
 

@@ -44,9 +44,7 @@ int HandleEvent(HANDLE printer, HDC dc, int event, const void* input, PrinterEve
         RequestSharedSettings(monitor);
         return DOCUMENTEVENT_SUCCESS;
     }
-    case DOCUMENTEVENT_CREATEDCPOST:
-        SendEscape(dc, kOwnDCEscape, dc);
-        return DOCUMENTEVENT_SUCCESS;
+    case DOCUMENTEVENT_CREATEDCPOST: SendEscape(dc, kOwnDCEscape, dc); return DOCUMENTEVENT_SUCCESS;
     case DOCUMENTEVENT_STARTDOCPRE: {
         PortMonitorState monitor = MonitorOf(printer, log);
         RequestSharedSettings(monitor);
@@ -60,8 +58,7 @@ int HandleEvent(HANDLE printer, HDC dc, int event, const void* input, PrinterEve
         UpdateSharedSettings(monitor);
         return DOCUMENTEVENT_SUCCESS;
     }
-    default:
-        return DOCUMENTEVENT_UNSUPPORTED;
+    default: return DOCUMENTEVENT_UNSUPPORTED;
     }
 }
 

@@ -5,7 +5,8 @@
 
 extern "C" {
 
-// The run time's entry. It constructs the static objects before it calls DllMain, and destroys them after the last call.
+// The run time's entry. It constructs the static objects before it calls DllMain, and destroys them after the last
+// call.
 BOOL WINAPI DllMainCRTStartup(HANDLE module, DWORD reason, void* reserved);
 
 // The library's entry point.

@@ -45,13 +45,9 @@ BOOL WINAPI DrvPrinterEvent(LPWSTR printerName, int event, DWORD flags, LPARAM)
         log.SetPrinterName(printerName);
         const bool noUi = flags & PRINTER_EVENT_FLAG_NO_UI;
         switch (event) {
-        case PRINTER_EVENT_ADD_CONNECTION:
-            AddConnection(printerName, noUi);
-            return true;
-        case PRINTER_EVENT_INITIALIZE:
-            return InitializePrinter(printerName, noUi);
-        default:
-            return false;
+        case PRINTER_EVENT_ADD_CONNECTION: AddConnection(printerName, noUi); return true;
+        case PRINTER_EVENT_INITIALIZE: return InitializePrinter(printerName, noUi);
+        default: return false;
         }
     });
 }

@@ -63,8 +63,9 @@ INT_PTR CALLBACK PropertiesPageSubclassProc(HWND window, UINT message, WPARAM wP
 {
     const auto record = reinterpret_cast<GeneralPage*>(GetWindowLongPtrW(window, DWLP_USER));
     if (message == WM_COMMAND && wParam == MAKEWPARAM(kTestPageButton, BN_CLICKED)) {
-        RunInFrame(__func__, kReportInMessageBox,
-                   [&](PrinterEventLog&) { PrinterTestContext::PrintTestPage(OString(record->PrinterName), TestPageKind::Pattern); });
+        RunInFrame(__func__, kReportInMessageBox, [&](PrinterEventLog&) {
+            PrinterTestContext::PrintTestPage(OString(record->PrinterName), TestPageKind::Pattern);
+        });
         return FALSE;
     }
 

@@ -47,14 +47,14 @@ LONG ServeOpenSheet(PROPSHEETUI_INFO& info, LPARAM lParam, wchar_t* title, const
         return driverUI ? driverUI->FillInfoHeader(*reinterpret_cast<PROPSHEETUI_INFO_HEADER*>(lParam), title)
                         : SheetAnswer::kFailed;
     case PROPSHEETUI_REASON_SET_RESULT:
-        return driverUI ? driverUI->SetResult(info, *reinterpret_cast<SETRESULT_INFO*>(lParam), document) : SheetAnswer::kFailed;
+        return driverUI ? driverUI->SetResult(info, *reinterpret_cast<SETRESULT_INFO*>(lParam), document)
+                        : SheetAnswer::kFailed;
     case PROPSHEETUI_REASON_DESTROY: {
         const std::unique_ptr<prtui> closing(driverUI);
         info.UserData = 0;
         return closing ? SheetAnswer::kHandled : SheetAnswer::kFailed;
     }
-    default:
-        return SheetAnswer::kHandled;
+    default: return SheetAnswer::kHandled;
     }
 }
 
@@ -109,7 +109,8 @@ LONG WINAPI DrvDocumentPropertySheets(PROPSHEETUI_INFO* info, LPARAM lParam)
 {
     constexpr char kFrameName[] = "_DrvDocumentPropertySheets";
     if (info)
-        return RunGuarded(kFrameName, kReportInMessageBox, SheetAnswer::kFailed, [&] { return ServeDocumentSheet(*info, lParam); });
+        return RunGuarded(kFrameName, kReportInMessageBox, SheetAnswer::kFailed,
+                          [&] { return ServeDocumentSheet(*info, lParam); });
     return RunGuarded(kFrameName, kReportWithoutUi, SheetAnswer::kFailed, [&](PrinterEventLog& log) {
         return AnswerWithoutSheet(reinterpret_cast<DOCUMENTPROPERTYHEADER*>(lParam), log);
     });

@@ -55,10 +55,8 @@ ConnectAdvice AdviseOn(DWORD error, prtui& owner)
     };
 
     switch (error) {
-    case ConnectError::kDisconnected:
-        return {withPortName(IDS_PORT_DISCONNECTED), true};
-    case ConnectError::kPortNotSupported:
-        return {withPortName(IDS_PORT_NOT_SUPPORTED), false};
+    case ConnectError::kDisconnected: return {withPortName(IDS_PORT_DISCONNECTED), true};
+    case ConnectError::kPortNotSupported: return {withPortName(IDS_PORT_NOT_SUPPORTED), false};
     case ConnectError::kBidiDisabled:
         return {owner.LoadString(printer.HasServer ? IDS_BIDI_DISABLED_ON_SERVER : IDS_BIDI_DISABLED),
                 printer.HasServer};
@@ -68,8 +66,7 @@ ConnectAdvice AdviseOn(DWORD error, prtui& owner)
             text += "  " + owner.LoadString(IDS_PARALLEL_PORT_ADVICE);
         return {text, true};
     }
-    default:
-        return {};
+    default: return {};
     }
 }
 

@@ -3,8 +3,8 @@
 
 #include "core/dialogs/about.h"
 #include "core/page/prop_sheet.h"
-#include "core/properties_window_hook.h"
 #include "core/page/prtpage.h"
+#include "core/properties_window_hook.h"
 #include "foundation/data_set.h"
 #include "services/module.h"
 #include "stock/dev_mode_merge.h"

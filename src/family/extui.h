@@ -24,9 +24,15 @@ protected:
     int AddPages(unsigned mode) override;
 
 private:
+    static constexpr int kLongestFileName = 8;  // without its extension
+
     [[nodiscard]] bool CanManageFiles();
     void SendCommandJob(int action, const char* command);
     void ListLocations(OTypedArray<int>& ids, OStringArray& names);
+    // Each puts the part into capitals, or gives false and the reason in the record.
+    [[nodiscard]] bool CheckNamePart(OString& name, FontFileRecord& file);
+    [[nodiscard]] bool CheckCharacters(OString& part, FontFileRecord& file);
+    bool RefuseAsInvalid(FontFileRecord& file);
 
     extstream m_commandStream;
 };
