@@ -1,4 +1,5 @@
-// Loading and unloading the library.
+// Loading and unloading the library. It has a folder, and so an object file, of its own: programs that link the core
+// have no DllMainCRTStartup.
 #include "platform/win32.h"
 #include "services/module.h"
 #include "services/resource_cache.h"
