@@ -1,5 +1,5 @@
 // What every resource script includes first: Windows' styles, and the sizes and styles that the dialogs share.
-// Sizes are in dialog units. core/string_request.rc is a short example.
+// Sizes are in dialog units. core/dialogs/string_request.rc is a short example.
 #pragma once
 
 #include <winresrc.h>

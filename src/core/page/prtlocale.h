@@ -5,8 +5,6 @@
 #include "platform/win32.h"
 #include "toolkit/locale.h"
 
-#include <cstdint>
-
 class PrinterModel;
 
 // Languages go by three-letter codes, in any case.
@@ -72,7 +70,7 @@ private:
     void AddLibraries(const OString& language);
     [[nodiscard]] OString ResolveLanguage() const;
     [[nodiscard]] bool CanShowSymbols();
-    [[nodiscard]] OString FormatDecimal(int64_t scaled, int decimals, unsigned unitNameId);
+    [[nodiscard]] OString FormatDecimal(int scaled, int decimals, bool leadingZero, unsigned unitNameId);
 
     const PrinterModel* m_model = nullptr;
     bool m_initialized = false;

@@ -232,6 +232,7 @@ private:
     void HandleSiblingQuery(WPARAM code, LPARAM value);
     INT_PTR HandleClose();
     void FinishChange();
+    [[nodiscard]] static OString ReadWindowText(HWND window);
 
     std::shared_ptr<prtpage> m_self;  // the window's share; each message in hand holds another
     prtui* m_owner = nullptr;
