@@ -16,6 +16,11 @@ windows_path() {
     printf 'Z:%s' "${path//\//\\}"
 }
 
+# use_window_manager Y|N: a virtual display has none, and Wine would wait for it whenever a window closes.
+use_window_manager() {
+    "$WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d "$1" /f >/dev/null
+}
+
 # Makes the pristine prefix that sessions are copied from, once.
 make_wine_template() (
     [[ -f $WINE_TEMPLATE/ready ]] && return
@@ -25,7 +30,7 @@ make_wine_template() (
     export WINEPREFIX=$WINE_TEMPLATE DISPLAY=
     {
         "$WINE" wineboot --init &&
-            "$WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f &&
+            use_window_manager N &&
             "$WINESERVER" -w
     } >"$BUILD/wine/template.log" 2>&1 || fail "Wine could not make a prefix; see build/wine/template.log"
     # Wine links the user's folders to the real home, which is not ours to write to.
