@@ -8,9 +8,15 @@
 #include "model/printer_model.h"
 #include "services/resource_file.h"
 
+#include <initializer_list>
+
 namespace {
 
 constexpr unsigned kDevelopmentKeys = ModifierKey::kControl | ModifierKey::kAlt | ModifierKey::kShift;
+
+// What the information button opens (core/page_entries.h): the report, or with those keys the pages in this order.
+const PageEntry* const kReportDialog = nullptr;
+const std::initializer_list<const PageEntry*> kDevelopmentPages = {};
 
 }  // namespace
 
@@ -60,17 +66,16 @@ CommandResult ppAbout::ShowLicense()
 
 CommandResult ppAbout::ShowInformation()
 {
-    RunModalDialog(kInformationDialog);
+    if (kReportDialog)
+        RunModalDialog(*kReportDialog);
     return kHandled;
 }
 
 CommandResult ppAbout::ShowDevelopmentOptions()
 {
     prtPropSheet sheet(GetOwner(), "Development Options");
-    sheet.AddPage(kDevelopmentControlPage);
-    sheet.AddPage(kDevelopmentPerformancePage);
-    sheet.AddPage(kDevelopmentOutputPage);
-    sheet.AddPage(kDevelopmentMonitorPage);
+    for (const PageEntry* page : kDevelopmentPages)
+        sheet.AddPage(*page);
     sheet.Show(GetHandle());
     return kHandled;
 }
