@@ -13,8 +13,8 @@ if(CHECKED)
     add_compile_options("$<$<COMPILE_LANGUAGE:CXX>:-Wa,-mbig-obj>")
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
 else()
-    # When it optimises, GCC 12 gives these two warnings for correct uses of std::wstring.
-    add_compile_options("$<$<COMPILE_LANGUAGE:CXX>:-O2;-Wno-array-bounds;-Wno-restrict>")
+    # When it optimises, GCC 12 gives these warnings for correct uses of std::wstring.
+    add_compile_options("$<$<COMPILE_LANGUAGE:CXX>:-O2;-Wno-array-bounds;-Wno-restrict;-Wno-stringop-overread>")
 endif()
 
 # Relative paths let checkouts share a cache and keep this machine's folders out of the binaries.
