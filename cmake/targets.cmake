@@ -109,8 +109,12 @@ endfunction()
 # A folder of tests: one program, whose tests CTest runs through Wine, each in a process of its own.
 #   LINK     the libraries under test
 #   DEPENDS  targets that the tests load when they run
+#   PACKAGE  the driver package that the tests install, when it is not this build's
 function(test_folder)
-    cmake_parse_arguments(PARSE_ARGV 0 arg "" "" "LINK;DEPENDS")
+    cmake_parse_arguments(PARSE_ARGV 0 arg "" PACKAGE "LINK;DEPENDS")
+    if(NOT arg_PACKAGE)
+        set(arg_PACKAGE ${PACKAGE_DIR})
+    endif()
     name_after_folder(tests)
     collect_sources()
     add_executable(${name}_tests ${sources} $<TARGET_OBJECTS:program_manifest>)
@@ -118,7 +122,7 @@ function(test_folder)
     target_link_libraries(${name}_tests PRIVATE test_support ${arg_LINK})
     add_dependencies(${name}_tests driver_data companion_standins system_standins ${arg_DEPENDS})
     set_target_properties(${name}_tests PROPERTIES
-        CROSSCOMPILING_EMULATOR "${PROJECT_SOURCE_DIR}/scripts/run-test;${PACKAGE_DIR}")
+        CROSSCOMPILING_EMULATOR "${PROJECT_SOURCE_DIR}/scripts/run-test;${arg_PACKAGE}")
     gtest_discover_tests(${name}_tests
         DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 NO_PRETTY_VALUES PROPERTIES LABELS ${folder} TIMEOUT 180)
 endfunction()
