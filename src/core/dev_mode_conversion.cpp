@@ -7,6 +7,7 @@
 #include "platform/printer_driver.h"
 #include "services/exception_handler.h"
 #include "settings/printer_info.h"
+#include "settings/printer_info_cache.h"
 #include "settings/printer_registry.h"
 #include "stock/dev_mode_buffer.h"
 #include "stock/dev_mode_parts.h"
@@ -104,12 +105,18 @@ void GetDriverDefaultDevMode(const OString& printerName, DEVMODEW* out)
     WriteInitialDevMode(store, *out);
 }
 
+void StoreUserDefault(PrinterInfo& printer, const DEVMODEW* devMode)
+{
+    printer.SetUserDevMode(devMode);
+    PrinterInfoCache::Instance().Expire(printer.PrinterName);
+}
+
 void RefreshUserDevMode(PrinterInfo& printer, const PrinterModel& model)
 {
     DevModeBuffer devMode;
     devMode.CreateDefault(model);
     devMode.Merge(printer.GetDevMode(), model);
-    printer.SetUserDevMode(devMode.Get());
+    StoreUserDefault(printer, devMode.Get());
 }
 
 BOOL WINAPI DrvConvertDevMode(LPWSTR printerName, DEVMODEW* in, DEVMODEW* out, LONG* size, DWORD mode)

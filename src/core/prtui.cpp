@@ -3,6 +3,7 @@
 
 #include "comm/native_file_system.h"
 #include "comm/shared_settings.h"
+#include "core/dev_mode_conversion.h"
 #include "core/document_dev_mode.h"
 #include "core/initial_dev_mode.h"
 #include "core/printer_access.h"
@@ -135,5 +136,6 @@ void prtui::StoreInitialDevMode() const
 
 void prtui::StoreUserDevMode() const
 {
-    PrinterInfo(m_printer).SetUserDevMode(GetDevMode());
+    PrinterInfo printer(m_printer);
+    StoreUserDefault(printer, GetDevMode());
 }

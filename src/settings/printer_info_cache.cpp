@@ -22,3 +22,10 @@ void PrinterInfoCache::Lookup(PrinterInfo& record)
         cached.Load();
     record = cached;
 }
+
+void PrinterInfoCache::Expire(const OString& printerName)
+{
+    const OScopedLock lock(m_lock);
+    if (const auto found = m_records.find(printerName); found != m_records.end() && found->second.m_loadTime)
+        found->second.m_loadTime = GetTickCount() - kMaximumAge - 1;
+}

@@ -16,6 +16,9 @@ public:
     // Fills the record for its printer name, from the spooler if the cached copy is missing or stale. Thread-safe.
     void Lookup(PrinterInfo& record);
 
+    // Has the next look-up of that printer read the spooler again.
+    void Expire(const OString& printerName);
+
     // Whether a record read at that tick count, or never, must be read again. The tick count may have wrapped.
     [[nodiscard]] static constexpr bool IsStale(std::optional<uint32_t> loadTime, uint32_t now)
     {
