@@ -1,0 +1,193 @@
+// The automation functions: actions, files, and the settings document.
+#include "core/exports_test.h"
+
+#include "foundation/codecs.h"
+
+namespace {
+
+constexpr char kRoot[] = "<driver version='6.6'>\r\n\r\n";
+
+constexpr char kFontRecords[] =
+    "<font type='Alias'>\nAliasName=Größe\nPrinterFont=Font 3\n</font>\n"
+    "<font type='Substitution'>\nFontName=Sans\nFullName=Sans\nPrinterFont=Font 0\n</font>\n"
+    "<font type='Downloaded'>\nFontName=Serif\nFileName=SERIF.TTF\n</font>\n"
+    "<font type='Optional'>\nFontName=Card\nProvider=Maker\n</font>\n";
+
+class AutomationExports : public ExportsTest {
+protected:
+    std::string PresetBlock(const std::string& header, short copies) const
+    {
+        std::string devMode = LoadedDriver::DefaultDevMode(m_name);
+        DevModeIn(devMode)->dmCopies = copies;
+        const OString data = EncodePackedText(TextBytes("DM32" + BytesOf(kCompleteDevModeSize) + devMode));
+        return header + "\nName=Many\nData=" + std::string(data.NarrowView()) + "\n</preset>\n";
+    }
+
+    short DefaultCopies() const { return RecordFrom<DEVMODEW>(LoadedDriver::DefaultDevMode(m_name)).dmCopies; }
+
+    void SetPortType(const char* type)
+    {
+        m_driver.Monitor.Change([=](MonitorBehaviour& monitor) { monitor.PortType = type; });
+    }
+};
+
+TEST_F(AutomationExports, DoNothingWithoutAHandle)
+{
+    EXPECT_EQ(m_driver.Export<uint32_t(void*, int)>("QAV_Printer_ActionFlag")(nullptr, 1), 0xFFFFFFFE);
+    EXPECT_FALSE(m_driver.Export<bool(void*, int)>("QAV_Printer_Action")(nullptr, 1));
+    for (const char* name : {"QAV_Printer_Close", "QAV_Settings_Load", "QAV_Settings_Save", "QAV_Settings_Reset"})
+        m_driver.Export<void(void*, uint32_t)>(name)(nullptr, 0);
+}
+
+TEST_F(AutomationExports, OfferTheActionsOfTheModelAndItsPort)
+{
+    m_driver.AddPrinter(kLabel2);
+    const Automation full(m_driver, kLabel1.Name);
+    const Automation bare(m_driver, kLabel2.Name);
+    const std::tuple<int, uint32_t, uint32_t> cases[] = {
+        {1, 0x1, 0x1}, {3, 0, 0},    {4, 0x1, 0x1},    {5, 0x13, 0}, {6, 0x1, 0},  {7, 0x11, 0},
+        {14, 0x13, 0}, {19, 0x1, 0}, {16, 0x13, 0x13}, {1007, 0, 0}, {1023, 0, 0},
+    };
+    for (const auto& [action, fullFlags, bareFlags] : cases) {
+        EXPECT_EQ(full.ActionFlags(action), fullFlags) << action;
+        EXPECT_EQ(bare.ActionFlags(action), bareFlags) << action;
+    }
+}
+
+TEST_F(AutomationExports, SendEachCommandAsAJobNamedAfterItsAction)
+{
+    const Automation handle(m_driver, m_name);
+    for (const int action : {4, 19, 6, 7})
+        EXPECT_TRUE(handle.Action(action));
+
+    EXPECT_EQ(m_driver.Printers[m_name].Received(), "FORMFEED\r\nFILES\r\n\x1B!R\r\n");
+    EXPECT_EQ(m_driver.Rendering.FinishedDocuments(),
+              (std::vector{LocaleText(2451), LocaleText(2410), LocaleText(2484), LocaleText(2453)}));
+    EXPECT_EQ(m_driver.Rendering.EscapeInputs(11020), (std::vector{BytesOf(0) + BytesOf(0), BytesOf(4) + BytesOf(1)}));
+    EXPECT_EQ(m_driver.Rendering.Escapes().back().Code, 11020);
+    EXPECT_EQ(m_driver.Rendering.Escapes().back().Document, L"");
+}
+
+TEST_F(AutomationExports, RefuseAnUnavailableActionAndOneThatTheUserMayNotRun)
+{
+    SetPortType("USB");
+    EXPECT_FALSE(Automation(m_driver, m_name).Action(7));
+
+    SetPortType("COM");
+    RestrictUser();
+    const Automation handle(m_driver, m_name);
+    EXPECT_FALSE(handle.Action(7));
+    EXPECT_EQ(m_driver.Printers[m_name].Received(), "");
+    EXPECT_TRUE(handle.Action(4));
+}
+
+TEST_F(AutomationExports, SendAFileUnchanged)
+{
+    const Automation handle(m_driver, m_name);
+    const std::string contents = std::string(40000, 'x') + std::string("\0\r\n", 3);
+    handle.SendFile(FileWith(contents, "big.prn"));
+    handle.SendFile(FileWith("", "empty.prn"));
+    handle.SendFile(ScratchFolder() / "absent.prn");
+    EXPECT_EQ(m_driver.Printers[m_name].Received(), contents);
+    EXPECT_EQ(m_driver.Rendering.FinishedDocuments(), (std::vector<std::wstring>{L"big.prn", L"empty.prn"}));
+}
+
+TEST_F(AutomationExports, EverythingReturnsFromAnExportAfterAReset)
+{
+    ImportAndSave(kFontRecords + PresetBlock("<preset>", 5) + PresetBlock("<preset default='TRUE'>", 4));
+    Settings().SetText(L"Function Character", L"~");
+    RegistryKey::LocalNetwork().SetNumber(L"Connection Retries", 5);
+    const std::string before = Exported(Automation::kAllSections);
+
+    size_t position = 0;
+    for (const char* part : {kRoot, "<stock>", "<preset default='true'>\r\nData=", "<preset>\r\nName=Many", "Größe",
+                             "'Substitution'", "SERIF.TTF", "'Optional'", "<options model='Norvik KEVO2'>",
+                             "<network>\r\n[NETWORK:]\r\n", "</network>\r\n\r\n<security>\r\n[SECURITY:]\r\n"}) {
+        position = before.find(part, position);
+        ASSERT_NE(position, std::string::npos) << part;
+    }
+    {
+        const Automation handle(m_driver, m_name);
+        handle.Reset();
+        handle.Save();
+    }
+    EXPECT_EQ(Exported(0x2 | 0x4 | 0xF0), kRoot);
+    EXPECT_EQ(DefaultCopies(), 1);
+    EXPECT_FALSE(Settings().Get(L"Function Character"));
+    EXPECT_FALSE(RegistryKey::LocalNetwork().Get(L"Connection Retries"));
+
+    // The monitor would store another free port when it is told to restart.
+    m_driver.Monitor.Change([](MonitorBehaviour& monitor) { monitor.Intercept = [](auto&) { return ""; }; });
+    ImportAndSave(before);
+    EXPECT_EQ(Exported(Automation::kAllSections), before);
+    EXPECT_EQ(DefaultCopies(), 4);
+}
+
+TEST_F(AutomationExports, AResetOfTheOptionsRestartsTheStatusMonitorAndTellsTheRenderer)
+{
+    const size_t earlier = m_sideEffects.Programs().size();
+    Automation(m_driver, m_name).Reset(0x100);
+    const std::vector<SideEffects::Program> programs = m_sideEffects.Programs();
+    ASSERT_EQ(programs.size(), earlier + 2);
+    EXPECT_TRUE(programs[earlier].CommandLine.ends_with(L",StatusMonitor cleanup \"Label 1\""));
+    EXPECT_TRUE(programs[earlier + 1].CommandLine.ends_with(L",StatusMonitor open \"Label 1\" -i"));
+    EXPECT_EQ(m_driver.Rendering.EscapeInputs(11020), std::vector{BytesOf(2) + BytesOf(0)});
+}
+
+TEST_F(AutomationExports, LoadDropsWhatWasNotSaved)
+{
+    const Automation handle(m_driver, m_name);
+    handle.Import(FileWith(kFontRecords + PresetBlock("<preset>", 5)));
+    handle.Load();
+    handle.Save();
+    EXPECT_EQ(Exported(0x2 | 0x70), kRoot);
+    EXPECT_NE(Exported(0x80), kRoot);  // the optional fonts are not read again
+}
+
+TEST_F(AutomationExports, ApplyOnlyACompleteDefaultPresetForThisModel)
+{
+    ImportAndSave(PresetBlock("<preset default='true'>", 4));
+    const std::string unclosed = PresetBlock("<preset default='true'>", 6);
+    ImportAndSave("<preset default='true'>\n</preset>\n" + PresetBlock("<preset default='true' model='Other'>", 5) +
+                  unclosed.substr(0, unclosed.find("</preset>")));
+    EXPECT_EQ(DefaultCopies(), 4);
+}
+
+TEST_F(AutomationExports, ABlockReachesNoKeyButItsOwn)
+{
+    const RegistryKey outside = RegistryKey::Machine() / L"Outside";
+    outside.SetNumber(L"Kept", 1);
+    const std::string attack = "[-HKEY_LOCAL_MACHINE\\SOFTWARE\\Corvane\\Drivers\\Outside]\n"
+                               "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Corvane\\Drivers\\Outside]\n\"New\"=dword:00000001\n";
+    ImportAndSave("<security>\n" + attack + "[SECURITY:]\n\"Network Access Level\"=dword:00000002\n</security>\n" +
+                  "<network>\n" + attack + "</network>\n<options>\n" + attack + "</options>\n");
+    EXPECT_EQ(outside.ValueNames(), std::vector<std::wstring>{L"Kept"});
+    EXPECT_EQ((Data() / L"Security").Number(L"Network Access Level"), 2u);
+}
+
+TEST_F(AutomationExports, TheLastCompleteNetworkBlockWinsAndRestartsTheMonitorOnce)
+{
+    const auto block = [](const char* value) {
+        return std::string("<network>\n[NETWORK:]\n\"TCP Enabled\"=hex:00\n\"") + value + "\"=dword:00000007\n";
+    };
+    ImportAndSave(block("First") + "</network>\n" + block("Second") + "</network>\n" + block("Third"));
+    EXPECT_FALSE(RegistryKey::LocalNetwork().Get(L"First"));
+    EXPECT_EQ(RegistryKey::LocalNetwork().Number(L"Second"), 7u);
+    EXPECT_FALSE(RegistryKey::LocalNetwork().Get(L"Third"));
+    EXPECT_EQ(m_driver.Monitor.MessagesWith("<network action='restart'/>").size(), 1u);
+}
+
+TEST_F(AutomationExports, ABinaryFileIsReadOnlyWithItsOwnSection)
+{
+    const std::string presetFile = "DM32" + BytesOf(kCompleteDevModeSize) + LoadedDriver::DefaultDevMode(m_name);
+    ImportAndSave(presetFile, ~0x2u);
+    EXPECT_EQ(Exported(0x2), kRoot);
+    ImportAndSave(presetFile, 0x2);
+    EXPECT_NE(Exported(0x2).find("<preset>"), std::string::npos);
+
+    const int32_t stock[] = {50000, 30000, 0, 0, 0, 0, 0x4};
+    ImportAndSave("SFM1" + BytesOf(28 + 4) + BytesOf(stock) + std::string("Tag\0", 4), 0x1);
+    EXPECT_NE(Exported(0x1).find("Name=Tag\r\n"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,158 @@
+// The printer events that install a printer, and the document events around a job.
+#include "core/exports_test.h"
+
+#include "common/import_redirection.h"
+#include "core/printer_installation.h"
+#include "services/system_version.h"
+
+namespace {
+
+class DriverEvents : public DriverTest {
+protected:
+    BOOL SendPrinterEvent(std::wstring name, int event)
+    {
+        return DRIVER_EXPORT(m_driver, DrvPrinterEvent)(name.data(), event, PRINTER_EVENT_FLAG_NO_UI, 0);
+    }
+
+    int SendDocumentEvent(const PrinterSetup& setup, int event, void* input = nullptr)
+    {
+        const UniquePrinter printer = OpenInstalledPrinter(setup.Name);
+        return DRIVER_EXPORT(m_driver, DrvDocumentEvent)(printer.Get(), kDC, event, sizeof input, input, 0, nullptr);
+    }
+
+    std::vector<std::wstring> HiddenPrograms() const
+    {
+        std::vector<std::wstring> lines;
+        for (const SideEffects::Program& program : m_sideEffects.Programs()) {
+            EXPECT_EQ(program.ShowMode, SW_HIDE);
+            lines.push_back(program.CommandLine);
+        }
+        return lines;
+    }
+
+    static inline const HDC kDC = reinterpret_cast<HDC>(0x1234);
+
+    std::vector<std::pair<int, std::string>> m_escapes;
+    std::shared_ptr<void> m_escapeWatch = REDIRECT_IMPORT(
+        m_driver.Module(), ExtEscape, [this](auto, HDC, int code, int size, const char* input, int, char*) {
+            m_escapes.emplace_back(code, std::string(input, size));
+            return 1;
+        });
+};
+
+TEST_F(DriverEvents, InitialisingInstallsDefaultsCompanionsAndAnnouncements)
+{
+    const std::filesystem::path companions[] = {"C:\\windows\\system32\\Quavorin.dll", "C:\\windows\\cvqav_nc.exe"};
+    ArchiveEntries archive = ReadArchive("base");
+    archive["Quavorin(x64).dll"] = archive["cvqav_nc(x64).exe"] = "companion";
+    WriteArchive("base", archive);
+    const RegistryKey run(HKEY_LOCAL_MACHINE, L"Software\\Microsoft\\Windows\\CurrentVersion\\Run");
+    run.DeleteValue(L"Corvane Drivers");
+    RegistryKey::LocalNetwork().DeleteValue(L"TCP Port");
+    RegistryKey::LocalNetwork().SetFlag(L"TCP Enabled", false);
+
+    m_driver.AddPrinter(kLabel1);
+
+    for (const std::filesystem::path& companion : companions) {
+        EXPECT_EQ(ReadBytes(companion), "companion");
+        std::filesystem::remove(companion);
+    }
+    const std::wstring folder = InstalledDriverFolder().wstring();
+    EXPECT_EQ(HiddenPrograms(), (std::vector<std::wstring>{
+                                    L"regsvr32.exe /s /c Quavorin.dll",
+                                    L"rundll32.exe " + folder + L"\\cvnetmon.d64,StatusMonitor open \"Label 1\" -i",
+                                    L"netsh firewall add portopening tcp 6160 \"Corvane Driver Networking\"",
+                                }));
+    EXPECT_EQ(run.Text(L"Corvane Drivers"), L"cvqav_nc.exe startup");
+    EXPECT_EQ((RegistryKey::Machine() / L"Debug").Text(L"dbghelp"), folder + L"\\cvdbghelp.d64");
+
+    const RegistryKey data = RegistryKey::PrinterData(kLabel1.Name);
+    EXPECT_EQ(data.Text(L"QAV Interface"), folder + L"\\cvnorui.dll");
+    const RegistryKey::Value monitor = data.Get(L"Status Monitor").value();
+    EXPECT_EQ(monitor.Type, DWORD{REG_EXPAND_SZ});
+    EXPECT_TRUE(
+        std::wstring_view(reinterpret_cast<const wchar_t*>(monitor.Data.data())).starts_with(L"%SystemRoot%\\"));
+    // The user's own stock, and all of the defaults document but the one that is too wide.
+    EXPECT_EQ(DeviceCapabilitiesW(kLabel1.Name.c_str(), nullptr, DC_PAPERS, nullptr, nullptr), 8);
+}
+
+TEST_F(DriverEvents, AConnectionIsInstalledWithoutUpdatingItsServer)
+{
+    InstallPrinter(kServersLabel, kDriverLibrary);
+    EXPECT_TRUE(SendPrinterEvent(kServersLabel.Name, PRINTER_EVENT_INITIALIZE));
+    EXPECT_TRUE(HiddenPrograms().empty());
+
+    EXPECT_TRUE(SendPrinterEvent(kServersLabel.Name, PRINTER_EVENT_ADD_CONNECTION));
+    EXPECT_EQ(HiddenPrograms().size(), 1u);  // the status monitor, but no firewall rule
+    EXPECT_TRUE(m_driver.Monitor.MessagesWith("action='update'").empty());
+
+    EXPECT_EQ(SendDocumentEvent(kServersLabel, DOCUMENTEVENT_ENDDOCPOST), 1);
+    EXPECT_EQ(m_driver.Monitor.MessagesWith("action='update'").size(), 1u);
+}
+
+TEST_F(DriverEvents, OnlyAConnectionSucceedsWithoutItsPrinter)
+{
+    EXPECT_TRUE(SendPrinterEvent(L"Absent", PRINTER_EVENT_ADD_CONNECTION));
+    EXPECT_FALSE(SendPrinterEvent(L"Absent", PRINTER_EVENT_INITIALIZE));
+    EXPECT_FALSE(SendPrinterEvent(L"Absent", PRINTER_EVENT_DELETE));
+}
+
+TEST_F(DriverEvents, AnUnreachableMonitorShowsNothingWhenTheSpoolerForbidsIt)
+{
+    m_driver.Monitor.Change(
+        [](MonitorBehaviour& monitor) { monitor.OverNetwork = MonitorBehaviour::Network::ClosesEarly; });
+    UiSession ui([&] { m_driver.AddPrinter(kPublishedLabel); });
+    ui.Join();
+    EXPECT_NE(RegistryKey::LocalNetwork().Flag(L"Network Communication"), false);
+}
+
+TEST(Firewall, ExistsFromVersion51ServicePack2On)
+{
+    const auto has = [](unsigned major, unsigned minor, unsigned servicePack) {
+        OSystemVersion system;
+        system.MajorVersion = major;
+        system.MinorVersion = minor;
+        system.ServicePackNumber = servicePack;
+        return HasFirewall(system);
+    };
+    EXPECT_FALSE(has(5, 0, 4) || has(5, 1, 1));
+    EXPECT_TRUE(has(5, 1, 2) && has(5, 2, 0) && has(6, 0, 0));
+}
+
+TEST_F(DriverEvents, TellTheRendererWhetherAJobIsMonitored)
+{
+    m_driver.AddPrinter(kLabel1);
+    m_driver.AddPrinter(kLabelWithoutBidi);
+    m_driver.AddPrinter(kServersLabel);
+    const std::tuple<const PrinterSetup&, const wchar_t*, char> cases[] = {
+        {kLabel1, nullptr, 1},       {kLabel1, L"C:\\out.prn", 0},
+        {kLabel1, L"out.prn", 1},    {kLabel1, L"\\\\host\\LPT1:", 1},
+        {kLabelWithoutBidi, L"", 0}, {kServersLabel, L"\\\\LOCALHOST\\queue", 1},
+    };
+    for (const auto& [printer, output, monitored] : cases) {
+        DOCINFOW document{.cbSize = sizeof document, .lpszOutput = output};
+        DOCINFOW* input = &document;
+        EXPECT_EQ(SendDocumentEvent(printer, DOCUMENTEVENT_STARTDOCPRE, &input), 1);
+        EXPECT_EQ(m_escapes.back(), std::pair(15041, std::string(1, monitored))) << output;
+    }
+
+    DOCINFOW* none = nullptr;
+    for (void* input : {static_cast<void*>(&none), static_cast<void*>(nullptr)}) {
+        EXPECT_EQ(SendDocumentEvent(kLabel1, DOCUMENTEVENT_STARTDOCPRE, input), 1);
+        EXPECT_EQ(m_escapes.back().second, "\x01");
+    }
+}
+
+TEST_F(DriverEvents, HandANewContextToTheRendererAndDeclineOtherEvents)
+{
+    m_driver.AddPrinter(kServersLabel);
+    EXPECT_EQ(SendDocumentEvent(kServersLabel, DOCUMENTEVENT_CREATEDCPOST | DOCUMENTEVENT_SPOOLED), 1);
+    EXPECT_EQ(m_escapes.back(), std::pair(19902, BytesOf(kDC)));
+
+    const size_t messages = m_driver.Monitor.MessagesWith("action='request'").size();
+    EXPECT_EQ(SendDocumentEvent(kServersLabel, DOCUMENTEVENT_CREATEDCPRE), 1);
+    EXPECT_EQ(m_driver.Monitor.MessagesWith("action='request'").size(), messages + 1);
+    EXPECT_EQ(SendDocumentEvent(kServersLabel, DOCUMENTEVENT_ESCAPE), 0);
+}
+
+}  // namespace
