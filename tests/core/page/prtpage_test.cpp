@@ -282,13 +282,14 @@ TEST_F(BasePage, AnActionRunsOnlyWhenItsFlagsAllowIt)
     PortMonitorState(kLabel1.Name).SetLocalAccessLevel(4);
     m_monitor.Change([](MonitorBehaviour& behaviour) { behaviour.IsDisconnected = true; });
     Open(std::make_unique<ActionRecorder>());
+    const std::wstring refusal = Text(2194);
 
     UiSession ui([this] {
         prtpage page(*m_ui, nullptr);
         for (const int action : {0x12, 0x11, 0x21, 0x03})
             page.DoAction(action);
     });
-    EXPECT_EQ(ui.AnswerMessageBox(IDOK), Text(2194));
+    EXPECT_EQ(ui.AnswerMessageBox(IDOK), refusal);
     EXPECT_NE(ui.AnswerMessageBox(IDCANCEL).find(L"COM1"), std::wstring::npos);
     ui.Join();
     EXPECT_EQ(static_cast<ActionRecorder&>(*m_ui).Done, std::vector{0x03});
@@ -347,6 +348,8 @@ TEST_F(BasePage, ExpandsSymbolMacros)
     } cases[] = {
         {L"A{R} B{t}.", L"A\u00AE B\u2122."},
         {L"{C=2005-2010} X", L"\u00A9 2005-2010 X"},
+        {L"{C}", L"\u00A9 2003-2012"},
+        {L"{C=2005}", L"\u00A9 2005-2012"},
         {L"{c=1999-1999}", L"\u00A9 1999"},
         {L"a{other}b{}c", L"abc"},
         {L"plain", nullptr},
