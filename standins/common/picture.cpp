@@ -40,6 +40,7 @@ Picture CaptureWindow(HWND window)
 {
     const HWND root = GetAncestor(window, GA_ROOT);
     RedrawWindow(root, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    SendMessageW(root, WM_NULL, 0, 0);  // waits for painting that the window's own thread had already begun
 
     RECT outer;
     RECT area;
