@@ -138,11 +138,16 @@ TEST_F(DriverLocale, ReadsTypedLengths)
         const char* Text;
         int Micrometres;
     } cases[] = {
-        {Inches, "2,5 m", 2'500},          {Millimetres, "1 i", 25'400},
-        {Inches, ".5", 12'700},            {Centimetres, " +- 1.23456", -12'340},
-        {Millimetres, "--3CM", 30'000},    {Millimetres, "4 feet", 4'000},
-        {Inches, "1001.5 mm", 25'400'000}, {Centimetres, "-99999999999999", -25'400'000},
-        {Inches, "1000.5 mm", 1'000'500},  {Inches, "", 0},
+        {Inches, "2,5 m", 2'500},
+        {Millimetres, "1 i", 25'400},
+        {Inches, ".5", 12'700},
+        {Centimetres, " +- 1.23456", -12'340},
+        {Millimetres, "--3CM", 30'000},
+        {Millimetres, "4 feet", 4'000},
+        {Inches, "1001.5 mm", 25'400'000},
+        {Centimetres, "-99999999999999", -25'400'000},
+        {Inches, "1000.5 mm", 1'000'500},
+        {Inches, "", 0},
     };
     const auto locale = MakeLocale();
     for (const auto& [system, text, micrometres] : cases) {
