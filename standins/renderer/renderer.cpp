@@ -3,6 +3,7 @@
 #include "common/import_redirection.h"
 #include "common/installation.h"
 #include "common/text.h"
+#include "renderer/rfid_tag_types.h"
 
 namespace {
 
@@ -25,7 +26,9 @@ Renderer::Renderer(HMODULE module, PrinterRoom& printers)
     RedirectContexts(module);
     RedirectDocuments(module);
     RedirectOutput(module);
+    RedirectFonts(module);
 
+    SetEscapeHandler(kRfidTagTypesEscape, [](const std::wstring&, std::string_view) { return RfidTagTypeList(); });
     SetEscapeHandler(kPrinterDataEscape, [&printers](const std::wstring& printer, std::string_view packet) {
         printers[printer].Receive(packet.substr(sizeof(uint16_t), RecordFrom<uint16_t>(packet)));
         return "";

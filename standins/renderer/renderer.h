@@ -4,6 +4,7 @@
 
 #include "platform/win32.h"
 #include "printer/label_printer.h"
+#include "renderer/device_fonts.h"
 
 #include <functional>
 #include <map>
@@ -33,6 +34,8 @@ public:
 
     // An escape without a handler is recorded and succeeds with no reply.
     void SetEscapeHandler(int code, EscapeHandler handler);
+    // Replaces the SampleDeviceFonts of a printer.
+    void SetDeviceFonts(const std::wstring& printer, std::vector<DeviceFont> fonts);
     // Makes StartDoc fail, or work again.
     void RefuseDocuments(bool refuse);
 
@@ -54,6 +57,11 @@ private:
     void RedirectContexts(HMODULE module);
     void RedirectDocuments(HMODULE module);
     void RedirectOutput(HMODULE module);
+    void RedirectFonts(HMODULE module);
+
+    // Both need the lock.
+    const std::vector<DeviceFont>& DeviceFontsOf(const std::wstring& printer);
+    const DeviceFont* FindDeviceFont(const std::wstring& printer, const LOGFONTW& font);
 
     HDC CreateContext(const wchar_t* printer, const DEVMODEW* devMode);
     int RunEscape(Context& context, int code, std::string_view input, int outputSize, char* output);
@@ -72,6 +80,7 @@ private:
     mutable std::recursive_mutex m_mutex;
     std::map<HDC, Context> m_contexts;
     std::map<int, EscapeHandler> m_handlers;
+    std::map<std::wstring, std::vector<DeviceFont>> m_deviceFonts;
     std::vector<Escape> m_escapes;
     std::vector<std::wstring> m_finishedDocuments;
     std::vector<RECT> m_filledRectangles;
