@@ -6,6 +6,7 @@
 #define IDS_LABEL_SCRIPT 619
 #define IDS_USER_DEFINED_PROVIDER 517  // stored with every custom font
 #define IDS_REPLACE_FONT 1330
+#define IDS_DESCRIPTION 2030
 
 // One name for each BarCodeSymbology, in its order
 #define IDS_FIRST_SYMBOLOGY 1500

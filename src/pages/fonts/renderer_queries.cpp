@@ -85,3 +85,12 @@ std::vector<RfidTagTypeName> ParseRfidTagTypeList(ByteSpan reply)
     }
     return tagTypes;
 }
+
+OString FindRfidTagTypeName(ByteSpan reply, uint32_t tagType)
+{
+    for (const RfidTagTypeName& entry : ParseRfidTagTypeList(reply)) {
+        if (entry.TagType == tagType)
+            return entry.Name;
+    }
+    return {};
+}

@@ -60,3 +60,5 @@ struct RfidTagTypeName {
 
 // The entries of a reply to kRfidTagTypes, without those that do not lie wholly inside it.
 [[nodiscard]] std::vector<RfidTagTypeName> ParseRfidTagTypeList(ByteSpan reply);
+// The name of the first such entry for a tag type; empty when there is none.
+[[nodiscard]] OString FindRfidTagTypeName(ByteSpan reply, uint32_t tagType);

@@ -1,0 +1,49 @@
+// What the substitution and alias dialogs share: a record that maps onto one of the printer's fonts.
+#include "pages/fonts/substitution/alias_font_dialog.h"
+
+#include "core/prtui.h"
+#include "pages/fonts/duplicate_name.h"
+#include "pages/fonts/font_dialogs.h"
+#include "pages/fonts/run_font_dialog.h"
+#include "pages/fonts/substitution/alias_dialogs_ids.h"
+
+#include <algorithm>
+
+void AliasFontDialog::Init()
+{
+    prtpage::Init();
+    m_font = NamedObjects().Find<AliasFont>(ObjectName::kAliasFont);
+    for (const AliasFont& listed : GetOwner().GetAliasFonts()) {
+        if (listed.Kind == m_font->Kind && listed.GetKeyName() == m_font->GetKeyName())
+            m_listedFont = &listed;
+    }
+
+    m_printerFontList.Attach(this, IDC_PRINTER_FONT);
+    m_printerFonts.SetDevice(GetPrinterName());
+    m_printerFonts.SetTypeFilter(FontTypeFilter::kDevice);
+
+    if (IsRestricted())
+        EnableControls(false);
+}
+
+void AliasFontDialog::EditProportions(const PageEntry& dialog)
+{
+    RunFontDialogOnCopy(*this, dialog, ObjectName::kAliasFontAdvanced, *m_font);
+}
+
+bool AliasFontDialog::ClaimName(const OString& name)
+{
+    if (IsRestricted())
+        return true;
+
+    AliasFontList& listed = GetOwner().GetAliasFonts();
+    const auto other = std::ranges::find_if(listed, [&](const AliasFont& font) {
+        return &font != m_listedFont && font.Kind == m_font->Kind && font.GetKeyName().EqualsNoCase(name);
+    });
+    if (other == listed.end())
+        return true;
+    if (!ConfirmReplaceFont(*this, name))
+        return false;
+    listed.Remove(&*other);
+    return true;
+}

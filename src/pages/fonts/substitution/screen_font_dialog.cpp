@@ -1,0 +1,151 @@
+// The dialog that chooses the Windows font which stands for a user-defined printer font on the screen.
+#include "core/page/prtpage.h"
+#include "fonts/gdi/font_enumeration_cache.h"
+#include "foundation/number_text.h"
+#include "pages/fonts/font_dialogs.h"
+#include "pages/fonts/font_sample.h"
+#include "pages/fonts/font_style.h"
+#include "pages/fonts/screen_font_select.h"
+#include "pages/fonts/substitution/screen_font_dialog_ids.h"
+#include "toolkit/combo_box.h"
+
+namespace {
+
+constexpr const char* kZoomChoices[] = {"200%", "150%", "100%", "90%", "80%", "66%", "50%", "33%"};
+
+class ppChooseScreenFont : public prtpage {
+public:
+    bool OnDrawItem(const DRAWITEMSTRUCT& item) override;
+
+protected:
+    void Init() override;
+    void UpdateControls(bool all) override;
+    CommandResult OnCommand(int id, int code, LPARAM) override;
+    // Without its button the dialog cannot be cancelled by a key either.
+    bool QueryCancel() override { return !m_request->HideCancel; }
+    void Apply() override;
+    [[nodiscard]] const char* GetHelpTopic() const override { return "/base/Select_Optional_Display_Font.html"; }
+
+private:
+    void FillFaceList();
+    void ChangeFace();
+    void ShowZoom();
+    [[nodiscard]] uint8_t GetCharSetOfStyle();
+
+    ScreenFontSelect* m_request = nullptr;
+    FontEnumerationCache m_fonts;
+    OString m_face;
+    double m_zoom = 0;
+
+    UComboBox m_faceList;
+    UComboBox_Style m_styleList;
+    UComboBox m_zoomList;
+    UControl m_sample;
+};
+
+void ppChooseScreenFont::Init()
+{
+    prtpage::Init();
+    m_faceList.Attach(this, IDC_SCREEN_FONT_FACE);
+    m_styleList.Attach(this, IDC_SCREEN_FONT_STYLE);
+    m_zoomList.Attach(this, IDC_SCREEN_FONT_ZOOM);
+    m_sample.Attach(this, IDC_SCREEN_FONT_SAMPLE);
+
+    m_request = NamedObjects().Find<ScreenFontSelect>(ObjectName::kScreenFontSelect);
+    m_face = m_request->FaceName;
+    m_styleList.Value = MakeStyleKey(m_request->Weight, m_request->Italic);
+    m_zoom = m_request->Zoom;
+    ShowControl(IDCANCEL, !m_request->HideCancel);
+}
+
+void ppChooseScreenFont::UpdateControls(bool all)
+{
+    if (!all)
+        return;
+    FillFaceList();
+    m_zoomList.ResetContent();
+    for (const char* zoom : kZoomChoices)
+        m_zoomList.AddString(zoom);
+    ShowZoom();
+}
+
+void ppChooseScreenFont::FillFaceList()
+{
+    m_fonts.SetTypeFilter(m_request->TypeFilter);
+    m_fonts.SetOrientationFilter(m_request->OrientationFilter);
+    m_fonts.SetCharSets(m_request->CharSets);
+    m_fonts.SetExcludedCharSets(m_request->ExcludedCharSets, /*dropForeignFaces=*/false);
+
+    const OStringArray faces = m_fonts.GetFontList();
+    m_faceList.ResetContent();
+    m_faceList.AddStrings(faces);
+    if (faces.IsEmpty())
+        return;
+    m_faceList.SelectString(faces.Contains(m_face, /*caseSensitive=*/false) ? m_face : faces[0]);
+    ChangeFace();
+}
+
+void ppChooseScreenFont::ChangeFace()
+{
+    m_face = m_faceList.GetSelectedText();
+    m_styleList.Fill(m_fonts.GetFonts(m_face));
+}
+
+void ppChooseScreenFont::ShowZoom()
+{
+    const OString text = FormatDecimal1(m_zoom) + "%";
+    m_zoomList.SelectString(text);
+    if (m_zoomList.GetCurSel() < 0)
+        m_zoomList.SetText(text);
+}
+
+CommandResult ppChooseScreenFont::OnCommand(int id, int code, LPARAM)
+{
+    if (id == IDC_SCREEN_FONT_FACE && code == CBN_SELCHANGE)
+        ChangeFace();
+    else if (id == IDC_SCREEN_FONT_STYLE && code == CBN_SELCHANGE)
+        m_styleList.Value = m_styleList.GetSelectedData();
+    else if (id == IDC_SCREEN_FONT_ZOOM && code == CBN_EDITCHANGE)
+        m_zoom = ParsePercentage(m_zoomList.GetText());
+    else if (id == IDC_SCREEN_FONT_ZOOM && code == CBN_SELCHANGE)
+        m_zoom = ParsePercentage(m_zoomList.GetSelectedText());
+    else if (id == IDC_SCREEN_FONT_ZOOM && code == CBN_KILLFOCUS)
+        ShowZoom();
+    else
+        return kNotHandled;
+
+    m_sample.Invalidate();
+    return kHandled;
+}
+
+void ppChooseScreenFont::Apply()
+{
+    m_request->FaceName = m_face;
+    m_request->Weight = WeightOf(m_styleList.Value);
+    m_request->Italic = IsItalic(m_styleList.Value);
+    m_request->Zoom = m_zoom;
+}
+
+uint8_t ppChooseScreenFont::GetCharSetOfStyle()
+{
+    uint8_t charSet = ANSI_CHARSET;
+    for (const FontEnumeration& font : m_fonts.GetFonts(m_face).Fonts) {
+        if (StyleKeyOf(font.LogFont) == m_styleList.Value)
+            charSet = font.LogFont.lfCharSet;
+    }
+    return charSet;
+}
+
+bool ppChooseScreenFont::OnDrawItem(const DRAWITEMSTRUCT& item)
+{
+    if (item.CtlID != IDC_SCREEN_FONT_SAMPLE || !(item.itemAction & ODA_DRAWENTIRE))
+        return false;
+    LOGFONTW font = MakeLogFont(m_face, GetCharSetOfStyle(), WeightOf(m_styleList.Value), IsItalic(m_styleList.Value));
+    font.lfHeight = SampleFontHeight(item.hDC, m_request->SampleHeight);
+    DrawFontSample(item, ZoomFontWidth(item.hDC, font, m_zoom));
+    return true;
+}
+
+}  // namespace
+
+const PageEntry kScreenFontDialog{"*:FONTS/^CUSTOMFONTS/SCREENFONT", PageProc<ppChooseScreenFont>};
