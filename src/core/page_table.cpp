@@ -34,6 +34,7 @@ const std::initializer_list<PageRow> kPageTable = {
     // Document sheets: the graphics
 
     // Device sheets: the fonts
+    {PageGroup::kDevice, kFontsPage, PageCondition::HasPrinterFonts},
 
     // Device sheets: the tools
 
