@@ -61,7 +61,7 @@ std::string DeviceFont::Metrics() const
 
 std::vector<DeviceFont> SampleDeviceFonts(const std::wstring& printer)
 {
-    const std::vector<BYTE> european{ANSI_CHARSET,    EASTEUROPE_CHARSET, RUSSIAN_CHARSET, GREEK_CHARSET,
+    const std::vector<BYTE> european{ANSI_CHARSET,    EASTEUROPE_CHARSET, RUSSIAN_CHARSET,   GREEK_CHARSET,
                                      TURKISH_CHARSET, BALTIC_CHARSET,     VIETNAMESE_CHARSET};
     const DeviceFont ocrA{L"Norvik OCR-A", 28, 72, 1, kMonospaced};
     const DeviceFont ocrB{L"Norvik OCR-B", 28, 72, 1, kMonospaced};

@@ -18,9 +18,9 @@ struct DeviceFont {
     [[nodiscard]] std::string Metrics() const;
 
     std::wstring Face;
-    int BitmapHeight = 0;    // pixels; 0 for a scalable font
-    int WidthPercent = 50;   // of every character, relative to the height
-    int Widening = 1;        // above 1 for the wide form of another font
+    int BitmapHeight = 0;   // pixels; 0 for a scalable font
+    int WidthPercent = 50;  // of every character, relative to the height
+    int Widening = 1;       // above 1 for the wide form of another font
     BYTE PitchAndFamily = VARIABLE_PITCH | FF_SWISS;
     std::vector<BYTE> CharSets{ANSI_CHARSET};
     Origin Kind = Origin::Resident;

@@ -52,12 +52,13 @@ void Renderer::RedirectFonts(HMODULE module)
         [this](auto original, HDC dc, LOGFONTW* pattern, FONTENUMPROCW callback, LPARAM parameter, DWORD flags) {
             const auto ofSystem = [&] { return original(dc, pattern, callback, parameter, flags); };
             const auto ofPrinter = [&](const Context& context) {
-                return ReportMatchingFonts(DeviceFontsOf(context.Printer), *pattern, callback, parameter) ? ofSystem() : 0;
+                return ReportMatchingFonts(DeviceFontsOf(context.Printer), *pattern, callback, parameter) ? ofSystem()
+                                                                                                          : 0;
             };
             return Serve(dc, ofPrinter, ofSystem);
         }));
-    m_redirections.push_back(
-        REDIRECT_IMPORT(module, GetTextExtentPointW, [this](auto original, HDC dc, LPCWSTR text, int count, SIZE* size) {
+    m_redirections.push_back(REDIRECT_IMPORT(
+        module, GetTextExtentPointW, [this](auto original, HDC dc, LPCWSTR text, int count, SIZE* size) {
             const auto ofSystem = [&] { return original(dc, text, count, size); };
             const auto ofPrinter = [&](const Context& context) -> BOOL {
                 LOGFONTW selected{};

@@ -1,0 +1,54 @@
+// The fixture for tests that start from the Fonts page of a printer's properties.
+#pragma once
+
+#include "pages/fonts/list/fonts_page_ids.h"
+#include "support/driver_test.h"
+
+#include <string>
+#include <vector>
+
+class FontsPageFixture : public DriverTest {
+protected:
+    using Texts = std::vector<std::wstring>;
+
+    static constexpr int kApplyButton = 0x3021;
+
+    [[nodiscard]] static OpenDialog FontsPage(UiSession& ui)
+    {
+        const OpenDialog sheet = ui.WaitForDialog();
+        sheet.SelectPage(L"Fonts");
+        return sheet;
+    }
+
+    // A key of the printer's driver data, such as "Font Substitutions".
+    [[nodiscard]] static RegistryKey Stored(const std::wstring& list)
+    {
+        return RegistryKey::PrinterData(kLabel1.Name) / list;
+    }
+
+    // "name|type|description" for each row.
+    [[nodiscard]] static Texts Rows(const OpenDialog& page)
+    {
+        Texts rows = page.Items(IDC_FONT_LIST);
+        for (int row = 0; row < std::ssize(rows); ++row)
+            rows[row] += L'|' + page.Cell(IDC_FONT_LIST, row, 1) + L'|' + page.Cell(IDC_FONT_LIST, row, 2);
+        return rows;
+    }
+
+    static void StoreSubstitution(const std::wstring& face, const std::wstring& printerFont)
+    {
+        StoreMapping(Stored(L"Font Substitutions") / face, face, printerFont);
+    }
+
+    static void StoreAlias(const std::wstring& name, const std::wstring& printerFont)
+    {
+        StoreMapping(Stored(L"Alias Fonts") / name, name, printerFont);
+    }
+
+private:
+    static void StoreMapping(const RegistryKey& key, const std::wstring& source, const std::wstring& target)
+    {
+        key.SetText(L"Source Name", source);
+        key.SetText(L"Target Name", target);
+    }
+};
