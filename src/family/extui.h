@@ -22,6 +22,7 @@ public:
 protected:
     void LoadFromModel() override;
     int AddPages(unsigned mode) override;
+    [[nodiscard]] std::unique_ptr<FileSystem> CreatePrinterFileSystem() override;
 
 private:
     static constexpr int kLongestFileName = 8;  // without its extension

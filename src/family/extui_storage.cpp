@@ -2,6 +2,7 @@
 #include "family/extui.h"
 
 #include "family/extui_ids.h"
+#include "family/file_system_norvik.h"
 #include "family/model_features.h"
 #include "family/storage_locations.h"
 
@@ -68,6 +69,12 @@ void extui::GetFontDownloadOptions(FontDownloadOptions& options)
     options.ShortNameLength = kLongestFileName;
     options.DefaultLocation = StorageLocation::kMemory;
     ListLocations(options.LocationIDs, options.LocationNames);
+}
+
+std::unique_ptr<FileSystem> extui::CreatePrinterFileSystem()
+{
+    return std::make_unique<FileSystem_Norvik>(m_commandStream, GetPortMonitorState(),
+                                               [this](unsigned id) { return LoadString(id); });
 }
 
 bool extui::UpdateDownloadedFontStatus(const UWindow& page)
