@@ -1,0 +1,10 @@
+// The controls of the Tools page.
+#pragma once
+
+#define IDC_PRINT_COMMANDS 689
+#define IDC_ACTION_COMMANDS 691
+#define IDC_CONFIGURE_COMMANDS 692
+#define IDC_MANAGE_CACHE 831
+#define IDC_LOGGING_OPTIONS 1048
+#define IDC_STATUS_MONITORING 1086
+#define IDC_DRIVER_OPTIONS 5020
