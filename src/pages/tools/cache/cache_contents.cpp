@@ -1,0 +1,60 @@
+// Reading and ordering the cache's contents.
+#include "pages/tools/cache/cache_contents.h"
+
+#include "foundation/crc32.h"
+#include "foundation/fixed_text.h"
+
+#include <algorithm>
+#include <compare>
+#include <tuple>
+
+namespace {
+
+// The items follow it.
+struct CacheBlockHeader {
+    uint16_t Reserved1;
+    uint16_t Length;  // of the whole block
+    uint16_t ItemCount;
+    uint16_t Reserved2;
+    uint32_t UsedBytes;
+    uint32_t FreeBytes;
+};
+static_assert(sizeof(CacheBlockHeader) == 16);
+
+std::strong_ordering CompareItems(const UTCacheItemInfo& a, const UTCacheItemInfo& b, CacheSortMode mode)
+{
+    switch (mode) {
+    case CacheSortMode::Object: break;
+    case CacheSortMode::Size: return b.Size <=> a.Size;
+    case CacheSortMode::Age: return a.Age <=> b.Age;
+    case CacheSortMode::Uses: return b.Uses <=> a.Uses;
+    case CacheSortMode::Name: return TextOfField(a.Name).CompareNoCase(TextOfField(b.Name)) <=> 0;
+    }
+    return std::tie(a.Kind, a.Number) <=> std::tie(b.Kind, b.Number);
+}
+
+}  // namespace
+
+std::optional<CacheContents> ParseCacheContents(ByteSpan block)
+{
+    ByteReader reader(block);
+    const auto header = reader.Read<CacheBlockHeader>();
+    CacheContents contents{.UsedBytes = header.UsedBytes, .FreeBytes = header.FreeBytes};
+    for (int i = 0; i < header.ItemCount && reader.Ok(); ++i)
+        contents.Items.push_back(reader.Read<UTCacheItemInfo>());
+    if (!reader.Ok() || header.Length > block.size())
+        return std::nullopt;
+
+    contents.Checksum = Crc32(block.first(header.Length));
+    return contents;
+}
+
+void SortCacheItems(std::span<UTCacheItemInfo> items, CacheSortMode mode, bool descending)
+{
+    std::ranges::stable_sort(items, [=](const UTCacheItemInfo& a, const UTCacheItemInfo& b) {
+        std::strong_ordering order = CompareItems(a, b, mode);
+        if (order == 0)
+            order = CompareItems(a, b, CacheSortMode::Object);
+        return descending ? order > 0 : order < 0;
+    });
+}
