@@ -1,0 +1,15 @@
+// The names of a folder's entries: joining them to the folder, and changing them.
+#pragma once
+
+#include "comm/file_system.h"
+#include "foundation/string.h"
+
+// The name alone when the folder is empty.
+[[nodiscard]] OString JoinPath(const OString& folder, const OString& name);
+
+// Whether the name, joined to a folder of this computer, is sure to stay inside that folder.
+[[nodiscard]] bool IsPlainEntryName(const OString& name);
+
+// Gives FileResult::InvalidName when another entry of the folder has the new name, since a move would replace it.
+[[nodiscard]] FileResult RenameEntry(FileSystem& files, const OString& folder, const OString& oldName,
+                                     const OString& newName);

@@ -1,0 +1,69 @@
+// Walking a tree of entries and writing it to this computer.
+#include "pages/tools/files/file_retrieval.h"
+
+#include "pages/tools/files/entry_kinds.h"
+#include "pages/tools/files/entry_names.h"
+#include "pages/tools/files/file_errors.h"
+#include "pages/tools/files/host_files.h"
+
+namespace {
+
+bool EnsureHostFolder(const OString& path)
+{
+    // Creating a drive's root is refused with another error than that it exists.
+    return CreateDirectoryW(path.WideStr(), nullptr) || GetFileAttributesW(path.WideStr()) != INVALID_FILE_ATTRIBUTES;
+}
+
+}  // namespace
+
+void FileRetrieval::Run(const OString& source, const OString& target, std::span<const FileProperties> entries,
+                        bool keepNames)
+{
+    RetrieveFiles(source, target, entries, keepNames);
+    if (m_writeFailed)
+        ShowHostWriteError(m_page);
+}
+
+bool FileRetrieval::RetrieveFiles(const OString& source, const OString& target, std::span<const FileProperties> entries,
+                                  bool keepNames)
+{
+    for (const FileProperties& entry : entries) {
+        // The names come from the printer and must not lead out of the target.
+        if (!IsPlainEntryName(entry.Name))
+            continue;
+        const OString from = JoinPath(source, entry.Name);
+        const OString to = JoinPath(target, entry.Name);
+        if (IsFile(entry)) {
+            if (!RetrieveFile(from, to))
+                return false;
+        } else if (IsDirectory(entry) && !RetrieveDirectory(from, keepNames ? to : target)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A file that cannot be read for a reason of its own, such as its access rights, is skipped without a message.
+bool FileRetrieval::RetrieveFile(const OString& source, const OString& target)
+{
+    Bytes data;
+    FileResult result = m_files.ReadWholeFile(source, data);
+    while (result == FileResult::Failed && ShowFileError(m_page, result) == IDRETRY)
+        result = m_files.ReadWholeFile(source, data);
+
+    if (result == FileResult::Success && !WriteHostFile(target, data))
+        m_writeFailed = true;
+    return result != FileResult::Failed && result != kOperationAborted;
+}
+
+bool FileRetrieval::RetrieveDirectory(const OString& source, const OString& target)
+{
+    const std::optional<FilePropertiesArray> listing = ListWithRetry(m_page, m_files, source);
+    if (!listing)
+        return false;
+    if (!EnsureHostFolder(target)) {
+        m_writeFailed = true;
+        return true;
+    }
+    return !(listing->Capabilities & FolderCapability::kRead) || RetrieveFiles(source, target, listing->Entries, true);
+}
