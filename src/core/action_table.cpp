@@ -42,10 +42,12 @@ struct DialogAction {
 
 const std::initializer_list<DialogAction> kDialogActions = {
     // The printer's commands
+    {Action::kSendCommand, kSendCommandDialog},
 
     // The printer's inks
 
     // The printer's files
+    {Action::kManageFiles, kManageFilesDialog},
 };
 
 void ShowActionDialog(prtpage& page, int action)
@@ -72,7 +74,7 @@ void ShowCacheSheet(prtui& printer, const prtpage& parent)
 {
     if (ActivateNamedWindow(CacheWindowName(printer.GetPrinterName())))
         return;
-    ShowSheet(printer, parent, IDS_ACTION_MANAGE_CACHE, {});
+    ShowSheet(printer, parent, IDS_ACTION_MANAGE_CACHE, {kCacheSettingsPage, kCacheContentsPage});
 }
 
 void ShowStatusMonitoringSheet(prtui& printer, const prtpage& parent)

@@ -37,8 +37,11 @@ const std::initializer_list<PageRow> kPageTable = {
     {PageGroup::kDevice, kFontsPage, PageCondition::HasPrinterFonts},
 
     // Device sheets: the tools
+    {PageGroup::kDevice, kToolsPage},
 
     // The device sheet that shows only the cache
+    {PageGroup::kCache, kCacheSettingsPage, PageCondition::HasManagedCache},
+    {PageGroup::kCache, kCacheContentsPage, PageCondition::HasManagedCache},
 };
 
 }  // namespace
