@@ -5,6 +5,9 @@
 #include "core/page/prtpage.h"
 #include "core/page_entries.h"
 #include "family/model_features.h"
+#include "family/pages/delete_file.h"
+#include "family/pages/installed_features.h"
+#include "family/pages/printer_options.h"
 
 #include <initializer_list>
 
@@ -16,6 +19,12 @@ constexpr char kPrintFileListCommand[] = "FILES";
 
 // They follow the graphics page.
 const std::initializer_list<const PageEntry*> kFamilyPages = {};
+
+template <typename Dialog>
+void ShowFamilyDialog(const prtpage& parent)
+{
+    parent.RunModalDialog(Dialog::kTemplate, PageProc<Dialog>);
+}
 
 }  // namespace
 
@@ -77,6 +86,9 @@ void extui::DoAction(prtpage& page, int action)
     case Action::kResetPrinter:
         SendCommandJob(action, kResetCommand);
         return m_commandStream.Escape11020({ControlCommand::kPrinterReset, 1});
+    case Action::kPrinterOptions: return ShowFamilyDialog<ppPrinterOptions>(page);
+    case Action::kInstalledFeatures: return ShowFamilyDialog<ppInstalledFeatures>(page);
+    case Action::kDeleteFile: return ShowFamilyDialog<ppDeleteFile>(page);
     default: return prtui::DoAction(page, action);
     }
 }
