@@ -5,6 +5,7 @@
 #include "monitor/port_monitor.h"
 #include "platform/handles.h"
 #include "platform/printer_driver.h"
+#include "renderer/object_cache.h"
 #include "renderer/renderer.h"
 
 #include <optional>
@@ -41,4 +42,5 @@ public:
     PrinterRoom Printers;
     PortMonitor Monitor;
     Renderer Rendering;
+    ObjectCache Cache{Rendering};
 };

@@ -5,6 +5,7 @@
 #include "common/ui_session.h"
 #include "driver/automation.h"
 #include "host/capabilities.h"
+#include "host/sample_content.h"
 
 #include <fcntl.h>
 #include <io.h>
@@ -101,8 +102,10 @@ int RunHost(std::span<wchar_t*> arguments)
     CopyDriverPackage(arguments[0]);
     LoadedDriver driver;
     for (const PrinterSetup& printer : kSamplePrinters) {
-        if (!IsPrinterInstalled(printer.Name))
-            driver.AddPrinter(printer);
+        if (IsPrinterInstalled(printer.Name))
+            continue;
+        driver.AddPrinter(printer);
+        StoreSampleContent(driver, printer.Name);
     }
     const UniquePrinter mustExist = OpenInstalledPrinter(arguments[1]);
     return command->Run({driver, arguments[1], arguments.subspan(kFixedArguments)});

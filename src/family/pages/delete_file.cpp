@@ -41,7 +41,8 @@ void ppDeleteFile::FillDrives()
     if (GetOwner().GetPrinterFileSystem().GetDrives(drives) != FileResult::Success)
         return;
     for (int index = 0; const DiskProperties& drive : drives)
-        m_drives.AddString(drive.Description.IsEmpty() ? drive.Name : drive.Name + " (" + drive.Description + ")", index++);
+        m_drives.AddString(drive.Description.IsEmpty() ? drive.Name : drive.Name + " (" + drive.Description + ")",
+                           index++);
     m_drives.SelectData(m_driveIndex);
 }
 

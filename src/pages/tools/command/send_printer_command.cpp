@@ -118,7 +118,8 @@ void ppSendPrinterCommand::Send()
 
 void ppSendPrinterCommand::SendAndReceive()
 {
-    if (const std::optional<Bytes> reply = AsText(m_command).starts_with(kXpmlStart) ? AskPortMonitor() : AskPrinter()) {
+    if (const std::optional<Bytes> reply =
+            AsText(m_command).starts_with(kXpmlStart) ? AskPortMonitor() : AskPrinter()) {
         AppendBytes(m_reply, *reply);
         ShowReply();
     }

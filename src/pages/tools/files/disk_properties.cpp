@@ -30,7 +30,8 @@ void ppFileProperties_Disk::ShowIdentity(const DiskProperties& drive)
 {
     const std::optional<EntryKind> kind = FindEntryKind(drive);
     m_icon.SetIcon(GetLocale()->LoadIcon(kind ? kind->Icon : IDI_HOST_DRIVE));
-    SetControlText(IDC_DISK_NAME, drive.Description.IsEmpty() ? drive.Name : drive.Name + "(" + drive.Description + ")");
+    SetControlText(IDC_DISK_NAME,
+                   drive.Description.IsEmpty() ? drive.Name : drive.Name + "(" + drive.Description + ")");
 
     OString type = kind ? LoadString(kind->TypeName) : OString();
     if (drive.Flags & EntryFlag::kReadOnly)

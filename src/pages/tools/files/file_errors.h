@@ -18,7 +18,8 @@ int ShowFileError(const prtpage& page, FileResult result);
 [[nodiscard]] bool RunWithRetry(const prtpage& page, const std::function<FileResult()>& operation);
 
 // A directory's listing, read in that way.
-[[nodiscard]] std::optional<FilePropertiesArray> ListWithRetry(const prtpage& page, FileSystem& files, const OString& path);
+[[nodiscard]] std::optional<FilePropertiesArray> ListWithRetry(const prtpage& page, FileSystem& files,
+                                                               const OString& path);
 
 // For a file or folder of this computer that could not be created or written.
 void ShowHostWriteError(const prtpage& page);

@@ -72,7 +72,8 @@ void FileListView::StartListing(const std::vector<Record>& records, FileListLayo
 
     for (const ColumnTitle& title : titles) {
         const FileColumn column = title.Column;
-        if (std::ranges::any_of(records, [=](const Record& record) { return GetColumnSize(record, column) != kUnknownSize; }))
+        if (std::ranges::any_of(records,
+                                [=](const Record& record) { return GetColumnSize(record, column) != kUnknownSize; }))
             layout.Columns.insert(column);
         if (layout.Columns.contains(column)) {
             InsertColumn(title.Title, WidthOf(layout, column), column == FileColumn::Name ? LVCFMT_LEFT : LVCFMT_RIGHT);
@@ -208,7 +209,8 @@ int CALLBACK FileListView::CompareItems(LPARAM a, LPARAM b, LPARAM list)
         return a == kParentRow ? -1 : 1;
 
     const auto& self = *reinterpret_cast<const FileListView*>(list);
-    const std::weak_ordering order = self.m_compareRecords(static_cast<int>(a), static_cast<int>(b), self.GetSortColumn());
+    const std::weak_ordering order =
+        self.m_compareRecords(static_cast<int>(a), static_cast<int>(b), self.GetSortColumn());
     const bool aComesFirst = order == 0 ? a < b : order < 0;
     const bool descending = self.m_layout->SortColumn < 0;
     return aComesFirst != descending ? -1 : 1;

@@ -76,8 +76,8 @@ bool ppManageFiles::PasteUnderChosenName(const OString& path)
 bool ppManageFiles::PasteWithRetry(const OString& path, const OString& name) const
 {
     const OString target = GetFullPath(name);
-    return RunWithRetry(*this,
-                        [&] { return m_cutMode ? m_files->MoveFileTo(path, target) : m_files->CopyFileTo(path, target); });
+    return RunWithRetry(
+        *this, [&] { return m_cutMode ? m_files->MoveFileTo(path, target) : m_files->CopyFileTo(path, target); });
 }
 
 // ---- From this computer

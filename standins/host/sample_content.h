@@ -1,0 +1,8 @@
+// What a sample printer holds at first, so that the file manager and the cache pages have something to show.
+#pragma once
+
+#include "driver/loaded_driver.h"
+
+#include <string>
+
+void StoreSampleContent(LoadedDriver& driver, const std::wstring& printer);
