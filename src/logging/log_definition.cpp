@@ -1,0 +1,238 @@
+// LogDefinition: the defaults of a new log, and the layout of the registry keys that the port monitor reads.
+#include "logging/log_definition.h"
+
+#include "platform/win32.h"
+#include "settings/printer_registry.h"
+
+#include <utility>
+
+namespace {
+
+constexpr char kLoggingKey[] = "DATA:Logging";
+
+// The values of a log's key.
+constexpr char kEnabledValue[] = "Enabled";
+constexpr char kFormatValue[] = "Format";  // of a field's key too
+constexpr char kLogTypeValue[] = "LogType";
+constexpr char kDocumentNameValue[] = "DocumentName";
+constexpr char kDirectoryValue[] = "LoggingDirectory";
+constexpr char kOrganizationValue[] = "LogOrganization";
+constexpr char kDataOffsetValue[] = "DataOffset";
+constexpr char kEventsFilterValue[] = "EventsFilter";
+constexpr char kPadNameValue[] = "PadName";
+constexpr char kEmptyFieldsValue[] = "DisplayEmptyFields";
+constexpr char kHeaderRecordValue[] = "IncludeHeaderRecord";
+
+// The values of a field's key.
+constexpr char kOrderValue[] = "Order";
+constexpr char kParametersValue[] = "Parameters";
+constexpr char kCaptionValue[] = "Name";
+
+constexpr uint32_t kDefaultDataOffset = 14;
+constexpr int kHighestLogNumber = 9999;
+
+// Any other name would lead to the key of all logs, or into another log.
+bool NamesOneKey(const OString& name)
+{
+    return !name.IsEmpty() && name.Find(L'\\') == kNotFound;
+}
+
+// The bracket is escaped so that a name such as "[SERVER]" is not taken for one of the store's placeholders.
+OString SubkeyOf(const OString& keyPath, const OString& name)
+{
+    OString escaped = ORegistry::EscapeName(name);
+    escaped.Replace(L"[", L"%5B");
+    return keyPath + '/' + escaped;
+}
+
+OString LogKey(const OString& logName)
+{
+    return SubkeyOf(kLoggingKey, logName);
+}
+
+OString FieldsKey(const OString& logName)
+{
+    return LogKey(logName) + "/Fields";
+}
+
+PrinterRegistry OpenStoreAt(const OString& printerName, const OString& keyPath)
+{
+    PrinterRegistry store(printerName);
+    store.SetBasePath(keyPath);
+    return store;
+}
+
+template <typename Number>
+Number ReadNumber(const ORegistry& store, const char* valueName)
+{
+    return static_cast<Number>(store.GetDWord(valueName, 0));
+}
+
+bool WriteNumber(const ORegistry& store, const char* valueName, auto number)
+{
+    return store.SetDWord(valueName, static_cast<uint32_t>(number));
+}
+
+bool WriteSettings(const ORegistry& store, const LogDefinition& log)
+{
+    bool written = store.SetBool(kEnabledValue, log.Enabled);
+    written &= WriteNumber(store, kFormatValue, log.Format);
+    written &= WriteNumber(store, kLogTypeValue, log.LogType);
+    written &= store.SetString(kDocumentNameValue, log.DocumentName);
+    written &= store.SetString(kDirectoryValue, log.LoggingDirectory);
+    written &= WriteNumber(store, kOrganizationValue, log.LogOrganization);
+    written &= WriteNumber(store, kDataOffsetValue, log.DataOffset);
+    written &= WriteNumber(store, kEventsFilterValue, log.EventsFilter);
+    written &= store.SetBool(kPadNameValue, log.PadName);
+    written &= store.SetBool(kEmptyFieldsValue, log.DisplayEmptyFields);
+    written &= store.SetBool(kHeaderRecordValue, log.IncludeHeaderRecord);
+    return written;
+}
+
+bool WriteField(const ORegistry& store, const logField& field)
+{
+    bool written = WriteNumber(store, kFormatValue, field.Format);
+    written &= WriteNumber(store, kOrderValue, field.Order);
+    written &= store.SetString(kParametersValue, field.Parameters);
+    written &= store.SetString(kCaptionValue, field.Name);
+    return written;
+}
+
+const char* BaseLogName(LogKind type)
+{
+    switch (type) {
+    case LogKind::Jobs: return "Jobs";
+    case LogKind::Pages: return "Pages";
+    case LogKind::Events: return "Events";
+    }
+    return "";
+}
+
+}  // namespace
+
+LogDefinition::LogDefinition(const OString& printerName, const OString& logName)
+    : Name(logName), m_printerName(printerName)
+{
+    if (!NamesOneKey(Name))
+        return;
+
+    const PrinterRegistry store = OpenStoreAt(m_printerName, LogKey(Name));
+    Enabled = store.GetBool(kEnabledValue, false);
+    Format = ReadNumber<LogFormat>(store, kFormatValue);
+    LogType = ReadNumber<LogKind>(store, kLogTypeValue);
+    DocumentName = store.GetString(kDocumentNameValue);
+    LoggingDirectory = store.GetString(kDirectoryValue);
+    LogOrganization = ReadNumber<LogFileNaming>(store, kOrganizationValue);
+    PadName = store.GetBool(kPadNameValue, false);
+    DataOffset = ReadNumber<uint32_t>(store, kDataOffsetValue);
+    EventsFilter = ReadNumber<uint32_t>(store, kEventsFilterValue);
+    DisplayEmptyFields = store.GetBool(kEmptyFieldsValue, false);
+    IncludeHeaderRecord = store.GetBool(kHeaderRecordValue, false);
+
+    OStringArray fieldKeys;
+    store.EnumKeys(FieldsKey(Name), fieldKeys);
+    LoadFields(fieldKeys);
+}
+
+void LogDefinition::LoadFields(const OStringArray& keys)
+{
+    RemoveAllFields();
+    if (!NamesOneKey(Name))
+        return;
+
+    PrinterRegistry store(m_printerName);
+    for (const OString& key : keys) {
+        store.SetBasePath(SubkeyOf(FieldsKey(Name), key));
+        AddField(key, store.GetString(kCaptionValue), store.GetString(kParametersValue),
+                 ReadNumber<LogFieldFormat>(store, kFormatValue), ReadNumber<uint32_t>(store, kOrderValue));
+    }
+}
+
+OString LogDefinition::ReadFieldParameters(const OString& key, const OString& defaultParameters) const
+{
+    if (!NamesOneKey(Name))
+        return defaultParameters;
+    return OpenStoreAt(m_printerName, SubkeyOf(FieldsKey(Name), key)).GetString(kParametersValue, defaultParameters);
+}
+
+void LogDefinition::InitNew(const OString& folderName)
+{
+    LogType = LogKind::Jobs;
+    Name = MakeUniqueLogName();
+    Enabled = true;
+    LogOrganization = LogFileNaming::ByLogName;
+    Format = LogFormat::Csv;
+    DocumentName = "Format1";
+    LoggingDirectory = DefaultDirectory(folderName);
+    IncludeHeaderRecord = true;
+    DisplayEmptyFields = false;
+    PadName = false;
+    DataOffset = kDefaultDataOffset;
+    EventsFilter = LogEvent::kWarnings | LogEvent::kErrors | LogEvent::kJobStarted | LogEvent::kJobEnded;
+    SetDefaultFields();
+}
+
+OString LogDefinition::DefaultDirectory(OString folderName)
+{
+    return OString("C:\\Log Files\\") + folderName.TrimLeft('\\');
+}
+
+bool LogDefinition::Save() const
+{
+    if (!NamesOneKey(Name))
+        return false;
+
+    DeleteLog(m_printerName, Name);
+    PrinterRegistry store = OpenStoreAt(m_printerName, LogKey(Name));
+    bool written = WriteSettings(store, *this);
+    for (const logField& field : m_fields) {
+        store.SetBasePath(SubkeyOf(FieldsKey(Name), field.Key));
+        written &= WriteField(store, field);
+    }
+    return written;
+}
+
+bool LogDefinition::Rename(const OString& newName)
+{
+    const OString formerName = std::exchange(Name, newName);
+    if (!Save()) {
+        Name = formerName;
+        return false;
+    }
+    if (!IsSameLog(formerName, Name))
+        DeleteLog(m_printerName, formerName);
+    return true;
+}
+
+void LogDefinition::DeleteLog(const OString& printerName, const OString& logName)
+{
+    if (NamesOneKey(logName))
+        PrinterRegistry(printerName).Delete(LogKey(logName), true);
+}
+
+OStringArray LogDefinition::ListLogs(const OString& printerName)
+{
+    OStringArray names;
+    PrinterRegistry(printerName).EnumKeys(kLoggingKey, names);
+    return names;
+}
+
+bool LogDefinition::LogExists(const OString& logName) const
+{
+    return ListLogs(m_printerName).Contains(logName, false);
+}
+
+bool LogDefinition::IsSameLog(const OString& logName, const OString& otherName)
+{
+    return CompareStringOrdinal(logName.WideStr(), -1, otherName.WideStr(), -1, TRUE) == CSTR_EQUAL;
+}
+
+OString LogDefinition::MakeUniqueLogName() const
+{
+    const OStringArray taken = ListLogs(m_printerName);
+    const OString base = BaseLogName(LogType);
+    OString name = base;
+    for (int number = 1; number <= kHighestLogNumber && taken.Contains(name, false); ++number)
+        name = base + OString(number);
+    return name;
+}

@@ -1,0 +1,119 @@
+// The description of one of a printer's logs. This library only keeps descriptions, below "DATA:Logging"; the port
+// monitor reads them there and writes the logs.
+#pragma once
+
+#include "foundation/string.h"
+#include "foundation/string_array.h"
+#include "logging/log_field.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+// All three are stored as numbers, and a stored number need not be one of those named here.
+enum class LogKind : uint32_t { Jobs = 0, Pages = 1, Events = 2 };
+enum class LogFormat : uint32_t { Csv = 0, Linear = 1, NoFile = 2, LegacyLinear = 3 };
+enum class LogFileNaming : uint32_t { ByLogName = 0, ByDocumentName = 1, ByDate = 2, Numbered = 3 };
+
+// The bits of LogDefinition::EventsFilter.
+namespace LogEvent {
+inline constexpr uint32_t kAll = 0x01;
+inline constexpr uint32_t kWarnings = 0x02;
+inline constexpr uint32_t kErrors = 0x04;
+inline constexpr uint32_t kJobStarted = 0x10;
+inline constexpr uint32_t kJobEnded = 0x20;
+inline constexpr uint32_t kPageStarted = 0x40;
+inline constexpr uint32_t kPageEnded = 0x80;
+}  // namespace LogEvent
+
+// A value: the store changes only through Save, Rename and DeleteLog.
+class LogDefinition {
+public:
+    LogDefinition() = default;
+    // An empty definition, for InitNew to fill.
+    explicit LogDefinition(const OString& printerName) : m_printerName(printerName) {}
+    // Loads the log. Whatever is missing or has the wrong size reads as false, 0 or empty.
+    LogDefinition(const OString& printerName, const OString& logName);
+
+    // Makes this a CSV log of jobs with an unused name, kept in DefaultDirectory(folderName).
+    void InitNew(const OString& folderName);
+    // The folder of that name, less its leading backslashes, below "C:\Log Files".
+    [[nodiscard]] static OString DefaultDirectory(OString folderName);
+
+    // ---- The store. A name that is empty or holds a backslash names no log: nothing is read or touched for it.
+
+    // Replaces the stored log of this name. False when something was not written; the rest is written all the same.
+    bool Save() const;
+    // Saves under the new name, replacing a log of that name, and then deletes the former log. False when saving
+    // failed: the former log and the name then stay.
+    bool Rename(const OString& newName);
+    static void DeleteLog(const OString& printerName, const OString& logName);
+
+    // Sorted.
+    [[nodiscard]] static OStringArray ListLogs(const OString& printerName);
+    // Only the case of ASCII letters is ignored.
+    [[nodiscard]] bool LogExists(const OString& logName) const;
+    // Whether both names stand for one stored log. The registry ignores the case of all letters.
+    [[nodiscard]] static bool IsSameLog(const OString& logName, const OString& otherName);
+    // "Jobs", "Pages" or "Events" by the log type, with the lowest number after it that makes the name an unused one.
+    [[nodiscard]] OString MakeUniqueLogName() const;
+
+    [[nodiscard]] const OString& GetPrinterName() const { return m_printerName; }
+
+    // ---- The fields, ascending by order. Any change of the list ends the pointers and references into it.
+
+    [[nodiscard]] const std::vector<logField>& GetFields() const { return m_fields; }
+    // Null outside the list.
+    [[nodiscard]] const logField* GetField(int index) const;
+    // A new field goes ahead of those with the same order.
+    void InsertField(logField field);
+    void AddField(const OString& key, const OString& name, const OString& parameters, LogFieldFormat format,
+                  uint32_t order);
+    void RemoveAllFields() { m_fields.clear(); }
+
+    // Each of these replaces the list: by the usual fields of the log type and format, by the stored fields with these
+    // keys, or by the user's arrangement (keys and captions index for index), in which a field keeps its stored
+    // parameters.
+    void SetDefaultFields();
+    void LoadFields(const OStringArray& keys);
+    void SetFields(const OStringArray& keys, const OStringArray& names);
+
+    // Keys are case-sensitive here; an unknown one is a text without parameters.
+    [[nodiscard]] static LogFieldFormat DefaultFieldFormat(const OString& key);
+    [[nodiscard]] static OString DefaultFieldParameters(const OString& key);
+
+    // ---- The log's file, named as the port monitor would name it now
+
+    // With the dot; empty for a format without a file.
+    [[nodiscard]] OString GetExtension() const;
+    [[nodiscard]] bool WritesFile() const { return !GetExtension().IsEmpty(); }
+    // Empty when the naming is unknown or has nothing to go by.
+    [[nodiscard]] OString MakeFileName(LogFileNaming naming) const;
+    [[nodiscard]] OString GetFileName() const { return MakeFileName(LogOrganization); }
+    [[nodiscard]] OString GetFilePath() const { return PathInDirectory(GetFileName()); }
+    // The first of "Name_1", "Name_2" ... that has no file yet; nothing when a million are taken.
+    [[nodiscard]] std::optional<OString> FindFreeNumberedName() const;
+
+    OString Name;
+    OString LoggingDirectory;
+    OString DocumentName;
+    LogFileNaming LogOrganization = LogFileNaming::ByLogName;
+    bool Enabled = false;
+    LogKind LogType = LogKind::Jobs;
+    LogFormat Format = LogFormat::Csv;
+    uint32_t DataOffset = 0;           // linear formats
+    bool PadName = false;              // linear formats
+    bool DisplayEmptyFields = false;   // linear formats
+    bool IncludeHeaderRecord = false;  // CSV
+    uint32_t EventsFilter = 0;         // LogEvent bits
+
+private:
+    [[nodiscard]] OString ReadFieldParameters(const OString& key, const OString& defaultParameters) const;
+    void AddDefaultField(const OString& key, const OString& name, uint32_t order);
+    void EnsureCategoryField();
+    [[nodiscard]] OString MakeBaseName(LogFileNaming naming) const;
+    [[nodiscard]] OString PathInDirectory(const OString& fileName) const { return LoggingDirectory + '\\' + fileName; }
+
+    OString m_printerName;
+    std::vector<logField> m_fields;
+};

@@ -1,0 +1,238 @@
+// Job-log definitions: what the port monitor finds in the registry, the field sets and the file names.
+#include "logging/log_definition.h"
+
+#include "common/import_redirection.h"
+#include "common/text.h"
+#include "support/printer_test.h"
+#include "support/test_files.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using KeyNames = std::vector<std::wstring>;
+
+// "key|caption|format|order|parameters" for each field, with blanks between.
+std::string DescribeFields(const LogDefinition& log)
+{
+    OStringArray fields;
+    for (const logField& field : log.GetFields()) {
+        const OString format(static_cast<uint32_t>(field.Format));
+        fields.Add(OStringArray{field.Key, field.Name, format, OString(field.Order), field.Parameters}.Join("|"));
+    }
+    return fields.Join(" ").NarrowStr();
+}
+
+class JobLog : public PrinterTest {
+protected:
+    LogDefinition NewLog(const OString& name = {}) const
+    {
+        LogDefinition log(m_printer);
+        log.InitNew("Label 1");
+        if (!name.IsEmpty())
+            log.Name = name;
+        return log;
+    }
+
+    const std::wstring m_printer = Install(kLabel1);
+    const RegistryKey m_logs = RegistryKey::PrinterData(m_printer) / L"Logging";
+};
+
+TEST_F(JobLog, StoresANewLogInThePortMonitorsLayout)
+{
+    LogDefinition log(m_printer);
+    log.InitNew("\\\\Label 1");
+    ASSERT_TRUE(log.Save());
+
+    const RegistryKey key = m_logs / L"Jobs";
+    EXPECT_EQ(key.ValueNames().size(), 11u);
+    EXPECT_EQ(key.Flag(L"Enabled"), true);
+    EXPECT_EQ(key.Number(L"Format"), 0u);
+    EXPECT_EQ(key.Number(L"LogType"), 0u);
+    EXPECT_EQ(key.Text(L"DocumentName"), L"Format1");
+    EXPECT_EQ(key.Text(L"LoggingDirectory"), L"C:\\Log Files\\Label 1");
+    EXPECT_EQ(key.Number(L"LogOrganization"), 0u);
+    EXPECT_EQ(key.Number(L"DataOffset"), 14u);
+    EXPECT_EQ(key.Number(L"EventsFilter"), 54u);
+    EXPECT_EQ(key.Flag(L"PadName"), false);
+    EXPECT_EQ(key.Flag(L"DisplayEmptyFields"), false);
+    EXPECT_EQ(key.Flag(L"IncludeHeaderRecord"), true);
+
+    const RegistryKey field = key / L"Fields" / L"EndTime";
+    EXPECT_EQ(field.Number(L"Format"), 3u);
+    EXPECT_EQ(field.Number(L"Order"), 2u);
+    EXPECT_EQ(field.Text(L"Parameters"), L"%c");
+    EXPECT_EQ(field.Text(L"Name"), L"EndTime");
+}
+
+TEST_F(JobLog, LoadsWhatIsStoredAndDefaultsTheRest)
+{
+    const RegistryKey key = m_logs / L"Old";
+    key.SetNumber(L"Enabled", 1);  // the wrong size for a flag
+    key.SetFlag(L"DataOffset", true);
+    key.SetFlag(L"PadName", true);
+    key.SetNumber(L"LogType", 7);
+    key.SetNumber(L"Format", 3);
+    key.SetNumber(L"LogOrganization", 2);
+    key.SetNumber(L"EventsFilter", 0xFFFFFFFF);
+    key.SetText(L"LoggingDirectory", L"D:\\Logs");
+    (key / L"Fields" / L"Port").SetNumber(L"Order", 40);
+    (key / L"Fields" / L"Size").SetText(L"Name", L"Bytes");
+
+    const LogDefinition log(m_printer, "Old");
+    EXPECT_FALSE(log.Enabled);
+    EXPECT_EQ(log.DataOffset, 0u);
+    EXPECT_TRUE(log.PadName);
+    EXPECT_EQ(log.Format, LogFormat::LegacyLinear);
+    EXPECT_EQ(log.LogOrganization, LogFileNaming::ByDate);
+    EXPECT_EQ(log.LoggingDirectory, "D:\\Logs");
+    EXPECT_EQ(DescribeFields(log), "Size|Bytes|0|0| Port||0|40|");
+
+    log.Save();
+    EXPECT_EQ(key.Number(L"LogType"), 7u);
+    EXPECT_EQ(key.Number(L"EventsFilter"), 0xFFFFFFFF);
+    EXPECT_EQ((key / L"Fields" / L"Port").Number(L"Order"), 40u);
+}
+
+TEST_F(JobLog, NumbersNewNamesPastThoseInUse)
+{
+    NewLog("Jobs").Save();
+    NewLog("jobs1").Save();
+    LogDefinition log = NewLog();
+    EXPECT_EQ(log.Name, "Jobs2");
+    EXPECT_TRUE(log.LogExists("JOBS1"));
+    EXPECT_FALSE(log.LogExists("Jobs2"));
+    log.LogType = LogKind::Events;
+    EXPECT_EQ(log.MakeUniqueLogName(), "Events");
+}
+
+TEST_F(JobLog, NoNameReachesAnotherLog)
+{
+    NewLog("Jobs").Save();
+    for (const wchar_t* name : {L"Jobs/Fields", L"DATA:", L"%4Aobs", L"[SERVER]", L"[PRINTER]"}) {
+        EXPECT_TRUE(NewLog(name).Save());
+        EXPECT_EQ((m_logs / name).Flag(L"Enabled"), true) << ToUtf8(name);
+        EXPECT_EQ(LogDefinition(m_printer, name).GetFields().size(), 6u);
+        LogDefinition::DeleteLog(m_printer, name);
+    }
+    for (const char* name : {"", "Jobs\\Fields"}) {
+        LogDefinition log(m_printer, "Jobs");
+        EXPECT_FALSE(log.Rename(name));
+        EXPECT_EQ(log.Name, "Jobs");
+        log.Name = name;
+        EXPECT_FALSE(log.Save());
+        LogDefinition::DeleteLog(m_printer, name);
+    }
+    EXPECT_EQ(m_logs.Subkeys(), KeyNames{L"Jobs"});
+    EXPECT_EQ((m_logs / L"Jobs" / L"Fields").Subkeys().size(), 6u);
+}
+
+TEST_F(JobLog, RenamingNeverLosesTheLog)
+{
+    LogDefinition log = NewLog();
+    log.Save();
+    for (const wchar_t* name : {L"JOBS", L"\u00E9t\u00E9", L"\u00C9T\u00C9"}) {
+        EXPECT_TRUE(log.Rename(name));
+        EXPECT_EQ(m_logs.Subkeys(), KeyNames{name});
+    }
+    EXPECT_FALSE(log.Rename(std::wstring(300, L'x')));  // too long for a key
+    EXPECT_EQ(LogDefinition(m_printer, L"\u00C9T\u00C9").GetFields().size(), 6u);
+}
+
+TEST(JobLogFields, StayInOrderWithTheNewestOfEqualsFirst)
+{
+    LogDefinition log;
+    log.AddField("P", "", "", LogFieldFormat::Text, 2);
+    log.AddField("Q", "", "", LogFieldFormat::Text, 1);
+    log.AddField("R", "", "", LogFieldFormat::Text, 2);
+    EXPECT_EQ(log.GetField(0)->Key + log.GetField(1)->Key + log.GetField(2)->Key, "QRP");
+    EXPECT_EQ(log.GetField(-1), nullptr);
+    EXPECT_EQ(log.GetField(3), nullptr);
+}
+
+TEST(JobLogFields, StartAsTheSetOfTheirTypeAndFormat)
+{
+    const struct {
+        LogKind Type;
+        LogFormat Format;
+        const char* Fields;
+    } cases[] = {
+        {LogKind::Jobs, LogFormat::LegacyLinear,
+         "EndTime|Time|3|1|%c PrinterName|Printer|0|2| JobName|Document|0|3| Size|Size|1|4| "
+         "RecordFileName|Output File|0|5|"},
+        {LogKind::Jobs, LogFormat::Linear,
+         "StartTime|StartTime|3|1|%c EndTime|EndTime|3|2|%c PrinterName|PrinterName|0|3| UserName|UserName|0|4| "
+         "ClientName|ClientName|0|5| JobName|JobName|0|6|"},
+        {LogKind::Pages, LogFormat::LegacyLinear,
+         "StartTime|StartTime|3|1|%c PrinterName|PrinterName|0|2| UserName|UserName|0|3| ClientName|ClientName|0|4| "
+         "JobName|JobName|0|5|"},
+        {LogKind::Events, LogFormat::Csv,
+         "Type|Type|0|1| Time|Time|3|2|%c PrinterName|PrinterName|0|3| UserName|UserName|0|4| "
+         "ClientName|ClientName|0|5| EventID|EventID|1|6| Description|Description|0|7|"},
+        {LogKind::Events, LogFormat::NoFile,
+         "Category|Category|1|0| Type|Type|0|1| PrinterName|PrinterName|0|2| UserName|UserName|0|3| "
+         "ClientName|ClientName|0|4| EventID|EventID|1|5| Description|Description|0|6|"},
+        {LogKind{7}, LogFormat::Csv, ""},
+    };
+    LogDefinition log;
+    for (const auto& [type, format, fields] : cases) {
+        log.LogType = type;
+        log.Format = format;
+        log.SetDefaultFields();
+        EXPECT_EQ(DescribeFields(log), fields);
+    }
+}
+
+TEST_F(JobLog, RearrangedFieldsKeepTheCategoryAndStoredTimeLayouts)
+{
+    LogDefinition log = NewLog();
+    log.LogType = LogKind::Events;
+    log.Format = LogFormat::NoFile;
+    log.Save();
+    (m_logs / L"Jobs" / L"Fields" / L"EndTime").SetText(L"Parameters", L"%H:%M");
+
+    log.SetFields({"Time", "EndTime", "starttime"}, {"When", "Until", "Odd"});
+    log.Save();
+    EXPECT_EQ(DescribeFields(LogDefinition(m_printer, "Jobs")),
+              "Category|Category|1|0| Time|When|3|1|%c EndTime|Until|3|2|%H:%M starttime|Odd|0|3|");
+    EXPECT_FALSE((m_logs / L"Jobs" / L"Fields" / L"JobName").Exists());
+
+    log.SetFields({"Type", "Category"}, {"Type", "Kind"});
+    EXPECT_EQ(DescribeFields(log), "Type|Type|0|1| Category|Kind|1|2|");
+}
+
+TEST(JobLogFiles, AreNamedByOrganizationAndFormat)
+{
+    const auto clock = REDIRECT_IMPORT(GetModuleHandleW(nullptr), GetSystemTime, [](auto, SYSTEMTIME* now) {
+        *now = {.wYear = 2031, .wMonth = 3, .wDay = 5};
+    });
+    WriteBytes(ScratchFolder() / "Jobs_1.csv", "");
+    WriteBytes(ScratchFolder() / "Jobs_2.csv", "");
+    LogDefinition log;
+    log.Name = "Jobs";
+    log.DocumentName = "Format1";
+    log.LoggingDirectory = ScratchFolder().c_str();
+
+    const struct {
+        LogFormat Format;
+        LogFileNaming Naming;
+        const char* FileName;
+    } cases[] = {
+        {LogFormat::Csv, LogFileNaming::ByLogName, "Jobs.csv"},
+        {LogFormat::Csv, LogFileNaming::Numbered, "Jobs_3.csv"},
+        {LogFormat::Linear, LogFileNaming::Numbered, "Jobs_1.txt"},
+        {LogFormat::LegacyLinear, LogFileNaming::ByDocumentName, "Format1.txt"},
+        {LogFormat::NoFile, LogFileNaming::ByDate, "03052031"},
+        {LogFormat::Csv, LogFileNaming{5}, ""},
+    };
+    for (const auto& [format, naming, fileName] : cases) {
+        log.Format = format;
+        log.LogOrganization = naming;
+        EXPECT_EQ(log.GetFilePath(), log.LoggingDirectory + '\\' + fileName);
+    }
+}
+
+}  // namespace
