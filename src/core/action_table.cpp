@@ -105,7 +105,7 @@ void ShowLoggingSheet(prtui& printer, const prtpage& parent)
     DriverSettings settings(printer.GetModel().GetPrinterRegistry());
     const auto publishedSettings = printer.NamedObjects().Publish(ObjectName::kDriverSettings, settings);
     const auto publishedIsClient = printer.NamedObjects().Publish(ObjectName::kIsClient, isClient);
-    ShowSheet(printer, parent, IDS_LOGGING_TITLE, {});
+    ShowSheet(printer, parent, IDS_LOGGING_TITLE, {kLoggingPage, kPrinterCodePage});
 }
 
 // ---- Actions that print

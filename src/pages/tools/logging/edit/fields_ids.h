@@ -1,0 +1,21 @@
+// The page that arranges a log's fields, and its dialogs for adding and renaming one.
+#pragma once
+
+#define IDC_LOG_FIELDS 921
+#define IDC_FIELD_CAPTION 973
+#define IDC_OFFERED_FIELDS 1002
+#define IDC_ADD_FIELD 1005
+#define IDC_REMOVE_FIELD 1006
+
+#define IDM_REMOVE_FIELD 40090
+#define IDM_FIELD_TO_TOP 40091
+#define IDM_FIELD_UP 40092
+#define IDM_FIELD_DOWN 40093
+#define IDM_FIELD_TO_BOTTOM 40094
+#define IDM_ADD_FIELD 40106
+#define IDM_RENAME_FIELD 40107
+
+#define IDS_CONFIRM_DUPLICATE_FIELD_CAPTION 169
+#define IDS_CONFIRM_DELETE_LOG_FILE 170
+#define IDS_LOG_FIELDS_CAPTION 171
+#define IDS_LOG_FIELD_COLUMN 560
