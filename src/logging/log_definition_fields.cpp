@@ -21,7 +21,8 @@ struct DefaultField {
 constexpr DefaultField kLegacyJobFields[] = {
     {kEndTime, "Time"}, {kPrinterName, "Printer"}, {kJobName, "Document"}, {kSize}, {kRecordFileName, "Output File"},
 };
-constexpr DefaultField kJobFields[] = {{kStartTime}, {kEndTime}, {kPrinterName}, {kUserName}, {kClientName}, {kJobName}};
+constexpr DefaultField kJobFields[] = {{kStartTime}, {kEndTime},    {kPrinterName},
+                                       {kUserName},  {kClientName}, {kJobName}};
 constexpr DefaultField kPageFields[] = {{kStartTime}, {kPrinterName}, {kUserName}, {kClientName}, {kJobName}};
 constexpr DefaultField kEventFields[] = {
     {kType}, {kTime}, {kPrinterName}, {kUserName}, {kClientName}, {kEventId}, {kDescription},

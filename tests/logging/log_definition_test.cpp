@@ -194,10 +194,10 @@ TEST_F(JobLog, RearrangedFieldsKeepTheCategoryAndStoredTimeLayouts)
     log.Save();
     (m_logs / L"Jobs" / L"Fields" / L"EndTime").SetText(L"Parameters", L"%H:%M");
 
-    log.SetFields({"Time", "EndTime", "starttime"}, {"When", "Until", "Odd"});
+    log.SetFields({"Time", "EndTime", "size"}, {"When", "Until", "Odd"});
     log.Save();
     EXPECT_EQ(DescribeFields(LogDefinition(m_printer, "Jobs")),
-              "Category|Category|1|0| Time|When|3|1|%c EndTime|Until|3|2|%H:%M starttime|Odd|0|3|");
+              "Category|Category|1|0| Time|When|3|1|%c EndTime|Until|3|2|%H:%M size|Odd|0|3|");
     EXPECT_FALSE((m_logs / L"Jobs" / L"Fields" / L"JobName").Exists());
 
     log.SetFields({"Type", "Category"}, {"Type", "Kind"});
@@ -206,9 +206,8 @@ TEST_F(JobLog, RearrangedFieldsKeepTheCategoryAndStoredTimeLayouts)
 
 TEST(JobLogFiles, AreNamedByOrganizationAndFormat)
 {
-    const auto clock = REDIRECT_IMPORT(GetModuleHandleW(nullptr), GetSystemTime, [](auto, SYSTEMTIME* now) {
-        *now = {.wYear = 2031, .wMonth = 3, .wDay = 5};
-    });
+    const auto clock = REDIRECT_IMPORT(GetModuleHandleW(nullptr), GetSystemTime,
+                                       [](auto, SYSTEMTIME* now) { *now = {.wYear = 2031, .wMonth = 3, .wDay = 5}; });
     WriteBytes(ScratchFolder() / "Jobs_1.csv", "");
     WriteBytes(ScratchFolder() / "Jobs_2.csv", "");
     LogDefinition log;

@@ -79,7 +79,8 @@ CommandResult ppLoggingEdit_EventSelect::OnNotify(int id, UINT code, NMHDR& head
 
 CommandResult ppLoggingEdit_EventSelect::OnItemChanged(const NMLISTVIEW& change)
 {
-    const bool boxChanged = change.uChanged == LVIF_STATE && ((change.uOldState ^ change.uNewState) & LVIS_STATEIMAGEMASK);
+    const bool boxChanged =
+        change.uChanged == LVIF_STATE && ((change.uOldState ^ change.uNewState) & LVIS_STATEIMAGEMASK);
     if (IsRefreshing() || !boxChanged)
         return kNotHandled;
 

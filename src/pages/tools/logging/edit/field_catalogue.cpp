@@ -30,12 +30,12 @@ constexpr OfferedField kDescription{LogFieldKey::kDescription, "Event descriptio
 constexpr OfferedField kCategory{LogFieldKey::kCategory, "Event category"};
 
 constexpr OfferedField kOfferedForJobs[] = {
-    kStartTime, kEndTime, kSubmittedTime, kPrinterName, kModelName, kPort, kJobName, kClientName, kUserName, kSize,
-    kRecordFileName, kPageCount, kWarnings, kErrors, kStatus,
+    kStartTime, kEndTime, kSubmittedTime,  kPrinterName, kModelName, kPort,   kJobName, kClientName,
+    kUserName,  kSize,    kRecordFileName, kPageCount,   kWarnings,  kErrors, kStatus,
 };
 constexpr OfferedField kOfferedForPages[] = {
-    kStartTime, kSubmittedTime, kPrinterName, kModelName, kPort, kJobName, kClientName, kUserName, kSize,
-    kRecordFileName, kPageIndex,
+    kStartTime,  kSubmittedTime, kPrinterName, kModelName,      kPort,      kJobName,
+    kClientName, kUserName,      kSize,        kRecordFileName, kPageIndex,
 };
 constexpr OfferedField kOfferedForEvents[] = {
     kType, kTime, kPrinterName, kUserName, kPort, kEventId, kDescription, kCategory, kPageIndex,
