@@ -3,6 +3,7 @@
 
 #include "foundation/arithmetic.h"
 #include "model/printer_model.h"
+#include "model/record_text.h"
 #include "stock/dev_mode_parts.h"
 
 #include <algorithm>
@@ -176,7 +177,7 @@ std::string_view FamilyDevModeBlock::GetText(int index) const
 void FamilyDevModeBlock::SetText(std::string_view text, int index)
 {
     std::array<char, kTextSize> field{};
-    text.copy(field.data(), field.size() - 1);
+    CopyRecordText(field, text);
     Texts.at(index) = field;
 }
 

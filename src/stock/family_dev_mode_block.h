@@ -83,7 +83,7 @@ struct FamilyDevModeBlock {
     // Terminates the texts, drops the transforms that the model lacks and clamps the graphics options.
     void Validate(const PrinterModel& model);
 
-    // `index` is 0 to kTextCount - 1. SetText keeps 255 characters and zeroes the rest of the field.
+    // `index` is 0 to kTextCount - 1. SetText keeps the whole characters of 255 bytes and zeroes the rest.
     [[nodiscard]] std::string_view GetText(int index) const;
     void SetText(std::string_view text, int index);
 

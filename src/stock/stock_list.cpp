@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <set>
 #include <utility>
 
 namespace {
@@ -40,6 +41,21 @@ void ClaimPaperCode(Stock& stock, PaperCodes& codes)
     else if (!codes.IsAvailable(stock.PaperCode))
         stock.PaperCode = codes.GetFresh();
     codes.Hold(stock.PaperCode);
+}
+
+// The stocks of which the other list has no exact copy.
+std::vector<Stock> StocksOnlyIn(const StockList& list, const StockList& other)
+{
+    std::set<uint32_t> checksums;
+    for (const Stock& stock : other)
+        checksums.insert(stock.GetChecksum(0));
+
+    std::vector<Stock> stocks;
+    for (const Stock& stock : list) {
+        if (!checksums.contains(stock.GetChecksum(0)))
+            stocks.push_back(stock);
+    }
+    return stocks;
 }
 
 }  // namespace
@@ -77,6 +93,32 @@ Stock* StockList::Add(const Stock& stock)
     if (AddAll({&copy, 1}) == 0)
         return nullptr;
     return &*std::ranges::find(*this, KeyOf(copy), KeyOf);
+}
+
+Stock* StockList::Replace(Stock& present, const Stock& stock)
+{
+    std::unique_ptr<Stock> former = Remove(&present);
+    Stock* added = Add(stock);
+    if (!added) {
+        Append(std::move(former));
+        Normalize();
+    }
+    return added;
+}
+
+void StockList::RepeatChanges(const StockList& before, const StockList& after)
+{
+    const bool hasUserStock = std::ranges::any_of(*this, &Stock::IsCustomSize);
+
+    std::set<StockKey> outdated;
+    for (const Stock& stock : StocksOnlyIn(before, after))
+        outdated.insert(KeyOf(stock));
+    RemoveIf([&](const Stock& stock) { return !stock.IsCustomSize() && outdated.contains(KeyOf(stock)); });
+
+    std::vector<Stock> changed = StocksOnlyIn(after, before);
+    if (!hasUserStock)
+        std::erase_if(changed, [](const Stock& stock) { return stock.IsCustomSize(); });
+    AddAll(changed);
 }
 
 int StockList::AddAll(std::span<const Stock> stocks)

@@ -37,6 +37,12 @@ public:
     // taken, and normalises. Returns the copy, or null when a protected stock holds the name.
     Stock* Add(const Stock& stock);
 
+    // As Add, in place of `present`, which is one of the list's. When the stock is refused, `present` stays.
+    Stock* Replace(Stock& present, const Stock& stock);
+
+    // Makes here the changes that turned `before` into `after`. A user stock is changed, but never added or removed.
+    void RepeatChanges(const StockList& before, const StockList& after);
+
     // Drops duplicates, sorts (the user stock first, then by name) and makes the paper codes unique.
     void Normalize();
 
@@ -54,6 +60,9 @@ public:
     [[nodiscard]] Stock* FindForDevMode(const DEVMODEW* devMode);
     // As FindForDevMode, but the user stock takes the device mode's paper size, within the model's limits.
     [[nodiscard]] Stock* GetStockForDevMode(const DEVMODEW* devMode);
+
+    // A user stock of the model's kind and default size, in no list. Needs a model.
+    [[nodiscard]] Stock MakeDefaultUserStock() const;
 
     // Continues a CRC-32 over the stocks in list order.
     [[nodiscard]] uint32_t GetChecksum(uint32_t seed) const;

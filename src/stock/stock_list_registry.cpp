@@ -33,21 +33,21 @@ void DeleteStockEntry(const ORegistry& key, int number)
     Stock::DeleteFromRegistry(key, Stock::MakeEntryName(number));
 }
 
-std::unique_ptr<Stock> MakeDefaultUserStock(const PrinterModel& model, uint16_t kind)
+}  // namespace
+
+Stock StockList::MakeDefaultUserStock() const
 {
-    const int allowance = model.GetSideAllowance().GetMicrometers();
-    auto stock = std::make_unique<Stock>();
-    stock->Width = model.GetDefaultPageWidth().GetMicrometers() - 2 * allowance;
-    stock->Height = model.GetDefaultPageLength().GetMicrometers();
-    stock->SetKind(kind);
-    if (!stock->IsSheet())
-        stock->MarginX1 = stock->MarginX2 = allowance;
-    stock->SetEditable(false);
-    stock->MakeUserStock();
+    const int allowance = m_model->GetSideAllowance().GetMicrometers();
+    Stock stock;
+    stock.Width = m_model->GetDefaultPageWidth().GetMicrometers() - 2 * allowance;
+    stock.Height = m_model->GetDefaultPageLength().GetMicrometers();
+    stock.SetKind(GetModelKind());
+    if (!stock.IsSheet())
+        stock.MarginX1 = stock.MarginX2 = allowance;
+    stock.SetEditable(false);
+    stock.MakeUserStock();
     return stock;
 }
-
-}  // namespace
 
 void StockList::Refresh()
 {
@@ -64,7 +64,7 @@ void StockList::LoadUserForm()
     if (!m_model || m_userStockLoaded || m_userSizesDisabled)
         return;
     if (!AppendStored(OpenKey(*m_model, kUserStockKey), kUserStockPrefix))
-        Append(MakeDefaultUserStock(*m_model, GetModelKind()));
+        Append(std::make_unique<Stock>(MakeDefaultUserStock()));
     m_userStockLoaded = true;
 }
 
