@@ -41,6 +41,8 @@ struct GraphicsOptions {
     uint16_t PictureFlags;
     uint16_t Reserved;
 
+    void SetPictureFlag(uint16_t flag, bool set) { PictureFlags = set ? PictureFlags | flag : PictureFlags & ~flag; }
+
     // Halftoning with the 6 x 6 pattern and no adjustments.
     void SetDefaults();
 

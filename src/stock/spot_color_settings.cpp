@@ -107,6 +107,14 @@ int SpotColorSettings::GetColorCount() const
     return static_cast<int>(std::min<uint32_t>(m_inkCount, kMaxInks));
 }
 
+int SpotColorSettings::CountEnabledColors() const
+{
+    int count = 0;
+    for (int ink = 0; ink < GetColorCount(); ++ink)
+        count += IsColorEnabled(ink);
+    return count;
+}
+
 COLORREF SpotColorSettings::GetColor(int ink) const
 {
     return m_inks.at(ink).Color;

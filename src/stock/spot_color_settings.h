@@ -41,6 +41,8 @@ public:
 
     // The number of inks that the model can print, at most kMaxInks.
     [[nodiscard]] int GetColorCount() const;
+    // How many of those are in use.
+    [[nodiscard]] int CountEnabledColors() const;
 
     // `ink` is 0 to kMaxInks - 1; any other index throws std::out_of_range.
     [[nodiscard]] COLORREF GetColor(int ink) const;
