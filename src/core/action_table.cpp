@@ -45,6 +45,7 @@ const std::initializer_list<DialogAction> kDialogActions = {
     {Action::kSendCommand, kSendCommandDialog},
 
     // The printer's inks
+    {Action::kColorSetup, kColorSetupDialog},
 
     // The printer's files
     {Action::kManageFiles, kManageFilesDialog},
