@@ -30,8 +30,10 @@ struct PageRow {
 
 const std::initializer_list<PageRow> kPageTable = {
     // Document sheets: the page setup
+    {PageGroup::kPageSetup, kPageSetupPage},
 
     // Document sheets: the graphics
+    {PageGroup::kGraphics, kGraphicsPage},
 
     // Device sheets: the fonts
     {PageGroup::kDevice, kFontsPage, PageCondition::HasPrinterFonts},

@@ -8,6 +8,11 @@
     return printerName + ":Properties";
 }
 
+[[nodiscard]] inline OString PreferencesWindowName(const OString& printerName)
+{
+    return printerName + ":Preferences";
+}
+
 [[nodiscard]] inline OString CacheWindowName(const OString& printerName)
 {
     return printerName + ":ManageCache";

@@ -1,0 +1,146 @@
+// The Page Setup page's stock list: choosing, creating, editing and deleting stocks.
+#include "pages/pagesetup/paper/page_setup.h"
+
+#include "core/common_ids.h"
+#include "core/prtui.h"
+#include "model/printer_model.h"
+#include "pages/pagesetup/paper/page_setup_ids.h"
+#include "pages/pagesetup/paper/presets.h"
+#include "pages/pagesetup/paper/stock_dimensions.h"
+#include "pages/pagesetup/paper/stock_editor.h"
+
+#include <algorithm>
+#include <vector>
+
+Stock* ppPageSetup::FindCurrentStock() const
+{
+    return m_stockChecksum ? GetOwner().GetStockList().FindByChecksum(*m_stockChecksum) : nullptr;
+}
+
+OString ppPageSetup::DescribeStock(const Stock& stock) const
+{
+    return stock.GetName() + " (" + FormatLength(stock.Width) + " x " + FormatLength(stock.Height) + ")";
+}
+
+// A device mode that means none of the stocks is given one.
+const Stock* ppPageSetup::ResolveDevModeStock()
+{
+    StockList& stocks = GetOwner().GetStockList();
+    if (const Stock* meant = stocks.GetStockForDevMode(GetDevMode().Get()))
+        return meant;
+
+    const Stock* fallback = stocks.FindByPaperCode(DMPAPER_USER);
+    if (const std::vector<Stock*> fitting = stocks.GetFittingStocks(); !fallback && !fitting.empty())
+        fallback = fitting.front();
+    if (fallback)
+        GetDevMode().SetStock(*fallback);
+    return fallback;
+}
+
+void ppPageSetup::FillStocks()
+{
+    const Stock* current = ResolveDevModeStock();
+    m_stocks.ResetContent();
+    for (const Stock* stock : GetOwner().GetStockList().GetFittingStocks())
+        m_stocks.AddString(DescribeStock(*stock), stock->GetChecksum(0));
+
+    m_stockChecksum.reset();
+    if (current) {
+        m_stockChecksum = current->GetChecksum(0);
+        m_stocks.SelectData(*m_stockChecksum);
+    }
+}
+
+void ppPageSetup::UpdateStockButtons()
+{
+    const Stock* stock = FindCurrentStock();
+    const bool mayChangeList = IsUpdateMode() && !IsRestricted();
+    m_newStock.Enable(mayChangeList);
+    m_editStock.Enable(stock != nullptr);
+    m_deleteStock.Enable(mayChangeList && stock && stock->IsEditable() && m_stocks.GetCount() > 1);
+    if (IsRestricted())
+        m_editStock.SetText(stock && stock->IsCustomSize() ? IDS_EDIT_COMMAND : IDS_VIEW_COMMAND);
+}
+
+void ppPageSetup::ChooseStock()
+{
+    m_stockChecksum = m_stocks.GetSelectedData();
+    if (const Stock* stock = FindCurrentStock())
+        ApplyStock(*stock);
+}
+
+void ppPageSetup::ApplyStock(const Stock& stock)
+{
+    const Preset* linked = stock.HasPreset() ? GetOwner().GetPresetList().FindByName(stock.PresetName) : nullptr;
+    if (linked)
+        ApplyPreset(*linked, GetDevMode());
+    GetDevMode().SetStock(stock);
+    if (linked)
+        RefreshSiblings();
+}
+
+void ppPageSetup::CreateStock()
+{
+    const Stock* current = FindCurrentStock();
+    Stock stock = current ? *current : GetOwner().GetStockList().MakeDefaultUserStock();
+    stock.SetName(LoadString(IDS_NEW_STOCK_NAME));
+    stock.SetEditable(true);
+    stock.SetCustomSize(false);
+    if (!RunStockEditor(stock))
+        return;
+
+    if (const Stock* added = GetOwner().GetStockList().Add(stock))
+        ApplyStock(*added);
+    m_refillStocks = true;
+}
+
+void ppPageSetup::EditStock()
+{
+    Stock* current = FindCurrentStock();
+    if (!current)
+        return;
+    Stock stock = *current;
+    if (!RunStockEditor(stock))
+        return;
+
+    if (const Stock* edited = GetOwner().GetStockList().Replace(*current, stock))
+        ApplyStock(*edited);
+    m_refillStocks = true;
+}
+
+bool ppPageSetup::RunStockEditor(Stock& stock)
+{
+    const auto published = NamedObjects().Publish(ppPaperStock::kStockObject, stock);
+    const char* templateKey = stock.IsSheet() ? "*:PAGE_SETUP/^EDIT_SHEET" : "*:PAGE_SETUP/^EDIT_LABEL";
+    if (RunModalDialog(templateKey, PageProc<ppPaperStock>) != IDOK)
+        return false;
+    ClampStockWidth(stock, StockLimits::Of(GetModel()));
+    return true;
+}
+
+void ppPageSetup::DeleteStock()
+{
+    Stock* stock = FindCurrentStock();
+    if (!stock || MessageBox(IDS_DELETE_STOCK_QUESTION, DescribeStock(*stock), MB_YESNO) != IDYES)
+        return;
+
+    GetOwner().GetStockList().Remove(stock);
+    const int index = m_stocks.GetCurSel();
+    m_stocks.DeleteString(index);
+    m_stocks.SetCurSel(std::min(index, m_stocks.GetCount() - 1));
+    m_stockChecksum = m_stocks.GetSelectedData();
+    if (const Stock* next = FindCurrentStock())
+        GetDevMode().SetStock(*next);
+}
+
+// The driver options decide whether there is a user stock. What the user has not saved yet must survive that.
+void ppPageSetup::ReloadStocks()
+{
+    const StockList edited = GetOwner().GetStockList();
+    GetOwner().ReloadStocks();
+    StockList& stocks = GetOwner().GetStockList();
+    const StockList stored = stocks;
+    stocks.RepeatChanges(m_savedStocks, edited);
+    m_savedStocks = stored;
+    m_refillStocks = true;
+}
