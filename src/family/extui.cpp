@@ -7,9 +7,9 @@
 #include "family/model_features.h"
 #include "family/pages/delete_file.h"
 #include "family/pages/installed_features.h"
+#include "family/pages/options_page.h"
 #include "family/pages/printer_options.h"
-
-#include <initializer_list>
+#include "family/pages/stock_page.h"
 
 namespace {
 
@@ -18,7 +18,10 @@ constexpr char kResetCommand[] = "\x1B!R";
 constexpr char kPrintFileListCommand[] = "FILES";
 
 // They follow the graphics page.
-const std::initializer_list<const PageEntry*> kFamilyPages = {};
+const PageEntry kFamilyPages[] = {
+    {"PAGE_STOCK", PageProc<ppStock>},
+    {"PAGE_OPTIONS", PageProc<ppOptions>},
+};
 
 template <typename Dialog>
 void ShowFamilyDialog(const prtpage& parent)
@@ -43,8 +46,8 @@ int extui::AddPages(unsigned mode)
 {
     int count = prtui::AddPages(mode);
     if (mode & PageGroup::kGraphics) {
-        for (const PageEntry* page : kFamilyPages)
-            count += AddPage(page->TemplateKey, page->Procedure);
+        for (const PageEntry& page : kFamilyPages)
+            count += AddPage(page.TemplateKey, page.Procedure);
     }
     return count;
 }

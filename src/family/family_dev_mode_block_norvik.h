@@ -53,6 +53,12 @@ struct FamilyDevModeBlock_Norvik : FamilyDevModeBlock {
         return static_cast<FamilyDevModeBlock_Norvik*>(head);
     }
 
+    [[nodiscard]] bool UsesPrinterSetting(uint16_t flag) const { return (PrinterSettingFlags & flag) != 0; }
+    void UsePrinterSetting(uint16_t flag, bool use)
+    {
+        PrinterSettingFlags = use ? PrinterSettingFlags | flag : PrinterSettingFlags & ~flag;
+    }
+
     // The defaults of everything but the trailer.
     void SetFamilyDefaults(const PrinterModel& model);
 

@@ -79,8 +79,9 @@ bool RunHalftoneColorAdjustment(const PrinterModel& model, bool color, HalftoneB
         adjustment.caFlags |= CA_NEGATIVE;
 
     const UniqueGlobal sample = MakePackedDib(GetModelDitherSample(model));
-    const int result = HalftoneSetup::ColorAdjustment(model.GetPrinterName().WideStr(), sample.Get(),
-                                                      sample ? kHalftoneSampleTitle : nullptr, adjustment, !color, true);
+    const int result =
+        HalftoneSetup::ColorAdjustment(model.GetPrinterName().WideStr(), sample.Get(),
+                                       sample ? kHalftoneSampleTitle : nullptr, adjustment, !color, true);
     halftone.Adjustment = adjustment;
     if (result <= 0)
         return false;

@@ -23,8 +23,7 @@ ppPaperStock::ppPaperStock()
                  {IDC_RIGHT_MARGIN, &StockData::MarginX2, {}},
                  {IDC_TOP_MARGIN, &StockData::MarginY1, {}},
                  {IDC_BOTTOM_MARGIN, &StockData::MarginY2, {}}}}
-{
-}
+{}
 
 void ppPaperStock::Init()
 {

@@ -28,9 +28,9 @@ constexpr COLORREF kLinerColor = RGB(130, 130, 130);
 
 // In pixels. The right and bottom edges belong to the rectangles.
 struct StockLayout {
-    ORect Outer;        // the liner, or the sheet
-    ORect Inner;        // the label, or the sheet's printable area
-    int Width = 0;      // of the label or sheet alone
+    ORect Outer;    // the liner, or the sheet
+    ORect Inner;    // the label, or the sheet's printable area
+    int Width = 0;  // of the label or sheet alone
     int Height = 0;
     int Neighbour = 0;  // how much shows of each of the two neighbouring labels
 };
