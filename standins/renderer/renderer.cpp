@@ -21,12 +21,13 @@ SIZE PairOr(short x, short y, SIZE fallback)
 
 }  // namespace
 
-Renderer::Renderer(HMODULE module, PrinterRoom& printers)
+Renderer::Renderer(HMODULE module, PrinterRoom& printers) : m_fontDownloads(printers)
 {
     RedirectContexts(module);
     RedirectDocuments(module);
     RedirectOutput(module);
     RedirectFonts(module);
+    AcceptFontDownloads();
 
     SetEscapeHandler(kRfidTagTypesEscape, [](const std::wstring&, std::string_view) { return RfidTagTypeList(); });
     SetEscapeHandler(kPrinterDataEscape, [&printers](const std::wstring& printer, std::string_view packet) {
@@ -133,6 +134,18 @@ void Renderer::RedirectOutput(HMODULE module)
             };
             return Serve(dc, record, [&] { return original(dc, x, y, width, height, operation); });
         }));
+}
+
+void Renderer::AcceptFontDownloads()
+{
+    const auto accept = [this](int code, auto take) {
+        SetEscapeHandler(code, [this, take](const std::wstring& printer, std::string_view packet) {
+            return (m_fontDownloads.*take)(printer, packet) ? std::optional<std::string>("") : std::nullopt;
+        });
+    };
+    accept(FontDownloads::kControlEscape, &FontDownloads::TakeControl);
+    accept(FontDownloads::kDataEscape, &FontDownloads::TakeData);
+    accept(FontDownloads::kGlyphEscape, &FontDownloads::TakeGlyph);
 }
 
 int Renderer::RunEscape(Context& context, int code, std::string_view input, int outputSize, char* output)

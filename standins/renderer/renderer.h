@@ -5,6 +5,7 @@
 #include "platform/win32.h"
 #include "printer/label_printer.h"
 #include "renderer/device_fonts.h"
+#include "renderer/font_downloads.h"
 
 #include <functional>
 #include <map>
@@ -58,6 +59,7 @@ private:
     void RedirectDocuments(HMODULE module);
     void RedirectOutput(HMODULE module);
     void RedirectFonts(HMODULE module);
+    void AcceptFontDownloads();
 
     // Both need the lock.
     const std::vector<DeviceFont>& DeviceFontsOf(const std::wstring& printer);
@@ -78,6 +80,7 @@ private:
     }
 
     mutable std::recursive_mutex m_mutex;
+    FontDownloads m_fontDownloads;
     std::map<HDC, Context> m_contexts;
     std::map<int, EscapeHandler> m_handlers;
     std::map<std::wstring, std::vector<DeviceFont>> m_deviceFonts;
