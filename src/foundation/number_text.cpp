@@ -61,7 +61,12 @@ OString FormatNumberText(float factor)
 
 double ParsePercentage(OString text)
 {
-    return Clamp(ReadLeadingNumber(text.TrimRight(" %").TrimLeft(" %")), kMinimumPercent, kMaximumPercent);
+    return LimitPercentage(ReadLeadingNumber(text.TrimRight(" %").TrimLeft(" %")));
+}
+
+double LimitPercentage(double percent)
+{
+    return Clamp(percent, kMinimumPercent, kMaximumPercent);
 }
 
 float ParsePercentText(OString text)

@@ -16,6 +16,8 @@
 [[nodiscard]] OString FormatNumberText(float factor);
 // The percentage of a percent text, limited to 2.5 to 4000. Any text is accepted.
 [[nodiscard]] double ParsePercentage(OString text);
+// The nearest percentage within those limits.
+[[nodiscard]] double LimitPercentage(double percent);
 // The same as a scale factor.
 [[nodiscard]] float ParsePercentText(OString text);
 

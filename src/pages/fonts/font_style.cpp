@@ -45,6 +45,16 @@ OString GetFullFontName(const UDialog& dialog, const OString& face, StyleKey sty
     return style == MakeStyleKey(FW_NORMAL, false) ? face : face + " " + GetStyleName(dialog, style);
 }
 
+uint8_t FindStyleCharSet(const FontEnumerations& face, StyleKey style, uint8_t fallback)
+{
+    uint8_t charSet = fallback;
+    for (const FontEnumeration& font : face.Fonts) {
+        if (StyleKeyOf(font.LogFont) == style)
+            charSet = font.LogFont.lfCharSet;
+    }
+    return charSet;
+}
+
 void UComboBox_Style::Fill(const FontEnumerations& face)
 {
     std::set<StyleKey> styles;

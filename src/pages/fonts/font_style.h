@@ -22,6 +22,9 @@ enum class StyleKey : uint32_t { None };
 // "Arial", "Arial Italic", "Arial Bold Italic".
 [[nodiscard]] OString GetFullFontName(const UDialog& dialog, const OString& face, StyleKey style);
 
+// The last character set in which the face has that style.
+[[nodiscard]] uint8_t FindStyleCharSet(const FontEnumerations& face, StyleKey style, uint8_t fallback = ANSI_CHARSET);
+
 // Value is the current style.
 class UComboBox_Style : public UComboBox_Data<StyleKey> {
 public:
