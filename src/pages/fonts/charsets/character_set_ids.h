@@ -1,0 +1,20 @@
+// The character-set dialog, and the one that names a new set.
+#pragma once
+
+#define IDC_SET_GRID 844
+#define IDC_MANAGE_SETS 851
+#define IDC_SET_ENTRY 2008
+
+#define IDC_NEW_SET_NAME 854
+
+#define IDM_IMPORT_SET 40044
+#define IDM_EXPORT_SET 40045
+#define IDM_DELETE_SET 40046
+
+#define IDS_CHARACTER_SET 509
+#define IDS_DELETE_SET_CAPTION 1334
+#define IDS_NEW_SET_NAME 2226
+#define IDS_SAVE_CAPTION 2302
+#define IDS_CHARACTER_SET_WARNING_CAPTION 4412
+#define IDS_REPLACE_SET_QUESTION 4431
+#define IDS_SAVE_SET_QUESTION 4432

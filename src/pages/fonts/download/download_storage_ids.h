@@ -1,0 +1,11 @@
+// The dialog that sets where a font's file lies on the printer.
+#pragma once
+
+#define IDC_STORAGE_FILE_ID_LABEL 412
+#define IDC_STORAGE_FILE_ID 413
+#define IDC_STORAGE_FILE_NAME_LABEL 414
+#define IDC_STORAGE_FILE_NAME 415
+#define IDC_STORAGE_FILE_PATH_LABEL 416
+#define IDC_STORAGE_FILE_PATH 417
+#define IDC_STORAGE_LOCATION 805
+#define IDC_STORAGE_LOCATION_LABEL 806

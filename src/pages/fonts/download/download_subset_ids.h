@@ -1,0 +1,18 @@
+// The dialog that chooses which characters of a bitmap font are downloaded.
+#pragma once
+
+#define IDC_SUBSET_GRID 798
+#define IDC_SUBSET_LIST 812
+#define IDC_SUBSET_FILE 831
+
+#define IDM_SAVE_SUBSET 40023
+#define IDM_LOAD_SUBSET 40024
+
+#define IDS_SUBSET_CUSTOM 510
+#define IDS_SUBSET_ASCII 1911
+#define IDS_SUBSET_CAPITALS_DIGITS 1912
+#define IDS_SUBSET_CAPITALS_PUNCTUATION 1913
+#define IDS_SUBSET_CAPITALS 1914
+#define IDS_SUBSET_NUMERIC 1915
+#define IDS_SUBSET_NUMERIC_SYMBOLS 1916
+#define IDS_SUBSET_CAPITALS_SYMBOLS 1917
