@@ -59,7 +59,8 @@ void ppCustomFont::StartNewFont()
 void ppCustomFont::TakeExistingFont()
 {
     const OptionalFontInfo& font = *m_font;
-    const bool bitmap = font.IsBitmap() ? GetModel().AllowsCustomBitmapFonts() : !GetModel().AllowsCustomScalableFonts();
+    const bool bitmap =
+        font.IsBitmap() ? GetModel().AllowsCustomBitmapFonts() : !GetModel().AllowsCustomScalableFonts();
     m_type = bitmap ? DownloadedFontType::Bitmap : DownloadedFontType::TrueType;
     m_name = font.Name;
     m_description = font.Description;

@@ -83,7 +83,8 @@ void ppCustomFont::ChooseCharSet()
 
 void ppCustomFont::EditCharSets()
 {
-    ModifyCharacterSetInfo request{m_screenFont.FaceName, m_screenFont.Weight, m_screenFont.Italic, GetBitmapCharSets()};
+    ModifyCharacterSetInfo request{m_screenFont.FaceName, m_screenFont.Weight, m_screenFont.Italic,
+                                   GetBitmapCharSets()};
     std::erase_if(request.Entries, [](const CharacterSetEntry& entry) { return IsDbcsCodePage(entry.SourceCodePage); });
     if (request.Entries.empty())
         return;

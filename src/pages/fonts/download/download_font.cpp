@@ -332,8 +332,9 @@ bool ppDownloadFont::Validate()
 {
     if (!m_font->IsBitmap())
         return ConfirmLargeFile();
-    return m_codePage != kJapaneseCodePage || MessageBox(IDS_JAPANESE_BITMAP_QUESTION, IDS_CHARACTER_SET_WARNING_CAPTION,
-                                                         MB_YESNO | MB_ICONEXCLAMATION) == IDYES;
+    return m_codePage != kJapaneseCodePage ||
+           MessageBox(IDS_JAPANESE_BITMAP_QUESTION, IDS_CHARACTER_SET_WARNING_CAPTION, MB_YESNO | MB_ICONEXCLAMATION) ==
+               IDYES;
 }
 
 bool ppDownloadFont::ConfirmLargeFile() const

@@ -127,7 +127,8 @@ void ppDownloadFontStorage::CheckNames()
         .FileID = m_options.QueryFileID ? m_fileID : OString(),
         .FileName = m_options.MakeShortName ? m_fileName : OString(),
     };
-    const bool accepted = m_font->UseAlternateHooks ? GetOwner().CheckFileName(file) : GetOwner().MakeFontFileName(file);
+    const bool accepted =
+        m_font->UseAlternateHooks ? GetOwner().CheckFileName(file) : GetOwner().MakeFontFileName(file);
     EnableControl(IDOK, accepted);
     if (!accepted) {
         m_filePath.Empty();

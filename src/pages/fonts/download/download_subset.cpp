@@ -123,7 +123,7 @@ void ppDownloadFontSubset::SetUpGrid()
     m_grid.SetBackgroundColor(UColor::Blend(UColor::System(COLOR_BTNFACE), 1, UColor::kWhite, 1));
     m_grid.SetSelectedTextColor(UColor::kBlack);
     m_grid.SetSelectedBackgroundColor(UColor::kWhite);
-    
+
     const FontEnumerations face = FontEnumerationCache().GetFonts(m_font->FaceName);
     const uint8_t charSet = FindStyleCharSet(face, MakeStyleKey(m_font->Weight, m_font->Italic));
     m_grid.UseFont(MakeLogFont(m_font->FaceName, charSet, m_font->Weight, m_font->Italic));

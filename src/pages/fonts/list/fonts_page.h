@@ -88,6 +88,7 @@ private:
     void ReadFontStatus();
     void DownloadAllFonts();
     void ReportDownloadFailure();
+    void NewDownloadedFont();
     void NewAliasFont(AliasFontKind kind);
     void NewOptionalFont(const PageEntry& dialog);
     void ShowNewFont(FontRecord font, uint32_t kind);
@@ -98,7 +99,7 @@ private:
     bool Modify(DataFont_BarCode&) { return false; }
     bool Modify(DataFont_RFID&) { return false; }
     bool Modify(AliasFont& font);
-    bool Modify(OptionalFontInfo&) { return false; }
+    bool Modify(OptionalFontInfo& font);
     void DeleteSelectedFonts();
     bool DeleteRow(const FontDisplay& row);
     void DeleteDownloadedFont(DownloadedFont& font);

@@ -8,6 +8,7 @@
 #include "pages/fonts/font_dialogs.h"
 #include "pages/fonts/list/fonts_page.h"
 #include "pages/fonts/list/fonts_page_ids.h"
+#include "pages/fonts/list/optional_font_storage.h"
 #include "pages/fonts/run_font_dialog.h"
 #include "platform/handles.h"
 
@@ -61,9 +62,11 @@ bool ppFonts::RunCommand(int command, int)
     case IDM_DRIVER_SETTINGS: RunAction(Action::kAdministration); break;
     case IDM_READ_FONT_STATUS: ReadFontStatus(); break;
     case IDM_DOWNLOAD_FONTS: DownloadAllFonts(); break;
+    case IDM_NEW_DOWNLOADED_FONT: NewDownloadedFont(); break;
     case IDM_NEW_SUBSTITUTION: NewAliasFont(AliasFontKind::Substitution); break;
     case IDM_NEW_ALIAS: NewAliasFont(AliasFontKind::Alias); break;
     case IDM_NEW_OPTIONAL_FONT: NewOptionalFont(kOptionalFontDialog); break;
+    case IDM_NEW_CUSTOM_FONT: NewOptionalFont(kCustomFontDialog); break;
     case IDM_MODIFY_FONT: ModifySelectedFont(); break;
     case IDM_DELETE_FONTS: DeleteSelectedFonts(); break;
     default: return ToggleView(command);
@@ -107,6 +110,21 @@ void ppFonts::ReportDownloadFailure()
     MessageBox(IDS_DOWNLOAD_FAILED, IDS_DOWNLOAD_FAILED_CAPTION, MB_ICONERROR);
 }
 
+void ppFonts::NewDownloadedFont()
+{
+    auto font = std::make_unique<DownloadedFont>();
+    if (!RunFontDialog(*this, kDownloadFontDialog, ObjectName::kDownloadedFont, *font))
+        return;
+    if (DeviceContextHolder holder(GetOwner()); !BuildDownloadedFontData(holder, *font)) {
+        ReportDownloadFailure();
+        return;
+    }
+
+    DownloadedFontManager& fonts = GetOwner().GetDownloadedFontManager();
+    ShowNewFont(fonts.Append(std::move(font)), FontKind::kDownloaded);
+    fonts.SaveToRegistry(GetModel());
+}
+
 void ppFonts::NewAliasFont(AliasFontKind kind)
 {
     auto font = std::make_unique<AliasFont>();
@@ -140,6 +158,15 @@ void ppFonts::ModifySelectedFont()
 bool ppFonts::Modify(AliasFont& font)
 {
     return RunFontDialogOnCopy(*this, DialogOf(font.Kind), ObjectName::kAliasFont, font);
+}
+
+bool ppFonts::Modify(OptionalFontInfo& font)
+{
+    const OptionalFontInfo before = font;
+    const bool accepted = font.IsCustom()
+                              ? RunFontDialogOnCopy(*this, kCustomFontDialog, ObjectName::kOptionalFont, font)
+                              : EditOptionalFontStorage(*this, m_downloadOptions, font);
+    return accepted && font != before;
 }
 
 void ppFonts::DeleteSelectedFonts()

@@ -8,6 +8,7 @@
 #include "pages/fonts/font_ids.h"
 #include "pages/fonts/list/font_details.h"
 #include "pages/fonts/list/optional_font_dialog_ids.h"
+#include "pages/fonts/list/optional_font_storage.h"
 #include "pages/fonts/run_font_dialog.h"
 #include "toolkit/button.h"
 #include "toolkit/list_box.h"
@@ -49,6 +50,7 @@ private:
     [[nodiscard]] OString DescribePredefinedFont(const OptionalFontInfo& font);
     [[nodiscard]] OString DescribeCustomFont(const OptionalFontInfo& font) const;
     void SetDetails(const OString& text, bool isWarning);
+    void SetUpSelectedFont();
 
     UButton m_setupButton;
     UButton m_okButton;
@@ -211,11 +213,24 @@ void ppOptionalFont::SetDetails(const OString& text, bool isWarning)
 
 CommandResult ppOptionalFont::OnCommand(int id, int code, LPARAM)
 {
-    if (id == IDC_PROVIDERS && code == LBN_SELCHANGE)
+    if (id == IDC_OPTIONAL_SETUP && code == BN_CLICKED)
+        SetUpSelectedFont();
+    else if (id == IDC_PROVIDERS && code == LBN_SELCHANGE)
         FillFonts();
     else if (id != IDC_PROVIDER_FONTS || code != LBN_SELCHANGE)
         return kNotHandled;
     return kHandled;
+}
+
+void ppOptionalFont::SetUpSelectedFont()
+{
+    OptionalFontInfo* font = GetSelectedFont();
+    if (!font)
+        return;
+    if (IsCustomSelected())
+        RunFontDialogOnCopy(*this, kCustomFontDraftDialog, ObjectName::kOptionalFont, *font);
+    else
+        EditOptionalFontStorage(*this, m_options, *font);
 }
 
 bool ppOptionalFont::Validate()
