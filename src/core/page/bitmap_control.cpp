@@ -8,8 +8,10 @@
 #include "services/module.h"
 #include "toolkit/drawing.h"
 
+#include <climits>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -26,11 +28,18 @@ struct BitmapControlState {
 OCriticalSection g_registrationLock;
 int g_registrationCount = 0;
 
+// Goes through the pixels, since a bitmap of another depth than the screen's cannot be selected into a context.
 void DrawBitmap(HDC dc, HBITMAP bitmap, POINT at, SIZE size)
 {
-    const UniqueDC source(CreateCompatibleDC(dc));
-    const ScopedSelectObject selected(source.Get(), bitmap);
-    BitBlt(dc, at.x, at.y, size.cx, size.cy, source.Get(), 0, 0, SRCCOPY);
+    BITMAPINFO format{};
+    format.bmiHeader.biSize = sizeof format.bmiHeader;
+    format.bmiHeader.biWidth = size.cx;
+    format.bmiHeader.biHeight = size.cy;
+    format.bmiHeader.biPlanes = 1;
+    format.bmiHeader.biBitCount = sizeof(RGBQUAD) * CHAR_BIT;
+    std::vector<RGBQUAD> pixels(static_cast<size_t>(size.cx) * size.cy);
+    if (GetDIBits(dc, bitmap, 0, size.cy, pixels.data(), &format, DIB_RGB_COLORS))
+        SetDIBitsToDevice(dc, at.x, at.y, size.cx, size.cy, 0, 0, 0, size.cy, pixels.data(), &format, DIB_RGB_COLORS);
 }
 
 // Goes through a copy in the screen's format, so that the top-left pixel's colour is found again exactly.
