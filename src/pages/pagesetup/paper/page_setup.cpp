@@ -16,6 +16,7 @@
 #include "services/resource_file.h"
 #include "toolkit/named_window.h"
 
+#include <tuple>
 #include <utility>
 
 const PageEntry kPageSetupPage{"*:PAGE_SETUP", PageProc<ppPageSetup>};
@@ -46,6 +47,8 @@ void ppPageSetup::Init()
     m_managePresets.Attach(this, IDC_MANAGE_PRESETS);
 
     GetOwner().AddBuiltInPresets();
+    // The user stock takes the device mode's size now, or the page would count as modified from the start.
+    std::ignore = GetOwner().GetStockList().GetStockForDevMode(GetDevMode().Get());
     m_savedStocks = GetOwner().GetStockList();
     m_preview.LoadSample(GetModel().GetResourceFile()->GetData(kLabelSampleEntry));
 }
