@@ -1,5 +1,6 @@
 #include "driver/loaded_driver.h"
 
+#include "common/import_redirection.h"
 #include "common/text.h"
 
 namespace {
@@ -9,6 +10,14 @@ UniqueModule Load(const std::filesystem::path& file)
     UniqueModule library(LoadLibraryW(file.c_str()));
     Require(static_cast<bool>(library), "cannot load " + ToUtf8(file.wstring()));
     return library;
+}
+
+// A hook for all threads would bring the library into Wine's desktop process, which never lets go of its file.
+std::shared_ptr<void> ConfineHooksToTheirThread(HMODULE module)
+{
+    return REDIRECT_IMPORT(module, SetWindowsHookExW, [](auto original, int kind, HOOKPROC hook, HINSTANCE owner, DWORD) {
+        return original(kind, hook, owner, GetCurrentThreadId());
+    });
 }
 
 DEVMODEW* AsDevMode(std::string& bytes)
@@ -32,7 +41,7 @@ std::optional<std::string> CallDocumentProperties(std::wstring name, std::string
 }  // namespace
 
 LoadedDriver::LoadedDriver()
-    : m_library(Load(InstalledDriverFolder() / kDriverLibrary)),
+    : m_library(Load(InstalledDriverFolder() / kDriverLibrary)), m_hookConfinement(ConfineHooksToTheirThread(Module())),
       Monitor(Module(), Export<MonitorInterfaceFunction>("MonitorInterface"), Printers), Rendering(Module(), Printers)
 {}
 

@@ -8,6 +8,7 @@
 #include "renderer/object_cache.h"
 #include "renderer/renderer.h"
 
+#include <memory>
 #include <optional>
 
 // The export `name` of a LoadedDriver, typed by its declaration: DRIVER_EXPORT(driver, DrvUpgradePrinter)(1, info).
@@ -37,6 +38,7 @@ public:
 
 private:
     UniqueModule m_library;
+    std::shared_ptr<void> m_hookConfinement;
 
 public:
     PrinterRoom Printers;
