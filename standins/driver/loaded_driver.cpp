@@ -15,9 +15,10 @@ UniqueModule Load(const std::filesystem::path& file)
 // A hook for all threads would bring the library into Wine's desktop process, which never lets go of its file.
 std::shared_ptr<void> ConfineHooksToTheirThread(HMODULE module)
 {
-    return REDIRECT_IMPORT(module, SetWindowsHookExW, [](auto original, int kind, HOOKPROC hook, HINSTANCE owner, DWORD) {
-        return original(kind, hook, owner, GetCurrentThreadId());
-    });
+    return REDIRECT_IMPORT(module, SetWindowsHookExW,
+                           [](auto original, int kind, HOOKPROC hook, HINSTANCE owner, DWORD) {
+                               return original(kind, hook, owner, GetCurrentThreadId());
+                           });
 }
 
 DEVMODEW* AsDevMode(std::string& bytes)

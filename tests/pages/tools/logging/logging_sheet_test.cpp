@@ -1,0 +1,260 @@
+// The logging sheet's two pages, the dialogs that name a log, and the wizard.
+#include "logging_sheet_test.h"
+
+#include "common/import_redirection.h"
+#include "pages/tools/logging/edit/fields_ids.h"
+#include "pages/tools/logging/log_file_ids.h"
+#include "pages/tools/logging/printer_code_ids.h"
+#include "pages/tools/logging/wizard/wizard_ids.h"
+
+#include <filesystem>
+
+namespace {
+
+constexpr int kBackButton = 0x3023;
+constexpr int kNextButton = 0x3024;
+constexpr int kFinishButton = 0x3025;
+
+using LoggingPage = LoggingSheetTest;
+
+TEST_F(LoggingPage, ListsExploresAndDeletesLogs)
+{
+    StoreLog(L"Alerts", 2, 2);
+    StoreLog(L"Jobs", 7, 0);
+    StoreLog(L"Jobs/Fields", 1, 3);
+    Texts opened;
+    const auto shell =
+        REDIRECT_IMPORT(m_driver.Module(), ShellExecuteW, [&](auto, HWND, LPCWSTR verb, LPCWSTR path, auto...) {
+            opened = {verb, path};
+            return m_driver.Module();
+        });
+    const OpenDialog sheet = OpenLoggingSheet();
+    const auto row = [&](int index) {
+        return Texts{sheet.Cell(IDC_LOGS, index, 0), sheet.Cell(IDC_LOGS, index, 1), sheet.Cell(IDC_LOGS, index, 2)};
+    };
+    EXPECT_EQ(row(0), (Texts{L"Alerts", L"Event", L"Linear"}));
+    EXPECT_EQ(row(1), (Texts{L"Jobs", L"Job", L"CSV"}));
+    EXPECT_EQ(row(2), (Texts{L"Jobs/Fields", L"Page", L"Linear (7.0.x compatible)"}));
+
+    sheet.Command(IDM_DELETE_LOG);  // nothing is selected
+    sheet.Select(IDC_LOGS, L"Alerts");
+    const OpenMenu menu = RightClick(sheet, IDC_LOGS);
+    EXPECT_TRUE(menu.IsEnabled(IDM_EDIT_LOG));
+    EXPECT_FALSE(menu.IsEnabled(IDM_EXPLORE_LOG));
+    menu.Dismiss();
+
+    sheet.Select(IDC_LOGS, L"Jobs/Fields");
+    RightClick(sheet, IDC_LOGS).Choose(IDM_EXPLORE_LOG);
+    sheet.Command(IDM_DELETE_LOG);
+    EXPECT_EQ(opened, (Texts{L"explore", ScratchFolder()}));
+    EXPECT_EQ(sheet.Items(IDC_LOGS), (Texts{L"Alerts", L"Jobs"}));
+    EXPECT_TRUE((m_logs / L"Jobs" / L"Fields" / L"JobName").Exists());
+
+    sheet.Send(IDC_LOGS, LVM_SETCOLUMNWIDTH, 0, 150);
+    Close(sheet, IDOK);
+    m_ui.reset();
+    const OpenDialog again = OpenLoggingSheet();
+    EXPECT_EQ(again.Send(IDC_LOGS, LVM_GETCOLUMNWIDTH, 0), 150);
+    EXPECT_EQ(again.Send(IDC_LOGS, LVM_GETCOLUMNWIDTH, 2), 120);
+}
+
+TEST_F(LoggingPage, RenameAsksBeforeReplacingAndRefusesSeparators)
+{
+    StoreLog(L"Daily", 1, 1);
+    StoreLog(L"Jobs", 0, 0, {L"Size"});
+    const OpenDialog sheet = OpenLoggingSheet();
+    sheet.Select(IDC_LOGS, L"Jobs");
+    sheet.Command(IDM_RENAME_LOG);
+    const OpenDialog rename = m_ui->WaitForDialog(IDC_LOG_NAME);
+    EXPECT_EQ(rename.Text(IDC_LOG_NAME), L"Jobs");
+
+    rename.Type(IDC_LOG_NAME, L"Daily/Fields");
+    rename.Click(IDOK);
+    rename.Type(IDC_LOG_NAME, L"daily");
+    rename.Click(IDOK);
+    EXPECT_EQ(m_ui->AnswerMessageBox(IDCANCEL), LocaleText(IDS_CONFIRM_REPLACE_LOG));
+    EXPECT_EQ(m_logs.Subkeys(), (Texts{L"Daily", L"Jobs"}));
+
+    rename.Click(IDOK);
+    m_ui->AnswerMessageBox(IDOK);
+    WaitUntil([&] { return sheet.Items(IDC_LOGS) == Texts{L"daily"}; }, "the new name");
+    EXPECT_EQ((m_logs / L"daily" / L"Fields").Subkeys(), Texts{L"Size"});
+}
+
+TEST_F(LoggingPage, AddsALegacyLogOverAnOlderOne)
+{
+    StoreLog(L"log", 2, 0);
+    const OpenDialog sheet = OpenLoggingSheet();
+    sheet.Command(IDM_ADD_LEGACY_LOG);
+    m_ui->WaitForDialog(IDC_LEGACY_LOG_NAME).Click(IDOK);
+    m_ui->AnswerMessageBox(IDOK);
+    WaitUntil([&] { return sheet.Items(IDC_LOGS) == Texts{L"Log"}; }, "the new log");
+
+    const RegistryKey log = m_logs / L"Log";
+    EXPECT_EQ(log.Number(L"LogType"), 0u);
+    EXPECT_EQ(log.Number(L"Format"), 3u);
+    EXPECT_EQ(log.Number(L"DataOffset"), 14u);
+    EXPECT_EQ(log.Flag(L"PadName"), true);
+    EXPECT_EQ(log.Text(L"LoggingDirectory"), L"C:\\Log Files\\Label 1");
+    EXPECT_EQ((log / L"Fields" / L"RecordFileName").Text(L"Name"), L"Output File");
+}
+
+class LogWizard : public LoggingSheetTest {
+protected:
+    // On its second page.
+    OpenDialog StartWizard(const OpenDialog& sheet)
+    {
+        sheet.Command(IDM_NEW_LOG);
+        const OpenDialog wizard = m_ui->WaitForDialog(kNextButton);
+        wizard.Click(kNextButton);
+        return wizard;
+    }
+};
+
+TEST_F(LogWizard, FinishStoresTheLogAndOpensItsEditSheet)
+{
+    const OpenDialog wizard = StartWizard(OpenLoggingSheet());
+    EXPECT_EQ(wizard.Text(IDC_NEW_LOG_NAME), L"Jobs");
+    wizard.Click(IDC_PAGE_LOG);
+    EXPECT_EQ(wizard.Text(IDC_NEW_LOG_NAME), L"Pages");
+    wizard.Type(IDC_NEW_LOG_NAME, L"Labels");
+    wizard.Click(kNextButton);
+    EXPECT_FALSE(wizard.IsVisible(IDC_NO_FILE_FORMAT));
+    wizard.Click(kNextButton);
+    EXPECT_EQ(wizard.Text(IDC_LOG_DIRECTORY), L"C:\\Log Files\\Label 1");
+
+    wizard.Click(kBackButton);
+    wizard.Click(IDC_LINEAR_FORMAT);
+    wizard.Click(kNextButton);
+    wizard.Select(IDC_LOG_FILE_NAMING, LocaleText(IDS_LOG_FILE_NUMBERED) + L" (Labels_1.txt)");
+    wizard.Type(IDC_LOG_DIRECTORY, L"D:\\Lo:gs");
+    wizard.Focus(IDC_LOG_FILE_NAMING);
+    EXPECT_EQ(wizard.Text(IDC_LOG_DIRECTORY), L"D:\\Logs");
+    wizard.Type(IDC_LOG_DIRECTORY, L"E:\\Lo:gs");
+    EXPECT_FALSE(m_logs.Exists());
+    Close(wizard, kFinishButton);
+
+    EXPECT_EQ(m_ui->WaitForDialog(IDC_LOG_DIRECTORY).PageTitles(), (Texts{L"Options", L"Fields"}));
+    const RegistryKey log = m_logs / L"Labels";
+    EXPECT_EQ(log.Number(L"LogType"), 1u);
+    EXPECT_EQ(log.Number(L"Format"), 1u);
+    EXPECT_EQ(log.Number(L"DataOffset"), 40u);
+    EXPECT_EQ(log.Number(L"LogOrganization"), 3u);
+    EXPECT_EQ(log.Text(L"LoggingDirectory"), L"E:\\Logs");
+    EXPECT_EQ((log / L"Fields").Subkeys().size(), 5u);
+}
+
+TEST_F(LogWizard, AnEventLogWithoutAFileEndsOnTheFormatPage)
+{
+    const OpenDialog sheet = OpenLoggingSheet();
+    const OpenDialog wizard = StartWizard(sheet);
+    wizard.Click(IDC_EVENT_LOG);
+    wizard.Click(kNextButton);
+    wizard.Click(IDC_NO_FILE_FORMAT);
+    Close(wizard, kFinishButton);
+
+    const OpenDialog editor = m_ui->WaitForDialog(kApplyButton);
+    EXPECT_EQ(editor.PageTitles(), (Texts{L"Events", L"Fields"}));
+    editor.SelectPage(L"Fields");
+    EXPECT_EQ(editor.Items(IDC_LOG_FIELDS).front(), L"Type");  // the category is hidden
+    Close(editor, IDCANCEL);
+    WaitUntil([&] { return sheet.Items(IDC_LOGS) == Texts{L"Events"}; }, "the new log");
+    EXPECT_EQ((m_logs / L"Events" / L"Fields" / L"Category").Number(L"Order"), 0u);
+}
+
+TEST_F(LogWizard, TakesOnlyUsableNamesAndCancelStoresNothing)
+{
+    StoreLog(L"Jobs", 0, 0);
+    const OpenDialog wizard = StartWizard(OpenLoggingSheet());
+    for (const wchar_t* name : {L"Jobs\\Fields", L"a:b", L""}) {
+        wizard.Type(IDC_NEW_LOG_NAME, name);
+        wizard.Focus(IDC_JOB_LOG);
+        EXPECT_FALSE(wizard.IsEnabled(kNextButton)) << ToUtf8(name);
+    }
+    wizard.Type(IDC_NEW_LOG_NAME, L"JOBS");
+    wizard.Focus(IDC_JOB_LOG);
+    EXPECT_EQ(m_ui->AnswerMessageBox(IDCANCEL), LocaleText(IDS_CONFIRM_REPLACE_LOG));
+    WaitUntil([&] { return wizard.Text(IDC_NEW_LOG_NAME) == L"Jobs1"; }, "the former name");
+
+    Close(wizard, IDCANCEL);
+    EXPECT_TRUE(m_ui->WaitForDialog().Has(IDC_LOGS));
+    EXPECT_EQ(m_logs.Subkeys(), Texts{L"Jobs"});
+}
+
+class PrinterCodePage : public LoggingSheetTest {
+protected:
+    OpenDialog OpenPage()
+    {
+        const OpenDialog sheet = OpenLoggingSheet();
+        sheet.SelectPage(L"Printer Code");
+        return sheet;
+    }
+
+    const RegistryKey m_recording = Settings() / L"Logging";
+};
+
+TEST_F(PrinterCodePage, EnterStoresTheTypedDirectory)
+{
+    const OpenDialog sheet = OpenPage();
+    EXPECT_EQ(sheet.Text(IDC_RECORD_DIRECTORY), L"C:\\Log Files\\Label 1");
+    EXPECT_FALSE(sheet.IsEnabled(IDC_RECORD_DIRECTORY));
+    sheet.Click(IDC_RECORD);
+    sheet.Click(IDC_OVERWRITE);
+    sheet.Type(IDC_RECORD_DIRECTORY, L" C:\\R*e:c\\");
+    sheet.PressKey(IDC_RECORD_DIRECTORY, VK_RETURN);
+    sheet.WaitUntilClosed();
+    EXPECT_EQ(m_recording.Text(L"Directory"), L"C:\\Rec");
+    EXPECT_EQ(m_recording.Flag(L"Print Code Recording"), true);
+    EXPECT_EQ(m_recording.Flag(L"Overwrite Files"), true);
+}
+
+TEST_F(PrinterCodePage, FollowsTheFolderAndSendsAndDeletesItsFiles)
+{
+    const std::filesystem::path folder = ScratchFolder();
+    WriteBytes(folder / "b.prn", "PRINT 1\r\n");
+    WriteBytes(folder / "notes.txt", "");
+    std::filesystem::create_directory(folder / "folder.prn");
+    m_recording.SetText(L"Directory", folder);
+    const OpenDialog sheet = OpenPage();
+    const auto waitForList = [&](const Texts& names) {
+        WaitUntil([&] { return sheet.Items(IDC_RECORDINGS) == names; }, "the list to follow the folder");
+    };
+    EXPECT_FALSE(sheet.IsEnabled(IDC_SEND_RECORDINGS));
+    sheet.Select(IDC_RECORDINGS, L"b.prn");
+
+    WriteBytes(folder / "a.prn", "");
+    waitForList({L"a.prn", L"b.prn"});
+    std::filesystem::rename(folder / "a.prn", folder / "c.prn");
+    waitForList({L"b.prn", L"c.prn"});
+    sheet.Click(IDC_SEND_RECORDINGS);
+    EXPECT_EQ(m_driver.Rendering.FinishedDocuments(), Texts{L"b.prn"});
+    EXPECT_EQ(m_driver.Printers[kLabel1.Name].Received(), "PRINT 1\r\n");
+
+    sheet.Click(IDC_DELETE_RECORDINGS);
+    EXPECT_EQ(sheet.Items(IDC_RECORDINGS), Texts{L"c.prn"});
+    sheet.Click(IDC_DELETE_ALL_RECORDINGS);
+    EXPECT_FALSE(sheet.IsEnabled(IDC_DELETE_ALL_RECORDINGS));
+    EXPECT_FALSE(exists(folder / "c.prn"));
+    EXPECT_TRUE(exists(folder / "notes.txt"));
+}
+
+TEST_F(PrinterCodePage, AnEmptyDirectoryListsNothing)
+{
+    WriteBytes(ScratchFolder() / "a.prn", "");
+    m_recording.SetText(L"Directory", ScratchFolder());
+    m_recording.SetFlag(L"Print Code Recording", true);
+    const auto search =
+        REDIRECT_IMPORT(m_driver.Module(), FindFirstFileW, [](auto original, LPCWSTR pattern, auto found) {
+            EXPECT_STRNE(pattern, L"\\*.prn");
+            return original(pattern, found);
+        });
+    const OpenDialog sheet = OpenPage();
+    sheet.Type(IDC_RECORD_DIRECTORY, L"");
+    EXPECT_EQ(sheet.Items(IDC_RECORDINGS), Texts{L"a.prn"});  // until the typing ends
+    sheet.Focus(IDC_RECORDINGS);
+    EXPECT_EQ(sheet.Items(IDC_RECORDINGS), Texts{});
+    Close(sheet, IDCANCEL);
+    EXPECT_EQ(m_recording.Text(L"Directory"), ScratchFolder().wstring());
+}
+
+}  // namespace
