@@ -1,10 +1,10 @@
 // Reads and writes the stored widths of a list view's columns.
 #include "core/page/column_widths.h"
 
+#include "foundation/byte_reader.h"
 #include "services/registry.h"
 #include "toolkit/list_view.h"
 
-#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -18,5 +18,5 @@ void LoadColumnWidths(UListView& list, const ORegistry& store, const OString& va
 void SaveColumnWidths(const UListView& list, const ORegistry& store, const OString& valuePath)
 {
     const std::vector<int> widths = list.GetColumnWidths();
-    store.SetBinary(valuePath, {reinterpret_cast<const uint8_t*>(widths.data()), std::span(widths).size_bytes()});
+    store.SetBinary(valuePath, AsBytes(std::span(widths)));
 }

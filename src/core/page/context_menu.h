@@ -1,16 +1,12 @@
-// Opens a page's menu where the user right-clicked.
+// Context menus of lists.
 #pragma once
 
 #include "platform/win32.h"
 #include "toolkit/menu.h"
-#include "toolkit/window.h"
 
-#include <bit>
-
-// Shows the menu's first sub-menu at the position of the message in hand. The command reaches the page as WM_COMMAND.
-inline void ShowContextMenu(UMenu& menu, const UWindow& page)
+// Shows the menu where the pointer was when the message in hand was sent.
+inline void ShowContextMenu(const UMenu& menu, HWND owner)
 {
-    const auto position = std::bit_cast<POINTS>(GetMessagePos());
-    if (const UMenu* items = menu.GetSubMenu(0))
-        items->TrackPopup(TPM_RIGHTBUTTON, position.x, position.y, page.GetHandle());
+    const DWORD position = GetMessagePos();
+    menu.TrackPopup(TPM_RIGHTBUTTON, static_cast<short>(LOWORD(position)), static_cast<short>(HIWORD(position)), owner);
 }

@@ -7,7 +7,8 @@
 #include "core/shared_words_ids.h"
 #include "foundation/fixed_text.h"
 #include "pages/tools/cache/manage_cache_ids.h"
-#include "pages/tools/context_menu.h"
+#include "core/page/column_widths.h"
+#include "core/page/context_menu.h"
 
 #include <algorithm>
 #include <span>
@@ -71,13 +72,9 @@ void ppManageCache::InitList()
     m_list.Attach(this, IDC_CACHE_OBJECTS);
     m_list.SetFullRowSelect();
 
-    std::vector<int> widths;
-    for (const CacheColumn& column : kCacheColumns) {
+    for (const CacheColumn& column : kCacheColumns)
         m_list.InsertColumn(column.Title, column.Width, column.Alignment);
-        widths.push_back(column.Width);
-    }
-    GetRegistry().GetBinary(kColumnWidthsKey, widths.data(), std::span(widths).size_bytes());
-    m_list.SetColumnWidths(widths);
+    LoadColumnWidths(m_list, GetRegistry(), kColumnWidthsKey);
 }
 
 void ppManageCache::InitDetails()
@@ -92,8 +89,7 @@ void ppManageCache::InitDetails()
 
 void ppManageCache::Apply()
 {
-    const std::vector<int> widths = m_list.GetColumnWidths();
-    GetRegistry().SetBinary(kColumnWidthsKey, AsBytes(std::span(widths)));
+    SaveColumnWidths(m_list, GetRegistry(), kColumnWidthsKey);
     prtpage::Apply();
 }
 

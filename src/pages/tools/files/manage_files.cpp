@@ -4,7 +4,7 @@
 #include "core/page/scoped_flag.h"
 #include "core/page_entries.h"
 #include "core/prtui.h"
-#include "pages/tools/context_menu.h"
+#include "core/page/context_menu.h"
 #include "pages/tools/files/entry_kinds.h"
 #include "pages/tools/files/entry_names.h"
 #include "pages/tools/files/file_errors_ids.h"

@@ -126,7 +126,8 @@ CommandResult ppLogging_Logging::OnNotify(int id, UINT code, NMHDR&)
     case LVN_ITEMCHANGED: UpdateLogMenu(); return kNoRefresh;
     case NM_RCLICK:
         UpdateLogMenu();
-        ShowContextMenu(m_logMenu, *this);
+        if (const UMenu* menu = m_logMenu.GetSubMenu(0))
+            ShowContextMenu(*menu, GetHandle());
         return kNoRefresh;
     case NM_DBLCLK: return RunOnSelectedLog(&ppLogging_Logging::EditLog);
     default: return kNotHandled;

@@ -96,7 +96,8 @@ CommandResult ppLoggingEdit_EventSelect::ShowMenu()
     const int checked = std::popcount(GetCheckedEvents());
     m_menu.EnableItem(IDM_CHECK_ALL_EVENTS, checked < m_events.GetItemCount());
     m_menu.EnableItem(IDM_CLEAR_ALL_EVENTS, checked > 0);
-    ShowContextMenu(m_menu, *this);
+    if (const UMenu* menu = m_menu.GetSubMenu(0))
+        ShowContextMenu(*menu, GetHandle());
     return kNoRefresh;
 }
 

@@ -83,7 +83,8 @@ void ppLoggingEdit_Fields::ShowMenu()
         m_menu.EnableItem(command, selected > 0);
     for (const unsigned command : {IDM_FIELD_DOWN, IDM_FIELD_TO_BOTTOM})
         m_menu.EnableItem(command, selected >= 0 && selected < m_rows.GetCount() - 1);
-    ShowContextMenu(m_menu, *this);
+    if (const UMenu* menu = m_menu.GetSubMenu(0))
+        ShowContextMenu(*menu, GetHandle());
 }
 
 CommandResult ppLoggingEdit_Fields::OnCommand(int id, int code, LPARAM)
