@@ -2,13 +2,13 @@
 #include "pages/tools/cache/manage_cache.h"
 
 #include "core/actions.h"
+#include "core/page/column_widths.h"
+#include "core/page/context_menu.h"
 #include "core/page_entries.h"
 #include "core/prtui.h"
 #include "core/shared_words_ids.h"
 #include "foundation/fixed_text.h"
 #include "pages/tools/cache/manage_cache_ids.h"
-#include "core/page/column_widths.h"
-#include "core/page/context_menu.h"
 
 #include <algorithm>
 #include <span>

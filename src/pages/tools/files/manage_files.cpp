@@ -1,10 +1,10 @@
 // The file manager's settings, the reading of its list, and navigation.
 #include "pages/tools/files/manage_files.h"
 
+#include "core/page/context_menu.h"
 #include "core/page/scoped_flag.h"
 #include "core/page_entries.h"
 #include "core/prtui.h"
-#include "core/page/context_menu.h"
 #include "pages/tools/files/entry_kinds.h"
 #include "pages/tools/files/entry_names.h"
 #include "pages/tools/files/file_errors_ids.h"

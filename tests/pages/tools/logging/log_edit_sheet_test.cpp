@@ -148,6 +148,28 @@ TEST_F(LogEditSheet, ChangedFieldsCostTheLogFileOnlyWhenTheyAreStored)
     EXPECT_EQ(StoredFields(log), (Texts{L"JobName=JobName", L"StartTime=StartTime", L"Size=Bytes"}));
 }
 
+TEST_F(LogEditSheet, AClientLeavesItsOwnFoldersAlone)
+{
+    const PrinterSetup serversLabel{L"Server Label", kLabel1.Driver, LR"(\\localhost\queue)"};
+    m_driver.AddPrinter(serversLabel);
+    const OpenDialog sheet = OpenLoggingSheet(serversLabel);
+    sheet.Command(IDM_ADD_LEGACY_LOG);
+    Close(m_ui->WaitForDialog(IDC_LEGACY_LOG_NAME), IDOK);
+    WaitUntil([&] { return sheet.Items(IDC_LOGS) == Texts{L"Log"}; }, "the new log");
+    WriteBytes(ScratchFolder() / "Log.txt", "this computer's, not the server's");
+
+    sheet.DoubleClick(IDC_LOGS, 0);
+    const OpenDialog editor = m_ui->WaitForDialog(IDC_LOG_DIRECTORY);
+    EXPECT_FALSE(editor.IsEnabled(IDC_BROWSE_LOG_DIRECTORY));
+    editor.Type(IDC_LOG_DIRECTORY, ScratchFolder());
+    editor.SelectPage(L"Fields");
+    editor.Select(IDC_LOG_FIELDS, 0);
+    editor.Click(IDC_REMOVE_FIELD);
+    Close(editor, IDOK);
+    EXPECT_TRUE(exists(ScratchFolder() / "Log.txt"));
+    EXPECT_FALSE(RightClick(sheet, IDC_LOGS).IsEnabled(IDM_EXPLORE_LOG));
+}
+
 TEST_F(LogEditSheet, ADragCanBeAppliedAndUndoneAndOneFieldAlwaysStays)
 {
     const RegistryKey log = StoreLog(L"Alerts", 2, 2, {L"Type", L"Port"});

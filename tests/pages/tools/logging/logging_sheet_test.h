@@ -17,9 +17,9 @@ protected:
 
     LoggingSheetTest() { m_driver.AddPrinter(kLabel1); }
 
-    OpenDialog OpenLoggingSheet()
+    OpenDialog OpenLoggingSheet(const PrinterSetup& printer = kLabel1)
     {
-        m_ui.emplace([this] { m_driver.ShowProperties(kLabel1.Name); });
+        m_ui.emplace([this, name = printer.Name] { m_driver.ShowProperties(name); });
         const OpenDialog properties = m_ui->WaitForDialog();
         properties.SelectPage(L"Tools");
         properties.Click(kLoggingButton);
