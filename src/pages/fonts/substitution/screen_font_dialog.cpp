@@ -3,6 +3,7 @@
 #include "fonts/gdi/font_enumeration_cache.h"
 #include "foundation/number_text.h"
 #include "pages/fonts/font_dialogs.h"
+#include "pages/fonts/font_numbers.h"
 #include "pages/fonts/font_sample.h"
 #include "pages/fonts/font_style.h"
 #include "pages/fonts/screen_font_select.h"
@@ -10,8 +11,6 @@
 #include "toolkit/combo_box.h"
 
 namespace {
-
-constexpr const char* kZoomChoices[] = {"200%", "150%", "100%", "90%", "80%", "66%", "50%", "33%"};
 
 class ppChooseScreenFont : public prtpage {
 public:
@@ -29,8 +28,7 @@ protected:
 private:
     void FillFaceList();
     void ChangeFace();
-    void ShowZoom();
-    [[nodiscard]] uint8_t GetCharSetOfStyle();
+    void ShowZoom() { SelectOrShowText(m_zoomList, FormatPercent(m_zoom)); }
 
     ScreenFontSelect* m_request = nullptr;
     FontEnumerationCache m_fonts;
@@ -63,9 +61,7 @@ void ppChooseScreenFont::UpdateControls(bool all)
     if (!all)
         return;
     FillFaceList();
-    m_zoomList.ResetContent();
-    for (const char* zoom : kZoomChoices)
-        m_zoomList.AddString(zoom);
+    FillWidthList(m_zoomList);
     ShowZoom();
 }
 
@@ -91,24 +87,14 @@ void ppChooseScreenFont::ChangeFace()
     m_styleList.Fill(m_fonts.GetFonts(m_face));
 }
 
-void ppChooseScreenFont::ShowZoom()
-{
-    const OString text = FormatDecimal1(m_zoom) + "%";
-    m_zoomList.SelectString(text);
-    if (m_zoomList.GetCurSel() < 0)
-        m_zoomList.SetText(text);
-}
-
 CommandResult ppChooseScreenFont::OnCommand(int id, int code, LPARAM)
 {
     if (id == IDC_SCREEN_FONT_FACE && code == CBN_SELCHANGE)
         ChangeFace();
     else if (id == IDC_SCREEN_FONT_STYLE && code == CBN_SELCHANGE)
         m_styleList.Value = m_styleList.GetSelectedData();
-    else if (id == IDC_SCREEN_FONT_ZOOM && code == CBN_EDITCHANGE)
-        m_zoom = ParsePercentage(m_zoomList.GetText());
-    else if (id == IDC_SCREEN_FONT_ZOOM && code == CBN_SELCHANGE)
-        m_zoom = ParsePercentage(m_zoomList.GetSelectedText());
+    else if (id == IDC_SCREEN_FONT_ZOOM && IsChoice(code))
+        m_zoom = ParsePercentage(GetChosenText(m_zoomList, code));
     else if (id == IDC_SCREEN_FONT_ZOOM && code == CBN_KILLFOCUS)
         ShowZoom();
     else
@@ -126,21 +112,12 @@ void ppChooseScreenFont::Apply()
     m_request->Zoom = m_zoom;
 }
 
-uint8_t ppChooseScreenFont::GetCharSetOfStyle()
-{
-    uint8_t charSet = ANSI_CHARSET;
-    for (const FontEnumeration& font : m_fonts.GetFonts(m_face).Fonts) {
-        if (StyleKeyOf(font.LogFont) == m_styleList.Value)
-            charSet = font.LogFont.lfCharSet;
-    }
-    return charSet;
-}
-
 bool ppChooseScreenFont::OnDrawItem(const DRAWITEMSTRUCT& item)
 {
     if (item.CtlID != IDC_SCREEN_FONT_SAMPLE || !(item.itemAction & ODA_DRAWENTIRE))
         return false;
-    LOGFONTW font = MakeLogFont(m_face, GetCharSetOfStyle(), WeightOf(m_styleList.Value), IsItalic(m_styleList.Value));
+    const uint8_t charSet = FindStyleCharSet(m_fonts.GetFonts(m_face), m_styleList.Value);
+    LOGFONTW font = MakeLogFont(m_face, charSet, WeightOf(m_styleList.Value), IsItalic(m_styleList.Value));
     font.lfHeight = SampleFontHeight(item.hDC, m_request->SampleHeight);
     DrawFontSample(item, ZoomFontWidth(item.hDC, font, m_zoom));
     return true;
