@@ -1,0 +1,67 @@
+// Works a dialog's grid of the codes 32 to 255 with the mouse.
+#pragma once
+
+#include "common/ui_session.h"
+#include "pages/fonts/charsets/modify_character_ids.h"
+
+#include <string>
+
+class GridActions {
+public:
+    GridActions(UiSession& ui, const OpenDialog& dialog, int id) : m_ui(ui), m_grid(dialog.Control(id)) {}
+
+    void Click(int code) const
+    {
+        Press(WM_LBUTTONDOWN, CentreOf(code));
+        Press(WM_LBUTTONUP, CentreOf(code));
+    }
+
+    // Both choose "Change Character" from the context menu.
+    [[nodiscard]] OpenDialog OpenCharacter(int code) const
+    {
+        ChooseModify(CentreOf(code));
+        return m_ui.WaitForDialog(IDC_CHARACTER_CODE);
+    }
+    void TryToModifyHeading() const { ChooseModify(MAKELPARAM(2, 2)); }
+
+    void ChangeCharacter(int code, const std::wstring& hexadecimal) const
+    {
+        const OpenDialog editor = OpenCharacter(code);
+        editor.Type(IDC_CHARACTER_CODE, hexadecimal);
+        editor.Click(IDOK);
+        editor.WaitUntilClosed();
+    }
+
+    [[nodiscard]] std::wstring CharacterAt(int code) const
+    {
+        const OpenDialog editor = OpenCharacter(code);
+        const std::wstring character = editor.Text(IDC_CHARACTER);
+        editor.Click(IDCANCEL);
+        editor.WaitUntilClosed();
+        return character;
+    }
+
+private:
+    // With the headings there are 17 columns and 15 rows. The cells are known once they have been drawn.
+    [[nodiscard]] LPARAM CentreOf(int code) const
+    {
+        m_ui.Perform([grid = m_grid] { UpdateWindow(grid); });
+        RECT area;
+        GetClientRect(m_grid, &area);
+        return MAKELPARAM((code % 16 * 2 + 3) * area.right / 34, (code / 16 * 2 - 1) * area.bottom / 30);
+    }
+
+    void Press(UINT message, LPARAM point) const
+    {
+        m_ui.Perform([=, grid = m_grid] { SendMessageW(grid, message, 0, point); });
+    }
+
+    void ChooseModify(LPARAM point) const
+    {
+        Press(WM_RBUTTONDOWN, point);
+        m_ui.WaitForMenu().Choose(IDM_MODIFY_CHARACTER);
+    }
+
+    UiSession& m_ui;
+    HWND m_grid;
+};

@@ -1,0 +1,304 @@
+// Custom fonts: their dialog, and the character sets that are made in it.
+#include "character_grid_actions.h"
+#include "fonts_page_fixture.h"
+#include "pages/fonts/charsets/character_set_ids.h"
+#include "pages/fonts/charsets/custom_font_ids.h"
+#include "pages/fonts/list/optional_font_dialog_ids.h"
+#include "pages/fonts/substitution/screen_font_dialog_ids.h"
+
+#include <array>
+
+class CustomFont : public FontsPageFixture {
+protected:
+    static constexpr const wchar_t* kUnsavedSet = L"Untitled [Other]";
+
+    CustomFont() { m_driver.AddPrinter(kLabel1); }
+
+    static OpenDialog Describe(UiSession& ui, const std::wstring& name, int typeButton)
+    {
+        const OpenDialog dialog = ui.WaitForDialog(IDC_CUSTOM_NAME);
+        dialog.Type(IDC_CUSTOM_NAME, name);
+        dialog.Type(IDC_CUSTOM_FILE_NAME, L"shelf.fnt");
+        dialog.SetCheck(typeButton, true);
+        return dialog;
+    }
+
+    static OpenDialog NewFont(UiSession& ui, const std::wstring& name, int typeButton = IDC_CUSTOM_TRUETYPE)
+    {
+        FontsPage(ui).Command(IDM_NEW_CUSTOM_FONT);
+        return Describe(ui, name, typeButton);
+    }
+
+    static OpenDialog EditFont(UiSession& ui, const std::wstring& name)
+    {
+        const OpenDialog page = FontsPage(ui);
+        page.Select(IDC_FONT_LIST, name);
+        page.Command(IDM_MODIFY_FONT);
+        return ui.WaitForDialog(IDC_CUSTOM_NAME);
+    }
+
+    static OpenDialog OpenSets(UiSession& ui, const OpenDialog& font)
+    {
+        font.Click(IDC_CUSTOM_EDIT_CHARSET);
+        return ui.WaitForDialog(IDC_SET_GRID);
+    }
+
+    // Answers the question about unsaved changes.
+    static OpenDialog NameSet(UiSession& ui, const std::wstring& name)
+    {
+        ui.AnswerMessageBox(IDYES);
+        const OpenDialog naming = ui.WaitForDialog(IDC_NEW_SET_NAME);
+        EXPECT_FALSE(naming.IsEnabled(IDOK));
+        naming.Type(IDC_NEW_SET_NAME, name);
+        SaveScreenshot(naming.Window(), "d_name");
+        naming.Click(IDOK);
+        return naming;
+    }
+
+    static void UseFile(UiSession& ui, const OpenDialog& sets, int command, const std::wstring& name)
+    {
+        sets.Command(command);
+        ui.ChooseFile(ScratchFolder() / (name + L".scs"));
+        WaitUntil([&] { return sets.Text(IDC_SET_ENTRY) == name + L" [Other]"; }, "the file's set");
+    }
+
+    static void Close(const OpenDialog& dialog, int button = IDOK)
+    {
+        dialog.Click(button);
+        dialog.WaitUntilClosed();
+    }
+
+    static void AcceptSheet(UiSession& ui)
+    {
+        ui.WaitForDialog(IDC_FONT_LIST).Click(IDOK);
+        ui.Join();
+    }
+
+    static RegistryKey StoredFont(const std::wstring& name) { return Stored(L"Optional Fonts") / name; }
+    static Texts StoredSets() { return Stored(L"Custom Character Sets").Subkeys(); }
+    static wchar_t StoredCharacter(const RegistryKey& key, int code)
+    {
+        return RecordFrom<std::array<wchar_t, 256>>(key.Binary(L"Encoding Table").value())[code];
+    }
+};
+
+TEST_F(CustomFont, RefusesUnusableNamesAndStoresNumbersWithinTheirLimits)
+{
+    UiSession ui = OpenProperties();
+    OpenDialog font = NewFont(ui, L"  ");
+    font.Click(IDOK);
+    EXPECT_EQ(ui.AnswerMessageBox(IDOK), LocaleText(4453));
+    font.Type(IDC_CUSTOM_NAME, L" Shelf ");
+    font.Type(IDC_CUSTOM_FILE_NAME, L"a b.ttf");
+    font.Click(IDOK);
+    EXPECT_EQ(ui.AnswerMessageBox(IDOK), LocaleText(4451));
+
+    font.Type(IDC_CUSTOM_FILE_NAME, L"shelf.ttf");
+    font.Select(IDC_CUSTOM_CHARSET, L"Greek");
+    font.Select(IDC_CUSTOM_LOCATION, L"Memory Card");
+    font.Click(IDC_CUSTOM_CHOOSE_SCREEN_FONT);
+    const OpenDialog screenFont = ui.WaitForDialog(IDC_SCREEN_FONT_FACE);
+    screenFont.Select(IDC_SCREEN_FONT_FACE, L"Liberation Serif");
+    screenFont.Select(IDC_SCREEN_FONT_STYLE, L"Bold");
+    screenFont.Select(IDC_SCREEN_FONT_ZOOM, L"50%");
+    Close(screenFont);
+    EXPECT_EQ(font.Text(IDC_CUSTOM_SCREEN_FONT), L"Liberation Serif Bold");
+    SaveScreenshot(font.Window(), "d_custom");
+    font.Type(IDC_CUSTOM_HORIZONTAL, L"1%");
+    font.Command(IDOK);  // as Enter does, without leaving the field
+    font.WaitUntilClosed();
+
+    font = NewFont(ui, L"Tiny", IDC_CUSTOM_TRUETYPE);
+    font.Type(IDC_CUSTOM_HORIZONTAL, L"80");
+    font.Click(IDC_CUSTOM_BITMAP);
+    EXPECT_EQ(font.Text(IDC_CUSTOM_HORIZONTAL), L"100%");
+    font.Type(IDC_CUSTOM_SIZE, L"100");
+    font.Focus(IDC_CUSTOM_NAME);
+    EXPECT_EQ(font.Text(IDC_CUSTOM_SIZE), L"72");
+    font.Type(IDC_CUSTOM_SIZE, L"2");
+    font.Command(IDOK);
+    AcceptSheet(ui);
+
+    const RegistryKey shelf = StoredFont(L"Shelf");
+    EXPECT_EQ(shelf.Text(L"File Name"), L"SHELF.TTF");
+    EXPECT_EQ(shelf.Text(L"Character Set"), L"Greek");
+    EXPECT_EQ(shelf.Text(L"Screen Font"), L"Liberation Serif");
+    const std::pair<const wchar_t*, DWORD> numbers[] = {
+        {L"Type", 1},     {L"Category", 1},           {L"Code Page", 1253},        {L"Location", 2},
+        {L"Weight", 700}, {L"Nominal Width", 0x8000}, {L"Horizontal Ratio", 1638},
+    };
+    for (const auto& [name, number] : numbers)
+        EXPECT_EQ(shelf.Number(name), number) << ToUtf8(name);
+    EXPECT_EQ(StoredFont(L"Tiny").Number(L"Base Size"), 30u);
+    EXPECT_EQ(StoredCharacter(StoredFont(L"Tiny"), 0x80), L'\u20AC');
+}
+
+TEST_F(CustomFont, AsksBeforeTakingTheNameOfAnotherFont)
+{
+    UiSession ui = OpenProperties();
+    Close(NewFont(ui, L"AB"));
+    Close(NewFont(ui, L"A*"));
+    Close(EditFont(ui, L"AB"));
+
+    // Through the optional-font dialog nothing is replaced until that is accepted too.
+    FontsPage(ui).Command(IDM_NEW_OPTIONAL_FONT);
+    const OpenDialog optional = ui.WaitForDialog(IDC_PROVIDERS);
+    optional.Select(IDC_PROVIDERS, static_cast<int>(optional.Items(IDC_PROVIDERS).size()) - 1);
+    optional.Click(IDC_OPTIONAL_SETUP);
+    Close(Describe(ui, L"AB", IDC_CUSTOM_TRUETYPE));
+    Close(optional, IDCANCEL);
+
+    const OpenDialog font = EditFont(ui, L"A*");
+    font.Type(IDC_CUSTOM_NAME, L"ab");
+    font.Click(IDOK);
+    EXPECT_EQ(ui.AnswerMessageBox(IDCANCEL), LocaleText(1330));
+    font.Click(IDOK);
+    ui.AnswerMessageBox(IDOK);
+    AcceptSheet(ui);
+    EXPECT_EQ(Stored(L"Optional Fonts").Subkeys(), Texts{L"ab"});
+}
+
+TEST_F(CustomFont, StoresAChangedCharacterInItsSetAndItsTableUnlessCancelled)
+{
+    UiSession ui = OpenProperties();
+    for (const auto& [setName, button] : {std::pair{L"Dropped", IDCANCEL}, {L"Euro", IDOK}}) {
+        const OpenDialog font = NewFont(ui, L"Shelf", IDC_CUSTOM_BITMAP);
+        font.Select(IDC_CUSTOM_CHARSET, L"Western (OEM 850)");
+        const OpenDialog sets = OpenSets(ui, font);
+        GridActions(ui, sets, IDC_SET_GRID).ChangeCharacter('$', L"20AC");
+        EXPECT_EQ(sets.Text(IDC_SET_ENTRY), kUnsavedSet);
+        sets.Select(IDC_SET_ENTRY, kUnsavedSet);
+        SaveScreenshot(sets.Window(), "d_sets");
+        GridActions(ui, sets, IDC_SET_GRID).ChangeCharacter(0xFF, L"2030");
+        sets.Click(IDOK);
+        NameSet(ui, setName);
+        sets.WaitUntilClosed();
+        EXPECT_EQ(font.Text(IDC_CUSTOM_CHARSET), setName + std::wstring(L" [Other]"));
+        SaveScreenshot(font.Window(), "d_custom2");
+        Close(font, button);
+    }
+    EXPECT_EQ(EditFont(ui, L"Shelf").Text(IDC_CUSTOM_CHARSET), L"Euro [Other]");
+    Close(ui.WaitForDialog(IDC_CUSTOM_NAME));
+    AcceptSheet(ui);
+
+    EXPECT_EQ(StoredSets(), Texts{L"Euro [Other]"});
+    EXPECT_EQ(StoredFont(L"Shelf").Number(L"Code Page"), 0u);
+    for (const RegistryKey& key : {StoredFont(L"Shelf"), Stored(L"Custom Character Sets") / L"Euro [Other]"}) {
+        EXPECT_EQ(key.Number(L"Source Code Page"), 850u);
+        EXPECT_EQ(StoredCharacter(key, '$'), L'\u20AC');
+        EXPECT_EQ(StoredCharacter(key, 0x80), L'\u00C7');
+        EXPECT_EQ(StoredCharacter(key, 0xFF), L'\u2030');
+    }
+}
+
+TEST_F(CustomFont, ExportsImportsReplacesAndDeletesSets)
+{
+    UiSession ui = OpenProperties();
+    const OpenDialog font = NewFont(ui, L"Shelf", IDC_CUSTOM_BITMAP);
+    OpenDialog sets = OpenSets(ui, font);
+    sets.Click(IDC_MANAGE_SETS);
+    const OpenMenu menu = ui.WaitForMenu();
+    EXPECT_FALSE(menu.IsEnabled(IDM_DELETE_SET));
+    menu.Dismiss();
+    UseFile(ui, sets, IDM_EXPORT_SET, L"AB");
+    EXPECT_EQ(ReadBytes(ScratchFolder() / L"AB.scs").size(), 330u);
+    UseFile(ui, sets, IDM_EXPORT_SET, L"CD");
+    Close(sets);
+
+    // An unchanged set moves to the end of the list, and is still the one that the font gets.
+    sets = OpenSets(ui, font);
+    UseFile(ui, sets, IDM_IMPORT_SET, L"AB");
+    Close(sets);
+    EXPECT_EQ(font.Text(IDC_CUSTOM_CHARSET), L"AB [Other]");
+
+    sets = OpenSets(ui, font);
+    const GridActions grid(ui, sets, IDC_SET_GRID);
+    grid.ChangeCharacter('A', L"42");
+    sets.Select(IDC_SET_ENTRY, L"CD [Other]");
+    NameSet(ui, L"A*").WaitUntilClosed();
+    EXPECT_EQ(grid.CharacterAt('A'), L"A");
+
+    grid.ChangeCharacter('A', L"43");
+    sets.Select(IDC_SET_ENTRY, L"A* [Other]");
+    const OpenDialog naming = NameSet(ui, L"CD [Other]");
+    ui.AnswerMessageBox(IDNO);
+    naming.Click(IDOK);
+    ui.AnswerMessageBox(IDYES);
+    naming.WaitUntilClosed();
+    EXPECT_EQ(grid.CharacterAt('A'), L"B");
+    sets.Command(IDM_DELETE_SET);
+    ui.AnswerMessageBox(IDYES);
+    EXPECT_EQ(sets.Text(IDC_SET_ENTRY), L"AB [Other]");
+
+    // Changes that are not saved leave the entry that was current at first.
+    grid.ChangeCharacter('A', L"44");
+    sets.Click(IDOK);
+    ui.AnswerMessageBox(IDNO);
+    sets.WaitUntilClosed();
+    Close(font);
+    AcceptSheet(ui);
+    EXPECT_EQ(StoredSets(), (Texts{L"AB [Other]", L"CD [Other]"}));
+    EXPECT_EQ(StoredCharacter(StoredFont(L"Shelf"), 'A'), L'A');
+    EXPECT_EQ(StoredCharacter(Stored(L"Custom Character Sets") / L"CD [Other]", 'A'), L'C');
+}
+
+TEST_F(CustomFont, KeepsUnsavedChangesWhenTheirExportFails)
+{
+    UiSession ui = OpenProperties();
+    const OpenDialog sets = OpenSets(ui, NewFont(ui, L"Shelf", IDC_CUSTOM_BITMAP));
+    const GridActions grid(ui, sets, IDC_SET_GRID);
+    grid.ChangeCharacter('A', L"42");
+
+    const auto path = ScratchFolder() / L"Busy.scs";
+    const UniqueHandle lock(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+    sets.Command(IDM_EXPORT_SET);
+    ui.ChooseFile(path);
+    ui.AnswerMessageBox(IDYES);
+    EXPECT_TRUE(ui.AnswerMessageBox(IDOK).starts_with(L"Sharing violation"));
+    EXPECT_EQ(sets.Text(IDC_SET_ENTRY), kUnsavedSet);
+    EXPECT_EQ(grid.CharacterAt('A'), L"B");
+}
+
+TEST_F(CustomFont, TakesACharacterAsItselfOrAsANumberInEitherBase)
+{
+    UiSession ui = OpenProperties();
+    const OpenDialog sets = OpenSets(ui, NewFont(ui, L"Shelf", IDC_CUSTOM_BITMAP));
+    const GridActions grid(ui, sets, IDC_SET_GRID);
+    const OpenDialog editor = grid.OpenCharacter('A');
+    EXPECT_EQ(editor.Text(IDC_CHARACTER_CODE), L"0041");
+    SaveScreenshot(editor.Window(), "d_char");
+
+    editor.Type(IDC_CHARACTER_CODE, L"ex9");
+    editor.Focus(IDC_CHARACTER);
+    EXPECT_EQ(editor.Text(IDC_CHARACTER), L"\u00E9");
+    EXPECT_EQ(editor.Text(IDC_CHARACTER_CODE), L"00e9");
+    editor.Click(IDC_DECIMAL);
+    editor.Click(IDC_DECIMAL);
+    EXPECT_EQ(editor.Text(IDC_CHARACTER_CODE), L"233");
+    editor.Type(IDC_CHARACTER, L"z");
+    EXPECT_EQ(editor.Text(IDC_CHARACTER_CODE), L"122");
+    editor.Click(IDC_HEXADECIMAL);
+    EXPECT_EQ(editor.Text(IDC_CHARACTER_CODE), L"007A");
+
+    editor.Type(IDC_CHARACTER_CODE, L"");
+    EXPECT_EQ(editor.Text(IDC_CHARACTER), L"");
+    Close(editor);
+    EXPECT_EQ(grid.CharacterAt('A'), L"z");
+}
+
+TEST_F(CustomFont, IsOnlyShownToARestrictedUser)
+{
+    {
+        UiSession ui = OpenProperties();
+        Close(NewFont(ui, L"Shelf", IDC_CUSTOM_BITMAP));
+        AcceptSheet(ui);
+    }
+    RestrictUser();
+    UiSession ui = OpenProperties();
+    const OpenDialog font = EditFont(ui, L"Shelf");
+    EXPECT_EQ(font.Text(IDC_CUSTOM_FILE_NAME), L"SHELF.FNT");
+    for (const int id : {IDC_CUSTOM_NAME, IDC_CUSTOM_TRUETYPE, IDC_CUSTOM_EDIT_CHARSET, IDC_CUSTOM_SIZE})
+        EXPECT_FALSE(font.IsEnabled(id)) << id;
+    Close(font);
+    EXPECT_FALSE(ui.WaitForDialog(IDC_FONT_LIST).IsEnabled(kApplyButton));
+}

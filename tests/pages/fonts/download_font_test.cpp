@@ -1,0 +1,250 @@
+// Downloading fonts: the download dialog, with its storage and subset dialogs, from the Fonts page to the printer.
+#include "character_grid_actions.h"
+#include "common/import_redirection.h"
+#include "fonts/downloaded/font_download_record.h"
+#include "fonts_page_fixture.h"
+#include "pages/fonts/download/download_font_ids.h"
+#include "pages/fonts/download/download_storage_ids.h"
+#include "pages/fonts/download/download_subset_ids.h"
+
+#include <atomic>
+
+class DownloadFont : public FontsPageFixture {
+protected:
+    static OpenDialog OpenDownload(UiSession& ui, int kindButton)
+    {
+        FontsPage(ui).Command(IDM_NEW_DOWNLOADED_FONT);
+        const OpenDialog dialog = ui.WaitForDialog(IDC_DOWNLOAD_FACE);
+        dialog.SetCheck(kindButton, true);
+        dialog.Select(IDC_DOWNLOAD_FACE, L"Liberation Sans");
+        return dialog;
+    }
+
+    static OpenDialog OpenSubset(UiSession& ui, const OpenDialog& download)
+    {
+        download.Click(IDC_DOWNLOAD_SUBSET);
+        return ui.WaitForDialog(IDC_SUBSET_GRID);
+    }
+
+    static void Close(const OpenDialog& dialog, int button)
+    {
+        dialog.Click(button);
+        dialog.WaitUntilClosed();
+    }
+
+    // Presses OK, and returns when the font is listed.
+    static void Send(UiSession& ui, const OpenDialog& download)
+    {
+        Close(download, IDOK);
+        const OpenDialog page = ui.WaitForDialog(IDC_FONT_LIST);
+        WaitUntil([&] { return page.Selection(IDC_FONT_LIST) >= 0; }, "the new font");
+    }
+
+    std::string SentCodes(GlyphOrientation orientation = GlyphOrientation::Upright)
+    {
+        std::string codes;
+        for (const std::string& packet : m_driver.Rendering.EscapeInputs(15013)) {
+            if (const auto glyph = RecordFrom<GlyphHeader>(packet); glyph.Orientation == orientation)
+                codes += static_cast<char>(glyph.Code);
+        }
+        return codes;
+    }
+
+    FontDownloadRecord LastRecord()
+    {
+        return RecordFrom<FontDownloadRecord>(m_driver.Rendering.EscapeInputs(15011).back());
+    }
+
+    LabelPrinter& Printer() { return m_driver.Printers[kLabel1.Name]; }
+};
+
+TEST_F(DownloadFont, SendsOnlyTheChosenSubsetSavesAtOnceAndDeletesFromThePrinter)
+{
+    m_driver.AddPrinter(kLabel1);
+    {
+        UiSession ui = OpenProperties();
+        const OpenDialog download = OpenDownload(ui, IDC_DOWNLOAD_BITMAP);
+        EXPECT_EQ(download.Text(IDC_DOWNLOAD_CODE_PAGE), L"Western (ANSI 1252)");
+        download.Select(IDC_DOWNLOAD_CODE_PAGE, L"Cyrillic (ANSI 1251)");
+        const OpenDialog subset = OpenSubset(ui, download);
+        EXPECT_EQ(GridActions(ui, subset, IDC_SUBSET_GRID).CharacterAt(0xC6), L"\u0416");
+        subset.Select(IDC_SUBSET_LIST, L"Numbers");
+        SaveScreenshot(subset.Window(), "d_subset");
+        Close(subset, IDOK);
+        EXPECT_EQ(download.Text(IDC_DOWNLOAD_CODE_PAGE), L"Numbers");
+        SaveScreenshot(download.Window(), "d_bitmap");
+        Send(ui, download);
+    }
+    EXPECT_EQ(SentCodes(), " ,-.0123456789");
+    EXPECT_EQ(SentCodes(GlyphOrientation::Rotated), " ,-.0123456789");
+    std::string glyphs;
+    for (const std::string& packet : m_driver.Rendering.EscapeInputs(15013))
+        glyphs += packet;
+    EXPECT_EQ(Printer().File('R', "LIBER12R.VF1"), glyphs);
+
+    // The sheet was cancelled.
+    UiSession ui = OpenProperties();
+    const OpenDialog page = FontsPage(ui);
+    page.Select(IDC_FONT_LIST, L"Liberation Sans");
+    page.Command(IDM_DELETE_FONTS);
+    ui.AnswerMessageBox(IDOK);
+    WaitUntil([&] { return page.Selection(IDC_FONT_LIST) < 0; }, "the deletion");
+    EXPECT_EQ(m_driver.Rendering.FinishedDocuments().back(), L"Delete Font");
+    EXPECT_EQ(static_cast<int>(LastRecord().Command), 3);
+    EXPECT_TRUE(Printer().FileNames('R').empty());
+}
+
+TEST_F(DownloadFont, StoresATrueTypeFileUnderTheChosenNameAndRemembersTheLocation)
+{
+    m_driver.AddPrinter(kLabel1);
+    UiSession ui = OpenProperties();
+    const OpenDialog download = OpenDownload(ui, IDC_DOWNLOAD_TRUETYPE);
+    EXPECT_EQ(download.Items(IDC_DOWNLOAD_STYLE), (Texts{L"Regular", L"Italic", L"Bold", L"Bold Italic"}));
+    EXPECT_EQ(download.Items(IDC_DOWNLOAD_CODE_PAGE), Texts{L"Unicode"});
+    EXPECT_FALSE(download.IsEnabled(IDC_DOWNLOAD_SUBSET));
+    EXPECT_FALSE(download.IsVisible(IDC_DOWNLOAD_SIZE));
+    download.Type(IDC_DOWNLOAD_STYLE, L"bold italic");
+    SaveScreenshot(download.Window(), "d_tt");
+
+    download.Click(IDC_DOWNLOAD_STORAGE);
+    const OpenDialog storage = ui.WaitForDialog(IDC_STORAGE_FILE_NAME);
+    SaveScreenshot(storage.Window(), "d_storage");
+    EXPECT_EQ(storage.Text(IDC_STORAGE_FILE_NAME), L"LIBERABI.TTF");
+    EXPECT_FALSE(storage.IsEnabled(IDC_STORAGE_FILE_ID));
+    storage.Type(IDC_STORAGE_FILE_NAME, L"two words");
+    EXPECT_FALSE(storage.IsEnabled(IDOK));
+    storage.Type(IDC_STORAGE_FILE_NAME, L"price");
+    EXPECT_EQ(storage.Text(IDC_STORAGE_FILE_NAME), L"price");
+    storage.Select(IDC_STORAGE_LOCATION, L"Flash Memory");
+    EXPECT_EQ(storage.Text(IDC_STORAGE_FILE_NAME), L"PRICE.TTF");
+    Close(storage, IDOK);
+    Send(ui, download);
+
+    const std::string file = Printer().File('F', "PRICE.TTF").value();
+    EXPECT_EQ(file.size(), LastRecord().DataSize);
+    EXPECT_TRUE(file.starts_with(std::string("\0\1\0\0", 4)));
+    EXPECT_STREQ(LastRecord().FullName, L"Liberation Sans Bold Italic");
+    EXPECT_EQ(OpenDownload(ui, IDC_DOWNLOAD_TRUETYPE).Text(IDC_DOWNLOAD_LOCATION), L"Flash Memory");
+}
+
+TEST_F(DownloadFont, LimitsSizeAndWidthOnAModelThatTakesOnlyBitmaps)
+{
+    AppendModelData("Font.d", "[KEVO2]\r\nDownload.TrueType=false");
+    m_driver.AddPrinter(kLabel1);
+    UiSession ui = OpenProperties();
+    FontsPage(ui).Command(IDM_NEW_DOWNLOADED_FONT);
+    const OpenDialog download = ui.WaitForDialog(IDC_DOWNLOAD_FACE);
+    SaveScreenshot(download.Window(), "d_first");
+    EXPECT_TRUE(download.IsChecked(IDC_DOWNLOAD_BITMAP));
+    EXPECT_FALSE(download.IsEnabled(IDC_DOWNLOAD_TRUETYPE));
+
+    const std::tuple<int, const wchar_t*, const wchar_t*> cases[] = {
+        {IDC_DOWNLOAD_SIZE, L"6600", L"360"},  {IDC_DOWNLOAD_SIZE, L".", L"2"},
+        {IDC_DOWNLOAD_SIZE, L"8.25", L"8.3"},  {IDC_DOWNLOAD_SIZE, L"14.0", L"14"},
+        {IDC_DOWNLOAD_SCALE, L"1%", L"2.5%"},  {IDC_DOWNLOAD_SCALE, L"5000", L"4000%"},
+        {IDC_DOWNLOAD_SCALE, L"66", L"66%"},
+    };
+    for (const auto& [id, typed, shown] : cases) {
+        download.Type(id, typed);
+        download.Focus(IDC_DOWNLOAD_LOCATION);
+        EXPECT_EQ(download.Text(id), shown);
+    }
+
+    // A face that is not installed has no styles, and must not cost the font its weight: "R" in the name.
+    download.Click(IDC_DOWNLOAD_STORAGE);
+    EXPECT_EQ(ui.WaitForDialog(IDC_STORAGE_FILE_NAME).Text(IDC_STORAGE_FILE_NAME), L"ARIAL14R.VF1");
+}
+
+TEST_F(DownloadFont, NamesASelectionAfterItsPresetOrFile)
+{
+    m_driver.AddPrinter(kLabel1);
+    UiSession ui = OpenProperties();
+    const OpenDialog download = OpenDownload(ui, IDC_DOWNLOAD_BITMAP);
+    const OpenDialog subset = OpenSubset(ui, download);
+    const GridActions grid(ui, subset, IDC_SUBSET_GRID);
+
+    subset.Select(IDC_SUBSET_LIST, L"Capital letters");
+    const Texts items = subset.Items(IDC_SUBSET_LIST);
+    grid.Click('7');
+    EXPECT_EQ(subset.Text(IDC_SUBSET_LIST), L"Custom selection");
+    grid.Click('7');
+    EXPECT_EQ(subset.Text(IDC_SUBSET_LIST), L"Capital letters");
+    grid.TryToModifyHeading();
+    EXPECT_EQ(subset.Items(IDC_SUBSET_LIST), items);
+
+    subset.Select(IDC_SUBSET_LIST, L"Numbers");
+    grid.Click('$');
+    grid.ChangeCharacter('$', L"20AC");
+    const auto path = ScratchFolder() / L"Euro.prices.scs";
+    subset.Command(IDM_SAVE_SUBSET);
+    ui.ChooseFile(path);
+    WaitUntil([&] { return subset.Text(IDC_SUBSET_LIST) == L"Euro.prices"; }, "the saved subset");
+    EXPECT_EQ(subset.Items(IDC_SUBSET_LIST).size(), items.size());
+    const std::string saved = ReadBytes(path);
+    EXPECT_EQ(saved.substr(0, 10), std::string("PCP1\x0A\x00\xE4\x04\x00\x10", 10));
+    Close(subset, IDCANCEL);
+    EXPECT_EQ(download.Text(IDC_DOWNLOAD_CODE_PAGE), L"Western (ANSI 1252)");
+
+    const OpenDialog reopened = OpenSubset(ui, download);
+    reopened.Command(IDM_LOAD_SUBSET);
+    ui.ChooseFile(path);
+    WaitUntil([&] { return reopened.Text(IDC_SUBSET_LIST) == L"Euro.prices"; }, "the loaded subset");
+
+    // Neither a short file nor a failed save changes anything.
+    WriteBytes(ScratchFolder() / L"Short.scs", saved.substr(0, 100));
+    reopened.Command(IDM_LOAD_SUBSET);
+    ui.ChooseFile(ScratchFolder() / L"Short.scs");
+    const UniqueHandle lock(CreateFileW((ScratchFolder() / L"Short.scs").c_str(), GENERIC_READ, 0, nullptr,
+                                        OPEN_EXISTING, 0, nullptr));
+    ui.WaitForDialog(IDC_SUBSET_GRID).Command(IDM_SAVE_SUBSET);
+    ui.ChooseFile(ScratchFolder() / L"Short.scs");
+    ui.AnswerMessageBox(IDYES);
+    EXPECT_TRUE(ui.AnswerMessageBox(IDOK).starts_with(L"Sharing violation"));
+    EXPECT_EQ(ui.WaitForDialog(IDC_SUBSET_GRID).Text(IDC_SUBSET_LIST), L"Euro.prices");
+
+    EXPECT_EQ(GridActions(ui, reopened, IDC_SUBSET_GRID).CharacterAt('$'), L"\u20AC");
+    Close(reopened, IDOK);
+    Send(ui, download);
+    EXPECT_EQ(SentCodes(), " $,-.0123456789");
+}
+
+TEST_F(DownloadFont, OffersEachPresetsCharacters)
+{
+    m_driver.AddPrinter(kLabel1);
+    UiSession ui = OpenProperties();
+    const std::string capitals = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    const std::pair<const wchar_t*, std::string> presets[] = {
+        {L"Numbers and symbols", " \"#$%()*+,-./0123456789:<=>"},
+        {L"Capital letters and punctuation", " !\"#&'*,-.:;?" + capitals + "_`"},
+        {L"Capital letters and numbers", " ,-.0123456789" + capitals},
+        {L"Capital letters, numbers and symbols", " !\"#$%&'()*+,-./0123456789:;<=>?" + capitals + "_`"},
+    };
+    std::string expected;
+    for (const auto& [name, codes] : presets) {
+        const OpenDialog download = OpenDownload(ui, IDC_DOWNLOAD_BITMAP);
+        const OpenDialog subset = OpenSubset(ui, download);
+        subset.Select(IDC_SUBSET_LIST, name);
+        Close(subset, IDOK);
+        Send(ui, download);
+        EXPECT_EQ(SentCodes(), expected += codes);
+    }
+    EXPECT_EQ(Printer().FileNames('R').size(), std::size(presets));
+}
+
+TEST_F(DownloadFont, AsksBeforeSendingAFileOfMoreThanTwoMegabytes)
+{
+    m_driver.AddPrinter(kLabel1);
+    std::atomic<DWORD> fileSize = 0x200001;
+    const auto redirection = REDIRECT_IMPORT(
+        m_driver.Module(), GetFontData, [&](auto original, HDC dc, DWORD table, DWORD offset, void* data, DWORD size) {
+            return table == 0 && !data ? fileSize.load() : original(dc, table, offset, data, size);
+        });
+    UiSession ui = OpenProperties();
+    const OpenDialog download = OpenDownload(ui, IDC_DOWNLOAD_TRUETYPE);
+    download.Click(IDOK);
+    EXPECT_TRUE(ui.AnswerMessageBox(IDNO).starts_with(L"The font Liberation Sans takes 2048 KB."));
+    EXPECT_TRUE(download.IsOpen());
+
+    fileSize = 0x200000;
+    Close(download, IDOK);
+}
