@@ -60,7 +60,8 @@ TEST(CharacterSetFile, AppendsASelectionWithTheHighestBitFirst)
 
 TEST(CharacterSetFile, ReadsEntriesFromWhereTheHeaderEnds)
 {
-    for (const std::string& rest : {Words({8, 850}) + WordRun(0, 256), Words({16, 850, 3, 9, 9, 9}) + WordRun(128, 128)}) {
+    for (const std::string& rest :
+         {Words({8, 850}) + WordRun(0, 256), Words({16, 850, 3, 9, 9, 9}) + WordRun(128, 128)}) {
         const CharacterSetFile file = CharacterSetFile::Parse(TextBytes("PCP1" + rest)).value();
         EXPECT_EQ(file.CodePage, 850);
         EXPECT_EQ(file.Table, IdentityTable());

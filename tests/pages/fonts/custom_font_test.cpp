@@ -50,7 +50,6 @@ protected:
         const OpenDialog naming = ui.WaitForDialog(IDC_NEW_SET_NAME);
         EXPECT_FALSE(naming.IsEnabled(IDOK));
         naming.Type(IDC_NEW_SET_NAME, name);
-        SaveScreenshot(naming.Window(), "d_name");
         naming.Click(IDOK);
         return naming;
     }
@@ -103,7 +102,6 @@ TEST_F(CustomFont, RefusesUnusableNamesAndStoresNumbersWithinTheirLimits)
     screenFont.Select(IDC_SCREEN_FONT_ZOOM, L"50%");
     Close(screenFont);
     EXPECT_EQ(font.Text(IDC_CUSTOM_SCREEN_FONT), L"Liberation Serif Bold");
-    SaveScreenshot(font.Window(), "d_custom");
     font.Type(IDC_CUSTOM_HORIZONTAL, L"1%");
     font.Command(IDOK);  // as Enter does, without leaving the field
     font.WaitUntilClosed();
@@ -168,13 +166,11 @@ TEST_F(CustomFont, StoresAChangedCharacterInItsSetAndItsTableUnlessCancelled)
         GridActions(ui, sets, IDC_SET_GRID).ChangeCharacter('$', L"20AC");
         EXPECT_EQ(sets.Text(IDC_SET_ENTRY), kUnsavedSet);
         sets.Select(IDC_SET_ENTRY, kUnsavedSet);
-        SaveScreenshot(sets.Window(), "d_sets");
         GridActions(ui, sets, IDC_SET_GRID).ChangeCharacter(0xFF, L"2030");
         sets.Click(IDOK);
         NameSet(ui, setName);
         sets.WaitUntilClosed();
         EXPECT_EQ(font.Text(IDC_CUSTOM_CHARSET), setName + std::wstring(L" [Other]"));
-        SaveScreenshot(font.Window(), "d_custom2");
         Close(font, button);
     }
     EXPECT_EQ(EditFont(ui, L"Shelf").Text(IDC_CUSTOM_CHARSET), L"Euro [Other]");
@@ -266,7 +262,6 @@ TEST_F(CustomFont, TakesACharacterAsItselfOrAsANumberInEitherBase)
     const GridActions grid(ui, sets, IDC_SET_GRID);
     const OpenDialog editor = grid.OpenCharacter('A');
     EXPECT_EQ(editor.Text(IDC_CHARACTER_CODE), L"0041");
-    SaveScreenshot(editor.Window(), "d_char");
 
     editor.Type(IDC_CHARACTER_CODE, L"ex9");
     editor.Focus(IDC_CHARACTER);

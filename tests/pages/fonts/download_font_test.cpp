@@ -7,6 +7,7 @@
 #include "pages/fonts/download/download_storage_ids.h"
 #include "pages/fonts/download/download_subset_ids.h"
 
+#include <algorithm>
 #include <atomic>
 
 class DownloadFont : public FontsPageFixture {
@@ -69,10 +70,8 @@ TEST_F(DownloadFont, SendsOnlyTheChosenSubsetSavesAtOnceAndDeletesFromThePrinter
         const OpenDialog subset = OpenSubset(ui, download);
         EXPECT_EQ(GridActions(ui, subset, IDC_SUBSET_GRID).CharacterAt(0xC6), L"\u0416");
         subset.Select(IDC_SUBSET_LIST, L"Numbers");
-        SaveScreenshot(subset.Window(), "d_subset");
         Close(subset, IDOK);
         EXPECT_EQ(download.Text(IDC_DOWNLOAD_CODE_PAGE), L"Numbers");
-        SaveScreenshot(download.Window(), "d_bitmap");
         Send(ui, download);
     }
     EXPECT_EQ(SentCodes(), " ,-.0123456789");
@@ -85,7 +84,8 @@ TEST_F(DownloadFont, SendsOnlyTheChosenSubsetSavesAtOnceAndDeletesFromThePrinter
     // The sheet was cancelled.
     UiSession ui = OpenProperties();
     const OpenDialog page = FontsPage(ui);
-    page.Select(IDC_FONT_LIST, L"Liberation Sans");
+    ASSERT_EQ(page.Items(IDC_FONT_LIST).size(), 1u);
+    page.Select(IDC_FONT_LIST, 0);
     page.Command(IDM_DELETE_FONTS);
     ui.AnswerMessageBox(IDOK);
     WaitUntil([&] { return page.Selection(IDC_FONT_LIST) < 0; }, "the deletion");
@@ -104,11 +104,9 @@ TEST_F(DownloadFont, StoresATrueTypeFileUnderTheChosenNameAndRemembersTheLocatio
     EXPECT_FALSE(download.IsEnabled(IDC_DOWNLOAD_SUBSET));
     EXPECT_FALSE(download.IsVisible(IDC_DOWNLOAD_SIZE));
     download.Type(IDC_DOWNLOAD_STYLE, L"bold italic");
-    SaveScreenshot(download.Window(), "d_tt");
 
     download.Click(IDC_DOWNLOAD_STORAGE);
     const OpenDialog storage = ui.WaitForDialog(IDC_STORAGE_FILE_NAME);
-    SaveScreenshot(storage.Window(), "d_storage");
     EXPECT_EQ(storage.Text(IDC_STORAGE_FILE_NAME), L"LIBERABI.TTF");
     EXPECT_FALSE(storage.IsEnabled(IDC_STORAGE_FILE_ID));
     storage.Type(IDC_STORAGE_FILE_NAME, L"two words");
@@ -134,14 +132,13 @@ TEST_F(DownloadFont, LimitsSizeAndWidthOnAModelThatTakesOnlyBitmaps)
     UiSession ui = OpenProperties();
     FontsPage(ui).Command(IDM_NEW_DOWNLOADED_FONT);
     const OpenDialog download = ui.WaitForDialog(IDC_DOWNLOAD_FACE);
-    SaveScreenshot(download.Window(), "d_first");
     EXPECT_TRUE(download.IsChecked(IDC_DOWNLOAD_BITMAP));
     EXPECT_FALSE(download.IsEnabled(IDC_DOWNLOAD_TRUETYPE));
 
     const std::tuple<int, const wchar_t*, const wchar_t*> cases[] = {
-        {IDC_DOWNLOAD_SIZE, L"6600", L"360"},  {IDC_DOWNLOAD_SIZE, L".", L"2"},
-        {IDC_DOWNLOAD_SIZE, L"8.25", L"8.3"},  {IDC_DOWNLOAD_SIZE, L"14.0", L"14"},
-        {IDC_DOWNLOAD_SCALE, L"1%", L"2.5%"},  {IDC_DOWNLOAD_SCALE, L"5000", L"4000%"},
+        {IDC_DOWNLOAD_SIZE, L"6600", L"360"}, {IDC_DOWNLOAD_SIZE, L".", L"2"},
+        {IDC_DOWNLOAD_SIZE, L"8.25", L"8.3"}, {IDC_DOWNLOAD_SIZE, L"14.0", L"14"},
+        {IDC_DOWNLOAD_SCALE, L"1%", L"2.5%"}, {IDC_DOWNLOAD_SCALE, L"5000", L"4000%"},
         {IDC_DOWNLOAD_SCALE, L"66", L"66%"},
     };
     for (const auto& [id, typed, shown] : cases) {
@@ -194,8 +191,8 @@ TEST_F(DownloadFont, NamesASelectionAfterItsPresetOrFile)
     WriteBytes(ScratchFolder() / L"Short.scs", saved.substr(0, 100));
     reopened.Command(IDM_LOAD_SUBSET);
     ui.ChooseFile(ScratchFolder() / L"Short.scs");
-    const UniqueHandle lock(CreateFileW((ScratchFolder() / L"Short.scs").c_str(), GENERIC_READ, 0, nullptr,
-                                        OPEN_EXISTING, 0, nullptr));
+    const UniqueHandle lock(
+        CreateFileW((ScratchFolder() / L"Short.scs").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
     ui.WaitForDialog(IDC_SUBSET_GRID).Command(IDM_SAVE_SUBSET);
     ui.ChooseFile(ScratchFolder() / L"Short.scs");
     ui.AnswerMessageBox(IDYES);
@@ -247,4 +244,32 @@ TEST_F(DownloadFont, AsksBeforeSendingAFileOfMoreThanTwoMegabytes)
 
     fileSize = 0x200000;
     Close(download, IDOK);
+}
+
+TEST_F(DownloadFont, KeepsEveryPresetAndForgetsTheSubsetWithANewCodePage)
+{
+    m_driver.AddPrinter(kLabel1);
+    UiSession ui = OpenProperties();
+    const OpenDialog download = OpenDownload(ui, IDC_DOWNLOAD_BITMAP);
+    const Texts codePages = download.Items(IDC_DOWNLOAD_CODE_PAGE);
+    EXPECT_FALSE(
+        std::ranges::search(codePages, Texts{L"Greek (ANSI 1253)", L"Greek (OEM 737)", L"Greek (OEM 869)"}).empty());
+    OpenDialog subset = OpenSubset(ui, download);
+    subset.Select(IDC_SUBSET_LIST, L"Numbers");
+    Close(subset, IDOK);
+
+    subset = OpenSubset(ui, download);
+    Texts items = subset.Items(IDC_SUBSET_LIST);
+    GridActions(ui, subset, IDC_SUBSET_GRID).ChangeCharacter('0', L"D8");
+    items.push_back(L"Custom selection");
+    EXPECT_EQ(subset.Items(IDC_SUBSET_LIST), items);
+    Close(subset, IDOK);
+    EXPECT_EQ(download.Text(IDC_DOWNLOAD_CODE_PAGE), L"Custom selection");
+    EXPECT_EQ(download.Items(IDC_DOWNLOAD_CODE_PAGE).size(), codePages.size() + 1);
+
+    // The face has no glyph for code 127.
+    download.Select(IDC_DOWNLOAD_CODE_PAGE, L"Greek (OEM 737)");
+    EXPECT_EQ(download.Items(IDC_DOWNLOAD_CODE_PAGE), codePages);
+    Send(ui, download);
+    EXPECT_NE(SentCodes().find("|}~\x80\x81"), std::string::npos);
 }
