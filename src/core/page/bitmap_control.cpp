@@ -53,11 +53,16 @@ void DrawTransparent(HDC dc, HBITMAP bitmap, POINT at, SIZE size)
                       GetPixel(source.Get(), 0, 0));
 }
 
-void RepaintParentBehind(HWND window, RECT area)
+// The parent erases into our context. Were it invalidated instead, it might repaint later and wipe the picture out.
+void DrawParentBackground(HWND window, HDC dc)
 {
     const HWND parent = GetParent(window);
-    MapWindowPoints(window, parent, reinterpret_cast<POINT*>(&area), 2);
-    RedrawWindow(parent, &area, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_NOCHILDREN | RDW_UPDATENOW);
+    POINT position{};
+    MapWindowPoints(window, parent, &position, 1);
+    const int saved = SaveDC(dc);
+    OffsetViewportOrgEx(dc, -position.x, -position.y, nullptr);
+    SendMessageW(parent, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
+    RestoreDC(dc, saved);
 }
 
 void BitmapControlPaint(HWND window, const BitmapControlState& state)
@@ -69,7 +74,7 @@ void BitmapControlPaint(HWND window, const BitmapControlState& state)
     ORect client;
     GetClientRect(window, &client);
     if (state.Transparent)
-        RepaintParentBehind(window, client);
+        DrawParentBackground(window, dc);
 
     if (BITMAP info; GetObjectW(state.Bitmap.Get(), sizeof info, &info)) {
         const SIZE size{info.bmWidth, info.bmHeight};
