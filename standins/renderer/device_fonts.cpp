@@ -63,6 +63,7 @@ std::vector<DeviceFont> SampleDeviceFonts(const std::wstring& printer)
 {
     const std::vector<BYTE> european{ANSI_CHARSET,    EASTEUROPE_CHARSET, RUSSIAN_CHARSET,   GREEK_CHARSET,
                                      TURKISH_CHARSET, BALTIC_CHARSET,     VIETNAMESE_CHARSET};
+    const std::vector<BYTE> latin{ANSI_CHARSET, EASTEUROPE_CHARSET, TURKISH_CHARSET, BALTIC_CHARSET};
     const DeviceFont ocrA{L"Norvik OCR-A", 28, 72, 1, kMonospaced};
     const DeviceFont ocrB{L"Norvik OCR-B", 28, 72, 1, kMonospaced};
 
@@ -73,13 +74,13 @@ std::vector<DeviceFont> SampleDeviceFonts(const std::wstring& printer)
                 {L"Norvik Sans 12", 34},
                 {L"Norvik Sans 24", 68},
                 {L"Norvik Sans Condensed", 0, 42, 1, kProportional, european},
-                {L"Norvik Sans Condensed Bold", 0, 46, 1, kProportional, european},
+                {L"Norvik Sans Condensed Bold", 0, 46, 1, kProportional, latin},
                 ocrA,
                 ocrB};
     }
     if (printer == kLabel3.Name) {
         return {{L"Norvik Sans Unicode", 0, 52, 1, kProportional, european},
-                {L"Norvik Sans Unicode Bold", 0, 56, 1, kProportional, european},
+                {L"Norvik Sans Unicode Bold", 0, 56, 1, kProportional, latin},
                 ocrA,
                 ocrB};
     }
