@@ -6,13 +6,20 @@
 
 void UEdit_Details::Attach(UDialog* dialog, unsigned controlId)
 {
-    constexpr int kValueColumn[] = {80};  // points
-    constexpr int kLeftMargin = 2;        // pixels
+    constexpr int kLeftMargin = 2;  // pixels
 
     UEdit::Attach(dialog, controlId);
-    SetTabStops(kValueColumn);
     SetBackgroundColor(UColor::kLightFace);
     SetLeftMargin(kLeftMargin);
+}
+
+// A new text may bring a new paragraph format, so the tab stop is set each time.
+void UEdit_Details::SetDetails(const OString& text)
+{
+    constexpr int kValueColumn[] = {80};  // points
+
+    SetText(text);
+    SetTabStops(kValueColumn);
 }
 
 void FontDetails::AddLine(unsigned label, const ULocaleString& value)

@@ -14,6 +14,7 @@
 class UEdit_Details : public UEdit {
 public:
     void Attach(UDialog* dialog, unsigned controlId);
+    void SetDetails(const OString& text);
 };
 
 class FontDetails {

@@ -128,11 +128,11 @@ void ppFonts::ShowDetails()
 {
     const std::vector<FontDisplay> selection = GetSelectedRows();
     if (selection.empty())
-        m_details.SetText(LoadString(IDS_LABEL_FONTS_LISTED) + "\t" + OString(m_list.GetItemCount()));
+        m_details.SetDetails(LoadString(IDS_LABEL_FONTS_LISTED) + "\t" + OString(m_list.GetItemCount()));
     else if (selection.size() > 1)
-        m_details.SetText(LoadString(IDS_LABEL_FONTS_SELECTED) + "\t" + OString(selection.size()));
+        m_details.SetDetails(LoadString(IDS_LABEL_FONTS_SELECTED) + "\t" + OString(selection.size()));
     else
-        m_details.SetText(GetDetailsText(selection.front()));
+        m_details.SetDetails(GetDetailsText(selection.front()));
 }
 
 std::vector<FontDisplay> ppFonts::GetSelectedRows() const

@@ -93,7 +93,7 @@ private:
     void NewOptionalFont(const PageEntry& dialog);
     void ShowNewFont(FontRecord font, uint32_t kind);
     void ModifySelectedFont();
-    // Each is true when the font was changed.
+    // Each is true when the user accepted its dialog.
     bool Modify(ResidentFontInfo&) { return false; }
     bool Modify(DownloadedFont&) { return false; }
     bool Modify(DataFont_BarCode&) { return false; }

@@ -46,12 +46,7 @@ CommandResult ppFonts::OnCommand(int id, int code, LPARAM)
 
     m_runningCommand = true;
     const ScopeExit finish([this] { m_runningCommand = false; });
-    const uint32_t checksum = GetStateChecksum();
-    const bool isKnown = RunCommand(id, code);
-    // Even a cancelled dialog may have replaced a font, in a dialog of its own.
-    if (GetStateChecksum() != checksum)
-        InvalidateList();
-    return isKnown ? kHandled : kNotHandled;
+    return RunCommand(id, code) ? kHandled : kNotHandled;
 }
 
 bool ppFonts::RunCommand(int command, int)
@@ -162,11 +157,9 @@ bool ppFonts::Modify(AliasFont& font)
 
 bool ppFonts::Modify(OptionalFontInfo& font)
 {
-    const OptionalFontInfo before = font;
-    const bool accepted = font.IsCustom()
-                              ? RunFontDialogOnCopy(*this, kCustomFontDialog, ObjectName::kOptionalFont, font)
-                              : EditOptionalFontStorage(*this, m_downloadOptions, font);
-    return accepted && font != before;
+    if (font.IsCustom())
+        return RunFontDialogOnCopy(*this, kCustomFontDialog, ObjectName::kOptionalFont, font);
+    return EditOptionalFontStorage(*this, m_downloadOptions, font);
 }
 
 void ppFonts::DeleteSelectedFonts()

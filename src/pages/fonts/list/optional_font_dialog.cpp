@@ -207,7 +207,7 @@ void ppOptionalFont::SetDetails(const OString& text, bool isWarning)
     else
         format.dwEffects = CFE_AUTOCOLOR;
 
-    m_details.SetText(text);
+    m_details.SetDetails(text);
     m_details.SetCharFormat(format, SCF_ALL);
 }
 

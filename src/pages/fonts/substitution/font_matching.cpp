@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <limits>
 #include <numeric>
+#include <optional>
 #include <set>
-#include <vector>
 
 namespace {
 

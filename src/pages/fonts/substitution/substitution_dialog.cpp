@@ -1,5 +1,6 @@
 // The dialog that has a Windows font printed with one of the printer's, and the one for the proportions of that font.
 #include "pages/fonts/font_dialogs.h"
+#include "pages/fonts/font_numbers.h"
 #include "pages/fonts/font_sample.h"
 #include "pages/fonts/font_style.h"
 #include "pages/fonts/substitution/alias_dialogs_ids.h"
@@ -120,16 +121,13 @@ void ppFontSubstitution::UpdateControls(bool all)
 {
     if (!all)
         return;
-    m_faceList.SelectString(m_font->SourceName);
+    // A face that is not installed here is in neither list, and is named all the same.
+    SelectOrShowText(m_faceList, m_font->SourceName);
     FillStyleList();
+    if (m_styleList.GetCount() == 0)
+        m_styleList.SetText(GetStyleName(*this, GetStyle()));
     m_printerFontList.SelectString(m_font->TargetName);
     m_sample.Invalidate();
-
-    // A face that is not installed here is in neither list, and is named all the same.
-    if (m_faceList.GetCurSel() < 0)
-        m_faceList.SetText(m_font->SourceName);
-    if (m_styleList.GetCurSel() < 0)
-        m_styleList.SetText(GetStyleName(*this, GetStyle()));
 }
 
 void ppFontSubstitution::SetStyle(StyleKey style)
