@@ -35,6 +35,22 @@ protected:
         return rows;
     }
 
+    static void NotifyFromList(UiSession& ui, const OpenDialog& page, UINT code, int column = 0)
+    {
+        ui.Perform([list = page.Control(IDC_FONT_LIST), code, column] {
+            NMLISTVIEW notification{};
+            notification.hdr = {list, IDC_FONT_LIST, code};
+            notification.iSubItem = column;
+            SendMessageW(GetParent(list), WM_NOTIFY, IDC_FONT_LIST, reinterpret_cast<LPARAM>(&notification));
+        });
+    }
+
+    static OpenMenu DropDown(UiSession& ui, const OpenDialog& page, int button)
+    {
+        page.Click(button);
+        return ui.WaitForMenu();
+    }
+
     static void StoreSubstitution(const std::wstring& face, const std::wstring& printerFont)
     {
         StoreMapping(Stored(L"Font Substitutions") / face, face, printerFont);

@@ -1,0 +1,232 @@
+// The substitution and alias dialogs.
+#include "fonts_page_fixture.h"
+#include "pages/fonts/font_ids.h"
+#include "pages/fonts/substitution/alias_dialogs_ids.h"
+
+#include <algorithm>
+
+namespace {
+
+class FontMapping : public FontsPageFixture {
+protected:
+    using Origin = DeviceFont::Origin;
+
+    static constexpr DWORD kWholeRatio = 0x10000;
+
+    FontMapping() { m_driver.AddPrinter(kLabel1); }
+
+    void GivePrinter(std::vector<DeviceFont> fonts)
+    {
+        m_driver.Rendering.SetDeviceFonts(kLabel1.Name, std::move(fonts));
+    }
+
+    static RegistryKey Substitution(const std::wstring& name) { return Stored(L"Font Substitutions") / name; }
+
+    static OpenDialog Run(UiSession& ui, const OpenDialog& page, int command)
+    {
+        page.Command(command);
+        return ui.WaitForDialog(IDC_PRINTER_FONT);
+    }
+
+    static OpenDialog Edit(UiSession& ui, const OpenDialog& page, const std::wstring& row)
+    {
+        page.Select(IDC_FONT_LIST, row);
+        return Run(ui, page, IDM_MODIFY_FONT);
+    }
+
+    static OpenDialog Proportions(UiSession& ui, const OpenDialog& dialog)
+    {
+        dialog.Click(IDC_PROPORTIONS);
+        return ui.WaitForDialog(IDC_HORIZONTAL_RATIO);
+    }
+
+    // A scalable printer font with the family and all character sets of a Windows face.
+    static DeviceFont TwinOf(const std::wstring& face)
+    {
+        DeviceFont twin{.Face = L"Twin", .CharSets = {}};
+        LOGFONTW pattern{.lfCharSet = DEFAULT_CHARSET};
+        face.copy(pattern.lfFaceName, face.size());
+        const auto note = [](const LOGFONTW* font, const TEXTMETRICW*, DWORD, LPARAM context) {
+            auto& twin = *reinterpret_cast<DeviceFont*>(context);
+            twin.PitchAndFamily = font->lfPitchAndFamily;
+            twin.CharSets.push_back(font->lfCharSet);
+            return TRUE;
+        };
+        EnumFontFamiliesExW(ScopedWindowDC().Get(), &pattern, note, reinterpret_cast<LPARAM>(&twin), 0);
+        return twin;
+    }
+};
+
+TEST_F(FontMapping, ProposesThePrinterFontWithTheLowestPenalty)
+{
+    // Each is worse than the one before it.
+    std::vector<DeviceFont> fonts(9, TwinOf(L"Liberation Serif"));
+    fonts[1].Widening = 2;
+    fonts[2].BitmapHeight = fonts[3].BitmapHeight = 24;
+    fonts[3].Widening = 2;
+    fonts[4].PitchAndFamily = FF_SCRIPT;
+    std::erase(fonts[5].CharSets, ANSI_CHARSET);
+    std::erase(fonts[6].CharSets, GREEK_CHARSET);
+    fonts[7].Kind = Origin::BarCode;
+    fonts[8].Kind = Origin{};
+    for (size_t rank = 0; rank < fonts.size(); ++rank)
+        fonts[rank].Face = L"Rank " + std::to_wstring(rank);
+
+    UiSession ui = OpenProperties();
+    const OpenDialog page = FontsPage(ui);
+    for (; fonts.size() > 1; fonts.erase(fonts.begin())) {
+        GivePrinter(fonts);
+        const OpenDialog dialog = Run(ui, page, IDM_NEW_SUBSTITUTION);
+        dialog.Select(IDC_REPLACED_FACE, L"Liberation Serif");
+        EXPECT_EQ(dialog.Text(IDC_PRINTER_FONT), fonts.front().Face);
+        dialog.Click(IDCANCEL);
+    }
+    EXPECT_TRUE(Rows(page).empty());
+}
+
+TEST_F(FontMapping, StoresANewSubstitutionWithItsStyleAndMeasuredRatio)
+{
+    // Every character of Liberation Mono is 0.6 em wide.
+    GivePrinter({{.Face = L"Norvik Narrow", .WidthPercent = 30}});
+    for (const int button : {IDCANCEL, IDOK}) {
+        UiSession ui = OpenProperties();
+        const OpenDialog page = FontsPage(ui);
+        const OpenDialog dialog = Run(ui, page, IDM_NEW_SUBSTITUTION);
+        EXPECT_EQ(dialog.Text(IDC_REPLACED_FACE), L"Arial");
+        EXPECT_EQ(dialog.Text(IDC_PRINTER_FONT), L"Norvik Narrow");
+
+        dialog.Type(IDC_REPLACED_FACE, L" liberation MONO ");
+        EXPECT_EQ(dialog.Items(IDC_REPLACED_STYLE), (Texts{L"Regular", L"Italic", L"Bold", L"Bold Italic"}));
+        dialog.Select(IDC_REPLACED_STYLE, L"Bold Italic");
+        dialog.Click(IDOK);
+        EXPECT_EQ(Rows(page), Texts{L"Liberation Mono Bold Italic|Substitution|Narrow"});
+        EXPECT_TRUE(page.IsEnabled(kApplyButton));
+        page.Click(button);
+        ui.Join();
+        EXPECT_EQ(Stored(L"Font Substitutions").Subkeys().size(), button == IDOK ? 1u : 0u);
+    }
+
+    const RegistryKey stored = Substitution(L"Liberation Mono Bold Italic");
+    EXPECT_EQ(stored.Text(L"Source Name"), L"Liberation Mono");
+    EXPECT_EQ(stored.Text(L"Target Name"), L"Norvik Narrow");
+    EXPECT_EQ(stored.Number(L"Weight"), 700u);
+    EXPECT_EQ(stored.Flag(L"Italic"), true);
+    EXPECT_NEAR(stored.Number(L"Scale X").value_or(0), 2 * kWholeRatio, kWholeRatio / 50);
+    EXPECT_EQ(stored.Number(L"Scale Y"), kWholeRatio);
+}
+
+TEST_F(FontMapping, LimitsTypedRatiosAndMeasuresAgainOnRequest)
+{
+    GivePrinter({{.Face = L"No Width", .WidthPercent = 0}});
+    StoreSubstitution(L"Liberation Sans", L"No Width");
+    UiSession ui = OpenProperties();
+    const OpenDialog page = FontsPage(ui);
+    const OpenDialog dialog = Edit(ui, page, L"Liberation Sans");
+
+    OpenDialog proportions = Proportions(ui, dialog);
+    proportions.Type(IDC_HORIZONTAL_RATIO, L"150 %");
+    proportions.Type(IDC_VERTICAL_RATIO, L"1");
+    EXPECT_EQ(proportions.Text(IDC_HORIZONTAL_RATIO), L"150%");
+    proportions.PressKey(IDC_VERTICAL_RATIO, VK_RETURN);
+    proportions.WaitUntilClosed();
+
+    proportions = Proportions(ui, dialog);
+    proportions.Click(IDC_MEASURE_RATIO);
+    EXPECT_EQ(proportions.Text(IDC_HORIZONTAL_RATIO), L"100%");
+    EXPECT_EQ(proportions.Text(IDC_VERTICAL_RATIO), L"100%");
+    proportions.Click(IDCANCEL);
+    dialog.Click(IDOK);
+    EXPECT_TRUE(page.Text(IDC_FONT_DETAILS).ends_with(L"Horizontal ratio:\t150%\r\nVertical ratio:\t2.5%"));
+}
+
+TEST_F(FontMapping, KeepsTheStyleOfAFaceThatIsNotInstalledAndOtherwiseTakesTheNearest)
+{
+    StoreSubstitution(L"Absent Semibold Italic", L"Norvik Sans 8");
+    const RegistryKey stored = Substitution(L"Absent Semibold Italic");
+    stored.SetText(L"Source Name", L"Absent");
+    stored.SetNumber(L"Weight", FW_SEMIBOLD);
+    stored.SetFlag(L"Italic", true);
+    UiSession ui = OpenProperties();
+    const OpenDialog page = FontsPage(ui);
+
+    Edit(ui, page, L"Absent Semibold Italic").Click(IDOK);
+    EXPECT_EQ(page.Items(IDC_FONT_LIST), Texts{L"Absent Semibold Italic"});
+    EXPECT_FALSE(page.IsEnabled(kApplyButton));
+
+    const OpenDialog dialog = Edit(ui, page, L"Absent Semibold Italic");
+    dialog.Select(IDC_REPLACED_FACE, L"Liberation Sans");
+    dialog.Click(IDOK);
+    EXPECT_EQ(page.Items(IDC_FONT_LIST), Texts{L"Liberation Sans Italic"});
+}
+
+TEST_F(FontMapping, AsksBeforeTakingTheNameOfAnotherFontOfItsKind)
+{
+    StoreSubstitution(L"Liberation Sans", L"Old");
+    StoreAlias(L"Shelf", L"Old");
+    StoreAlias(L"Price", L"Norvik Sans 8");
+    UiSession ui = OpenProperties();
+    const OpenDialog page = FontsPage(ui);
+    const auto acceptAtSecondTry = [&](const OpenDialog& dialog) {
+        for (const int answer : {IDCANCEL, IDOK}) {
+            dialog.Click(IDOK);
+            EXPECT_EQ(ui.AnswerMessageBox(answer), LocaleText(IDS_REPLACE_FONT));
+        }
+        dialog.WaitUntilClosed();
+    };
+
+    OpenDialog dialog = Edit(ui, page, L"Price");
+    dialog.Type(IDC_ALIAS_NAME, L"SHELF");
+    acceptAtSecondTry(dialog);
+
+    dialog = Run(ui, page, IDM_NEW_SUBSTITUTION);
+    dialog.Select(IDC_REPLACED_FACE, L"Liberation Sans");
+    dialog.Select(IDC_PRINTER_FONT, L"Norvik OCR-A");
+    acceptAtSecondTry(dialog);
+    EXPECT_EQ(Rows(page), (Texts{L"Liberation Sans|Substitution|OCR-A", L"SHELF|Alias|Sans 8"}));
+
+    dialog = Edit(ui, page, L"SHELF");
+    dialog.Type(IDC_ALIAS_NAME, L"Liberation Sans");
+    dialog.Click(IDOK);
+    EXPECT_EQ(Rows(page), (Texts{L"Liberation Sans|Alias|Sans 8", L"Liberation Sans|Substitution|OCR-A"}));
+}
+
+TEST_F(FontMapping, AliasTakesAnUnstretchedTextFontAndTheProportionsThatSuitIt)
+{
+    GivePrinter({{L"Bitmap", 24},
+                 {.Face = L"Scalable", .Kind = Origin::Downloaded},
+                 {.Face = L"Wide Bitmap", .BitmapHeight = 24, .Widening = 2},
+                 {.Face = L"Wide Scalable", .Widening = 2},
+                 {.Face = L"Bars", .Kind = Origin::BarCode}});
+    UiSession ui = OpenProperties();
+    const OpenDialog page = FontsPage(ui);
+    const OpenDialog dialog = Run(ui, page, IDM_NEW_ALIAS);
+    EXPECT_TRUE(std::ranges::is_permutation(dialog.Items(IDC_PRINTER_FONT), Texts{L"Bitmap", L"Scalable"}));
+    EXPECT_EQ(dialog.Selection(IDC_PRINTER_FONT), 0);
+
+    dialog.Select(IDC_PRINTER_FONT, L"Scalable");
+    OpenDialog proportions = Proportions(ui, dialog);
+    EXPECT_FALSE(proportions.IsEnabled(IDC_OFFER_AS_SCALABLE));
+    EXPECT_FALSE(proportions.IsEnabled(IDC_HORIZONTAL_RATIO));
+    proportions.Type(IDC_NOMINAL_WIDTH, L"80");
+    proportions.Click(IDOK);
+
+    dialog.Select(IDC_PRINTER_FONT, L"Bitmap");
+    proportions = Proportions(ui, dialog);
+    EXPECT_EQ(proportions.Text(IDC_NOMINAL_WIDTH), L"100%");
+    EXPECT_FALSE(proportions.IsEnabled(IDC_NOMINAL_WIDTH));
+    proportions.Click(IDC_OFFER_AS_SCALABLE);
+    proportions.Type(IDC_NOMINAL_WIDTH, L"50");
+    proportions.Type(IDC_VERTICAL_RATIO, L"9999");
+    proportions.Click(IDOK);
+    dialog.Click(IDOK);
+    page.Click(kApplyButton);
+
+    const RegistryKey stored = Stored(L"Alias Fonts") / LocaleText(IDS_NEW_ALIAS_NAME);
+    EXPECT_EQ(stored.Text(L"Target Name"), L"Bitmap");
+    EXPECT_EQ(stored.Number(L"Enumeration Method"), 1u);
+    EXPECT_EQ(stored.Number(L"Nominal Width"), kWholeRatio / 2);
+    EXPECT_EQ(stored.Number(L"Scale X"), kWholeRatio);
+    EXPECT_EQ(stored.Number(L"Scale Y"), 40 * kWholeRatio);
+}
+
+}  // namespace
