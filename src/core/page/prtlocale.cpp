@@ -3,6 +3,7 @@
 
 #include "core/page/activation_context.h"
 #include "core/page/bitmap_control.h"
+#include "core/page/known_languages.h"
 #include "core/page/language_ids.h"
 #include "foundation/code_pages.h"
 #include "model/printer_model.h"
@@ -25,38 +26,6 @@ constexpr int kLanguageCodeLength = 3;
 // The ANSI code pages that have the copyright, trademark and registered signs.
 constexpr unsigned kFirstCodePageWithSymbols = 1250;
 constexpr unsigned kLastCodePageWithSymbols = 1258;
-
-struct KnownLanguage {
-    const char* Code;
-    unsigned CodePage;
-    unsigned WarningCaptionId = 0;  // for a language that needs a script of its own
-};
-
-constexpr KnownLanguage kKnownLanguages[] = {
-    {"enu", 1252},
-    {"fra", 1252},
-    {"deu", 1252},
-    {"ita", 1252},
-    {"esp", 1252},
-    {"ptb", 1252},
-    {"chs", 936, IDS_LANGUAGE_CHINESE_SIMPLIFIED},
-    {"cht", 950, IDS_LANGUAGE_CHINESE_TRADITIONAL},
-    {"jpn", 932, IDS_LANGUAGE_JAPANESE},
-    {"fin", 1252},
-    {"dan", 1252},
-    {"sve", 1252},
-    {"nor", 1252},
-    {"nld", 1252},
-    {"ptg", 1252},
-    {"csy", 1250, IDS_LANGUAGE_CZECH},
-    {"plk", 1250, IDS_LANGUAGE_POLISH},
-    {"kor", 949, IDS_LANGUAGE_KOREAN},
-    {"tha", 874, IDS_LANGUAGE_THAI},
-    {"hun", 1250, IDS_LANGUAGE_HUNGARIAN},
-    {"ell", 1253, IDS_LANGUAGE_GREEK},
-    {"trk", 1254, IDS_LANGUAGE_TURKISH},
-    {"rus", 1251, IDS_LANGUAGE_RUSSIAN},
-};
 
 const KnownLanguage* FindLanguage(const OString& code)
 {
@@ -158,8 +127,8 @@ void prtlocale::WarnLanguageChange(HWND parent, const OString& language)
 {
     EnsureLoaded();
     const KnownLanguage* known = FindLanguage(language);
-    if (known && known->WarningCaptionId && language == known->Code && language != m_systemLanguage) {
-        const OString caption = LoadString(known->WarningCaptionId);
+    if (known && known->NeedsOwnScript && language == known->Code && language != m_systemLanguage) {
+        const OString caption = LoadString(known->NameId);
         if (MessageBoxW(parent, LoadString(IDS_LANGUAGE_WARNING).WideStr(), caption.WideStr(), MB_OKCANCEL) != IDOK)
             return;
     }
