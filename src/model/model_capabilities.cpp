@@ -2,6 +2,7 @@
 #include "model/model_capabilities.h"
 
 #include "model/printer_model_data.h"
+#include "model/printer_specifications.h"
 #include "model/word_table.h"
 #include "settings/driver_setting_keys.h"
 #include "settings/driver_settings.h"
@@ -311,4 +312,20 @@ ModelCapabilities PrinterModelData::Build()
     ReadManufacturerTable(*this, model);
     ApplyDriverSettings(DriverSettings(m_registry), model);
     return model;
+}
+
+PrinterSpecifications ReadModelSpecifications(const PrinterInfo& printer)
+{
+    PrinterModelData data;
+    data.Attach(printer.PrinterName, printer.DriverName, printer.FamilyCode, printer.EditionCode);
+    ModelCapabilities model{};
+    ReadModelTable(data, model);
+    return {.XResolution = model.Resolutions.front().X,
+            .YResolution = model.Resolutions.front().Y,
+            .PrintableWidth = model.PrintableWidth.GetMicrometers(),
+            .Tracking = static_cast<int>(model.Tracking),
+            .MinimumPageWidth = model.MinimumWidth.GetMicrometers(),
+            .MaximumPageWidth = model.MaximumWidth.GetMicrometers(),
+            .MinimumPageLength = model.MinimumLength.GetMicrometers(),
+            .MaximumPageLength = model.MaximumLength.GetMicrometers()};
 }
