@@ -1,0 +1,168 @@
+// The connection page of the network set-up sheet.
+#include "pages/driver/network/setup_connection.h"
+
+#include "core/prtui.h"
+#include "foundation/arithmetic.h"
+#include "foundation/crc32.h"
+#include "pages/driver/driver_ids.h"
+#include "pages/driver/network/setup_connection_ids.h"
+#include "pages/driver/report/component_versions.h"
+#include "services/host_address.h"
+#include "settings/printer_info.h"
+
+#include <algorithm>
+#include <string_view>
+#include <utility>
+
+namespace {
+
+constexpr int kHighestTcpPort = 65535;
+constexpr int kMostRetries = 10'000;
+constexpr int kLongestConnectionTimeout = 1'440'000;  // milliseconds
+
+constexpr int kReportTabStops[] = {80};  // points
+constexpr int kReportMargin = 2;         // pixels
+
+// The monitor answers each element in place, so the reply is a list in the same order.
+constexpr std::string_view kVersionAndSystemQuery = "<state name='Monitor Version' action='get' />;"
+                                                    "<state name='OS' action='get' />&#0;";
+enum VersionReplyItem { kMonitorVersionItem, kSystemItem, kVersionReplyItemCount };
+
+unsigned ConnectionNameOf(XpmlResult result)
+{
+    switch (result) {
+    case XpmlResult::NoAnswer: return IDS_NOT_CONNECTED;
+    case XpmlResult::Network: return IDS_CONNECTION_NETWORK;
+    default: return IDS_CONNECTION_LOCAL;
+    }
+}
+
+ULocaleString DescribeWinsock()
+{
+    constexpr const char* kComponent = "Winsock";
+    if (!IsComponentPresent(kComponent, kAnyVersion))
+        return IDS_NOT_INSTALLED;
+    return GetComponentVersionText(kComponent);
+}
+
+}  // namespace
+
+ppNetworkSetup_Connection::ppNetworkSetup_Connection()
+    : m_fields{{
+          {IDC_TCP_PORT, IDC_TCP_PORT_LABEL, &NetworkSetupRecord::TcpPort, 1, kHighestTcpPort},
+          {IDC_CONNECTION_RETRIES, IDC_CONNECTION_RETRIES_LABEL, &NetworkSetupRecord::Retries, 0, kMostRetries},
+          {IDC_CONNECTION_TIMEOUT, IDC_CONNECTION_TIMEOUT_LABEL, &NetworkSetupRecord::Timeout, 1,
+           kLongestConnectionTimeout},
+      }}
+{}
+
+void ppNetworkSetup_Connection::Init()
+{
+    prtpage::Init();
+    const PortMonitorState& monitor = GetOwner().GetPortMonitorState();
+    m_record = NamedObjects().Find<NetworkSetupRecord>(NetworkSetupRecord::kName);
+    m_record->TcpPort = monitor.GetTcpPort();
+    m_record->Timeout = monitor.GetConnectionTimeout();
+    m_record->Retries = monitor.GetConnectionRetries();
+
+    for (Field& field : m_fields)
+        field.Control.Attach(this, field.Id);
+    m_report.Attach(this, IDC_CONNECTION_REPORT);
+    m_report.SetTabStops(kReportTabStops);
+    m_report.SetBackgroundColor(UColor::kLightFace);
+    m_report.SetLeftMargin(kReportMargin);
+}
+
+void ppNetworkSetup_Connection::UpdateControls(bool all)
+{
+    if (std::exchange(m_fieldsDirty, false) || all)
+        ShowFields();
+    if (all)
+        m_report.SetText(BuildConnectionReport());
+}
+
+void ppNetworkSetup_Connection::ShowFields()
+{
+    const bool usesTcp = !m_record->TcpDisabled && !GetOwner().GetPortMonitorState().IsBidiDisabled();
+    for (Field& field : m_fields) {
+        field.Control.SetRange(field.Minimum, field.Maximum);
+        field.Control.Enable(usesTcp);
+        EnableControl(field.LabelId, usesTcp);
+        if (usesTcp)
+            field.Control.SetInt(m_record->*field.Value);
+        else
+            field.Control.SetText("");
+    }
+}
+
+CommandResult ppNetworkSetup_Connection::OnCommand(int id, int code, LPARAM)
+{
+    const auto field = std::ranges::find(m_fields, id, &Field::Id);
+    if (field == m_fields.end() || IsRefreshing())
+        return kNotHandled;
+    switch (code) {
+    case EN_UPDATE:
+        m_record->*field->Value = Clamp(field->Control.GetInt(), field->Minimum, field->Maximum);
+        return kHandled;
+    case EN_KILLFOCUS: m_fieldsDirty = true; return kHandled;
+    default: return kNotHandled;
+    }
+}
+
+void ppNetworkSetup_Connection::Apply()
+{
+    PortMonitorState& monitor = GetOwner().GetPortMonitorState();
+    monitor.SetTcpPort(m_record->TcpPort);
+    monitor.SetConnectionTimeout(m_record->Timeout);
+    monitor.SetConnectionRetries(m_record->Retries);
+    prtpage::Apply();
+}
+
+uint32_t ppNetworkSetup_Connection::GetStateChecksum()
+{
+    OCrc32 checksum;
+    for (const Field& field : m_fields)
+        checksum.Add(m_record->*field.Value);
+    return checksum.GetValue();
+}
+
+// ---- The report
+
+OString ppNetworkSetup_Connection::BuildConnectionReport()
+{
+    Bytes reply;
+    const XpmlResult result = GetOwner().GetPortMonitorState().SendQueryWithReply(kVersionAndSystemQuery, reply);
+    const bool answered = result != XpmlResult::NoAnswer;
+
+    OString report = ReportLine(IDS_LABEL_NETWORK_ROLE, GetRegistry().HasServer ? IDS_CLIENT : IDS_SERVER);
+    report += ReportLine(IDS_LABEL_STATUS, answered ? IDS_MONITOR_RUNNING : IDS_MONITOR_NOT_RESPONDING);
+    report += ReportLine(IDS_LABEL_CONNECTION, ConnectionNameOf(result));
+    if (result == XpmlResult::Network)
+        report += ReportLine(IDS_LABEL_TCP_PORT, OString(m_record->TcpPort));
+    if (answered) {
+        report += DescribeServer(StringFromUtf8(AsText(reply)));
+        report += ReportLine(IDS_LABEL_WINSOCK, DescribeWinsock());
+    }
+    return report;
+}
+
+OString ppNetworkSetup_Connection::DescribeServer(const OString& reply) const
+{
+    const PrinterInfo printer(GetPrinterName());
+    OString lines = ReportLine(IDS_LABEL_SERVER_NAME, printer.ServerName);
+    if (const OString address = ResolveHostAddress(printer.ServerName); !address.IsEmpty())
+        lines += ReportLine(IDS_LABEL_SERVER_ADDRESS, address);
+    if (printer.Attributes & PRINTER_ATTRIBUTE_SHARED)
+        lines += ReportLine(IDS_LABEL_SHARE_NAME, printer.ShareName);
+
+    const OStringArray items = SplitString(reply, ";");
+    const bool complete = items.GetCount() >= kVersionReplyItemCount;
+    lines += ReportLine(IDS_LABEL_SERVER_SYSTEM, complete ? items[kSystemItem] : OString());
+    lines += ReportLine(IDS_LABEL_MONITOR_VERSION, complete ? items[kMonitorVersionItem] : OString());
+    return lines;
+}
+
+OString ppNetworkSetup_Connection::ReportLine(unsigned labelId, const ULocaleString& value) const
+{
+    return LoadString(labelId) + ":\t" + value.Resolve(this) + "\r\n";
+}

@@ -1,0 +1,42 @@
+// The page for the port, the retries and the time-out with which the port monitor is reached, and for how that goes.
+#pragma once
+
+#include "core/page/prtpage.h"
+#include "pages/driver/network/setup_record.h"
+#include "toolkit/edit.h"
+
+#include <array>
+
+class ppNetworkSetup_Connection : public prtpage {
+public:
+    ppNetworkSetup_Connection();
+
+protected:
+    void Init() override;
+    void UpdateControls(bool all) override;
+    CommandResult OnCommand(int id, int code, LPARAM parameter) override;
+    void Apply() override;
+    [[nodiscard]] uint32_t GetStateChecksum() override;
+    [[nodiscard]] const char* GetHelpTopic() const override { return "/base/NetworkSetup_Connection.html"; }
+
+private:
+    struct Field {
+        int Id;
+        int LabelId;
+        int NetworkSetupRecord::*Value;
+        int Minimum;
+        int Maximum;
+        UEdit Control{};
+    };
+
+    void ShowFields();
+    // Asks the port monitor, and waits for its answer.
+    [[nodiscard]] OString BuildConnectionReport();
+    [[nodiscard]] OString DescribeServer(const OString& reply) const;
+    [[nodiscard]] OString ReportLine(unsigned labelId, const ULocaleString& value) const;
+
+    std::array<Field, 3> m_fields;
+    UEdit m_report;
+    NetworkSetupRecord* m_record = nullptr;
+    bool m_fieldsDirty = false;
+};
