@@ -22,3 +22,9 @@
 {
     return printerName + ":StatusMonitoring";
 }
+
+// The status monitor registers this one, from its own process.
+[[nodiscard]] inline OString StatusWindowName(const OString& printerName)
+{
+    return printerName + ":Status";
+}

@@ -1,0 +1,15 @@
+// The page for the time-outs and polling intervals with which the port monitor asks for the printer's status.
+#pragma once
+
+#include "pages/driver/status/status_sheet_page.h"
+
+class ppStatusMonitoring_Communication : public StatusSheetPage {
+protected:
+    void UpdateControls(bool all) override;
+    CommandResult OnCommand(int id, int code, LPARAM parameter) override;
+    [[nodiscard]] uint32_t GetStateChecksum() override;
+    [[nodiscard]] const char* GetHelpTopic() const override { return "/base/StatusMonitoring_Communication.html"; }
+
+private:
+    int m_leftField = 0;  // the id of a field that has just lost the focus, and must show what was made of its text
+};

@@ -1,0 +1,12 @@
+// The controls of the status page.
+#pragma once
+
+#define IDC_SHOW_ON_ERROR 653
+#define IDC_SHOW_ICON 654
+#define IDC_STATUS_COMMENT 655
+#define IDC_MONITOR_OFF 855
+#define IDC_MONITOR_CONTINUOUS 856
+#define IDC_MONITOR_ON_DEMAND 857
+#define IDC_SHOW_STATUS_WINDOW 859
+#define IDC_WINDOW_OPTIONS 874
+#define IDC_MONITOR_DURING_JOBS 1018

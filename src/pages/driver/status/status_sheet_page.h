@@ -1,0 +1,27 @@
+// The base of the status monitoring sheet's pages, which all edit the DriverSettings that the sheet's opener publishes.
+#pragma once
+
+#include "core/page/prtpage.h"
+#include "settings/driver_settings.h"
+
+class StatusSheetPage : public prtpage {
+protected:
+    void Init() override
+    {
+        prtpage::Init();
+        m_settings = NamedObjects().Find<DriverSettings>(ObjectName::kDriverSettings);
+    }
+
+    // Saves what any of the pages has changed.
+    void Apply() override
+    {
+        prtpage::Apply();
+        m_settings->Save();
+    }
+
+    [[nodiscard]] DriverSettings& Settings() const { return *m_settings; }
+    [[nodiscard]] bool IsMonitoring() const { return m_settings->IsStatusMonitoringEnabled(); }
+
+private:
+    DriverSettings* m_settings = nullptr;
+};
