@@ -1,0 +1,17 @@
+// The controls of the development sheet's output page.
+#pragma once
+
+#define IDC_OUTPUT_ADDRESS 610
+#define IDC_OUTPUT_PORT 611
+#define IDC_LOG_API_ENTRY 612
+#define IDC_LOG_API_PARAMETERS 613
+#define IDC_API_STOP 623
+#define IDC_SKIP_BIT_BLIT 624
+#define IDC_SKIP_STRETCH_BLIT 625
+#define IDC_SKIP_COPY_BITS 626
+#define IDC_SKIP_FILL_PATH 627
+#define IDC_SKIP_STROKE_PATH 628
+#define IDC_SKIP_STROKE_AND_FILL_PATH 629
+#define IDC_SKIP_TEXT_OUT 630
+#define IDC_SKIP_OUTPUT 631
+#define IDC_SAVE_BITMAPS 633
