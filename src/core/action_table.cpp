@@ -84,12 +84,12 @@ void ShowStatusMonitoringSheet(prtui& printer, const prtpage& parent)
         return;
     DriverSettings settings(printer.GetModel().GetPrinterRegistry());
     const auto published = printer.NamedObjects().Publish(ObjectName::kDriverSettings, settings);
-    ShowSheet(printer, parent, IDS_STATUS_MONITORING_TITLE, {});
+    ShowSheet(printer, parent, IDS_STATUS_MONITORING_TITLE, {kStatusPage, kJobVerificationPage, kStatusCommunicationPage});
 }
 
 void ShowAdministrationSheet(prtui& printer, const prtpage& parent)
 {
-    const PageList pages{};
+    const PageList pages{kAdministrationPage, kNetworkSettingsPage, kRegionalOptionsPage, kSpecificationsPage};
     if (ShowSheet(printer, parent, IDS_ADMINISTRATION_TITLE, pages))
         parent.RefreshSiblings();
 }

@@ -16,7 +16,8 @@ constexpr unsigned kDevelopmentKeys = ModifierKey::kControl | ModifierKey::kAlt 
 
 // What the information button opens (core/page_entries.h): the report, or with those keys the pages in this order.
 const PageEntry* const kReportDialog = nullptr;
-const std::initializer_list<const PageEntry*> kDevelopmentPages = {};
+const std::initializer_list<const PageEntry*> kDevelopmentPages = {
+    &kDevelopmentControlPage, &kDevelopmentPerformancePage, &kDevelopmentOutputPage, &kDevelopmentMonitorPage};
 
 }  // namespace
 
