@@ -84,7 +84,8 @@ void ShowStatusMonitoringSheet(prtui& printer, const prtpage& parent)
         return;
     DriverSettings settings(printer.GetModel().GetPrinterRegistry());
     const auto published = printer.NamedObjects().Publish(ObjectName::kDriverSettings, settings);
-    ShowSheet(printer, parent, IDS_STATUS_MONITORING_TITLE, {kStatusPage, kJobVerificationPage, kStatusCommunicationPage});
+    ShowSheet(printer, parent, IDS_STATUS_MONITORING_TITLE,
+              {kStatusPage, kJobVerificationPage, kStatusCommunicationPage});
 }
 
 void ShowAdministrationSheet(prtui& printer, const prtpage& parent)

@@ -1,6 +1,7 @@
 #include "common/installation.h"
 
 #include "common/registry_key.h"
+#include "common/status_window.h"
 #include "common/text.h"
 
 #include <stdexcept>
@@ -122,6 +123,7 @@ bool IsPrinterInstalled(const std::wstring& name)
 
 void RemovePrinter(const std::wstring& name)
 {
+    EndStatusMonitor(name);  // it would keep its library in use
     if (const UniquePrinter printer = OpenForAdministration(name))
         DeletePrinter(printer.Get());
     RegistryKey::PrinterData(name).Delete();

@@ -7,7 +7,8 @@
 
 namespace {
 
-constexpr int kPrinterDataEscape = 15001;  // a 16-bit count and that many bytes
+constexpr int kPrinterDataEscape = 15001;      // a 16-bit count and that many bytes
+constexpr int kPerformanceTestEscape = 16001;  // a PerformanceTest; the result is its time in milliseconds
 constexpr int kTenthsOfMillimetrePerInch = 254;
 
 // For a device mode that leaves them out: 203 dpi, 4 x 6 in.
@@ -17,6 +18,20 @@ constexpr SIZE kUsualPaper{1016, 1524};
 SIZE PairOr(short x, short y, SIZE fallback)
 {
     return x > 0 && y > 0 ? SIZE{x, y} : fallback;
+}
+
+struct PerformanceTest {
+    uint32_t Number;
+    uint32_t Repetitions;
+};
+
+// Test 0 takes one millisecond each time, test 1 two, and so on.
+int PretendPerformanceTest(std::string_view input)
+{
+    if (input.size() != sizeof(PerformanceTest))
+        return -1;
+    const auto test = RecordFrom<PerformanceTest>(input);
+    return static_cast<int>((test.Number + 1) * test.Repetitions);
 }
 
 }  // namespace
@@ -152,8 +167,11 @@ int Renderer::RunEscape(Context& context, int code, std::string_view input, int 
 {
     m_escapes.push_back({code, std::string(input), context.Document});
     const auto handler = m_handlers.find(code);
-    if (handler == m_handlers.end())
+    if (handler == m_handlers.end()) {
+        if (code == kPerformanceTestEscape)
+            return PretendPerformanceTest(input);
         return output ? 0 : 1;
+    }
 
     const std::optional<std::string> reply = handler->second(context.Printer, input);
     if (!reply)
