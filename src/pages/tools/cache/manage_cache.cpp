@@ -79,10 +79,8 @@ void ppManageCache::InitList()
 
 void ppManageCache::InitDetails()
 {
-    constexpr int kValueTabStop[] = {80};
     constexpr int kMargin = 2;
     m_details.Attach(this, IDC_CACHE_DETAILS);
-    m_details.SetTabStops(kValueTabStop);
     m_details.SetLeftMargin(kMargin);
     m_details.SetBackgroundColor(UColor::kLightFace);
 }
@@ -296,6 +294,10 @@ void ppManageCache::UpdateDetails()
         m_details.SetText(DescribeItem(*item));
     else
         m_details.SetText(m_contents ? DescribeTotals(*m_contents) : OString());
+
+    // A new text may lose the paragraphs' format.
+    constexpr int kValueTabStop[] = {80};
+    m_details.SetTabStops(kValueTabStop);
 }
 
 bool ppManageCache::IsShown(CacheItemKind kind) const

@@ -127,6 +127,7 @@ void ppManageFiles::ChooseView(UListView::ViewMode mode)
     m_list.CaptureColumnWidths();
     m_viewStyle = static_cast<int>(mode);
     m_list.SetViewMode(mode);
+    m_list.Invalidate();
     UpdateMenu(m_menu);
 }
 
