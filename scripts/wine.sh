@@ -21,6 +21,11 @@ use_window_manager() {
     "$WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d "$1" /f >/dev/null
 }
 
+# replace_font MISSING PRESENT: for a face that Windows has and Wine lacks.
+replace_font() {
+    "$WINE" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$1" /d "$2" /f >/dev/null
+}
+
 # Makes the pristine prefix that sessions are copied from, once.
 make_wine_template() (
     [[ -f $WINE_TEMPLATE/ready ]] && return
@@ -31,6 +36,7 @@ make_wine_template() (
     {
         "$WINE" wineboot --init &&
             use_window_manager N &&
+            replace_font 'Lucida Console' 'Liberation Mono' &&
             "$WINESERVER" -w
     } >"$BUILD/wine/template.log" 2>&1 || fail "Wine could not make a prefix; see build/wine/template.log"
     # Wine links the user's folders to the real home, which is not ours to write to.
