@@ -1,0 +1,343 @@
+// The file manager, on the printer's drives and on real files.
+#include "pages/tools/tools_page_test.h"
+
+#include "common/import_redirection.h"
+#include "pages/tools/files/file_retrieval.h"
+#include "pages/tools/files/storage_sizes.h"
+
+#include <array>
+#include <set>
+#include <shlobj.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+enum FileCommand {
+    kDelete = 40051,
+    kRename,
+    kCopy,
+    kRetrieve,
+    kAdd,
+    kNewDirectory,
+    kIconView = 40059,
+    kRefresh = 40065,
+    kProperties = 40067,
+    kCut = 40069,
+    kPaste = 40071,
+    kSelectAll = 40073,
+};
+
+constexpr int kFileList = 877;
+constexpr int kLocation = 875;
+constexpr int kRequestedName = 878;
+
+// The paths of all files below the folder, relative to it.
+std::set<std::string> FilesBelow(const fs::path& folder)
+{
+    std::set<std::string> files;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file())
+            files.insert(entry.path().lexically_relative(folder).generic_string());
+    }
+    return files;
+}
+
+class FileManager : public ToolsPageTest {
+protected:
+    static void Open(const OpenDialog& dialog, const std::wstring& row)
+    {
+        dialog.Select(kFileList, row);
+        dialog.PressKey(kFileList, VK_RETURN);
+    }
+
+    static void WaitForRows(const OpenDialog& dialog, const Texts& rows)
+    {
+        WaitUntil([&] { return dialog.Items(kFileList) == rows; }, "the rows");
+    }
+
+    static void AlsoSelect(const OpenDialog& dialog, int row)
+    {
+        const LVITEMW selected{.state = LVIS_SELECTED, .stateMask = LVIS_SELECTED};
+        dialog.Send(kFileList, LVM_SETITEMSTATE, row, reinterpret_cast<LPARAM>(&selected));
+    }
+};
+
+TEST_F(FileManager, ListsAddsAndDeletesThePrintersFiles)
+{
+    Printer().StoreFile('F', "SHIP.BAS", "x");
+    Printer().StoreFile('F', "ARIAL.TTF", "x");
+    const std::string picture("\0\r\n\x1A\xFF\"", 6);
+    WriteBytes(ScratchFolder() / "LOGO.PCX", picture);
+
+    UiSession ui = OpenProperties();
+    const OpenDialog dialog = OpenAction(ui, 1023, kFileList);
+    EXPECT_EQ(dialog.Items(kFileList), (Texts{L"E: (Memory Card)", L"F: (Flash Memory)", L"R: (Main Memory)"}));
+    Open(dialog, L"F: (Flash Memory)");
+    WaitForRows(dialog, {L"[..]", L"ARIAL.TTF", L"SHIP.BAS"});
+
+    dialog.Command(kAdd);
+    ui.ChooseFile(ScratchFolder() / "LOGO.PCX");
+    WaitForRows(dialog, {L"[..]", L"ARIAL.TTF", L"LOGO.PCX", L"SHIP.BAS"});
+    EXPECT_EQ(Printer().File('F', "LOGO.PCX"), picture);
+
+    dialog.Select(kFileList, L"SHIP.BAS");
+    EXPECT_EQ(dialog.Text(kLocation), L"F:\\SHIP.BAS");
+    EXPECT_EQ(EnabledCommands(ui, dialog, 831, {kDelete, kRename, kRetrieve, kAdd, kNewDirectory, kProperties}),
+              (std::vector<int>{kDelete, kAdd, kProperties}));
+    dialog.PressKey(kFileList, VK_DELETE);
+    EXPECT_NE(ui.AnswerMessageBox(IDYES).find(L"SHIP.BAS"), std::wstring::npos);
+    WaitForRows(dialog, {L"[..]", L"ARIAL.TTF", L"LOGO.PCX"});
+
+    dialog.Command(kSelectAll);
+    dialog.Command(kDelete);
+    ui.AnswerMessageBox(IDYES);
+    WaitForRows(dialog, {L"[..]"});
+    EXPECT_TRUE(Printer().Received().ends_with("KILL F,\"*\"\r\nDIAGNOSTIC REPORT FFILELIST\r\n"));
+}
+
+TEST_F(FileManager, ReturnsToTheDrivesWhenThePrinterDoesNotAnswer)
+{
+    UiSession ui = OpenProperties();
+    const OpenDialog dialog = OpenAction(ui, 1023, kFileList);
+    const Texts drives = dialog.Items(kFileList);
+    Printer().SetSwitchedOn(false);
+    Open(dialog, drives[0]);
+    ui.AnswerMessageBox(IDCANCEL);  // the query's own
+    EXPECT_EQ(ui.AnswerMessageBox(IDCANCEL), LocaleText(186));
+    WaitForRows(dialog, drives);
+    EXPECT_EQ(dialog.Text(kLocation), L"");
+
+    Printer().SetSwitchedOn(true);
+    Open(dialog, drives[0]);
+    WaitForRows(dialog, {L"[..]"});
+}
+
+// The dialog shows the scratch folder, through this computer's file system.
+class HostFileManager : public FileManager {
+protected:
+    HostFileManager()
+    {
+        fs::create_directories(m_root / "tree" / "sub" / "deep");
+        fs::create_directories(m_root / "out");
+        for (const char* file : {"tree/same.txt", "tree/sub/same.txt", "tree/sub/deep/same.txt", "b.txt"})
+            WriteBytes(m_root / file, file);
+        WriteBytes(m_root / "a1.pcx", std::string(1536, 'a'));
+    }
+
+    OpenDialog OpenRoot(UiSession& ui)
+    {
+        auto keysDown = REDIRECT_IMPORT(m_driver.Module(), GetAsyncKeyState, [](auto, int) { return SHORT{-1}; });
+        const OpenDialog dialog = OpenAction(ui, 1023, kFileList);
+        keysDown.reset();
+
+        const Texts drives = dialog.Items(kFileList);
+        Open(dialog,
+             *std::ranges::find_if(drives, [&](auto& row) { return row.starts_with(m_root.root_name().c_str()); }));
+        for (const fs::path& name : m_root.relative_path())
+            Open(dialog, name);
+        return dialog;
+    }
+
+    static void EnterName(UiSession& ui, const std::wstring& proposed, const std::wstring& name)
+    {
+        const OpenDialog request = ui.WaitForDialog(kRequestedName);
+        EXPECT_EQ(request.Text(kRequestedName), proposed);
+        request.Type(kRequestedName, name);
+        request.Click(IDOK);
+    }
+
+    const fs::path m_root = ScratchFolder() / "files";
+};
+
+TEST_F(HostFileManager, SortsBothWaysAndStoresItsLayoutOnlyOnOk)
+{
+    const RegistryKey stored = UserSettings() / L"Manage Printer Files";
+    UiSession ui = OpenProperties();
+    OpenDialog dialog = OpenRoot(ui);
+    const Texts byName{L"[..]", L"out", L"tree", L"a1.pcx", L"b.txt"};
+    EXPECT_EQ(dialog.Items(kFileList), byName);
+    EXPECT_EQ((Texts{dialog.Cell(kFileList, 1, 1), dialog.Cell(kFileList, 3, 1), dialog.Cell(kFileList, 4, 1)}),
+              (Texts{L"", L"2 KB", L"1 KB"}));
+
+    ClickColumn(ui, dialog, kFileList, 0);
+    EXPECT_EQ(dialog.Items(kFileList), (Texts{L"[..]", L"b.txt", L"a1.pcx", L"tree", L"out"}));
+    ClickColumn(ui, dialog, kFileList, 0);
+    EXPECT_EQ(dialog.Items(kFileList), byName);
+    dialog.Click(IDCANCEL);
+    EXPECT_FALSE(stored.Exists());
+
+    dialog = OpenRoot(ui);
+    ClickColumn(ui, dialog, kFileList, 1);
+    EXPECT_EQ(dialog.Items(kFileList), (Texts{L"[..]", L"out", L"tree", L"b.txt", L"a1.pcx"}));
+    ClickColumn(ui, dialog, kFileList, 1);
+    dialog.Send(kFileList, LVM_SETCOLUMNWIDTH, 0, 200);
+    dialog.Command(kIconView);
+    dialog.Click(IDOK);
+    EXPECT_EQ(stored.Binary(L"File Column Widths"), BytesOf(std::array{200, 80}));
+    EXPECT_EQ(stored.Binary(L"Disk Column Widths"), BytesOf(std::array{190, 80, 80, 80}));
+    EXPECT_EQ(stored.Number(L"File Sort Column"), static_cast<DWORD>(-2));
+    EXPECT_EQ(stored.Number(L"View Style"), 0u);
+}
+
+TEST_F(HostFileManager, CutsCopiesAndPastes)
+{
+    UiSession ui = OpenProperties();
+    const OpenDialog dialog = OpenRoot(ui);
+    dialog.Command(kNewDirectory);
+    EnterName(ui, L"DIR1", L"new");
+    WaitForRows(dialog, {L"[..]", L"new", L"out", L"tree", L"a1.pcx", L"b.txt"});
+
+    dialog.Select(kFileList, L"a1.pcx");
+    AlsoSelect(dialog, 5);
+    dialog.Command(kCut);
+    EXPECT_EQ(dialog.Send(kFileList, LVM_GETITEMSTATE, 5, LVIS_CUT), LVIS_CUT);
+    EXPECT_EQ(EnabledCommands(ui, dialog, 669, {kCut, kPaste}), std::vector<int>{kCut});
+    Open(dialog, L"new");
+    dialog.Command(kPaste);
+    EXPECT_EQ(dialog.Items(kFileList), (Texts{L"[..]", L"a1.pcx", L"b.txt"}));
+    EXPECT_FALSE(fs::exists(m_root / "b.txt"));
+
+    dialog.Select(kFileList, L"b.txt");
+    RightClick(ui, dialog, kFileList).Choose(kCopy);
+    dialog.Command(kPaste);
+    EnterName(ui, L"b.txt2", L"c.txt");
+    WaitForRows(dialog, {L"[..]", L"a1.pcx", L"b.txt", L"c.txt"});
+    EXPECT_EQ(ReadBytes(m_root / "new" / "c.txt"), "b.txt");
+    EXPECT_EQ(EnabledCommands(ui, dialog, 669, {kPaste}), std::vector<int>());
+
+    // A copied file that has gone empties the clipboard.
+    dialog.Select(kFileList, L"c.txt");
+    dialog.Command(kCopy);
+    fs::remove(m_root / "new" / "c.txt");
+    dialog.Command(kRefresh);
+    EXPECT_EQ(EnabledCommands(ui, dialog, 669, {kPaste}), std::vector<int>());
+}
+
+TEST_F(HostFileManager, RenamesWithoutReplacingAnotherFile)
+{
+    UiSession ui = OpenProperties();
+    const OpenDialog dialog = OpenRoot(ui);
+    dialog.Select(kFileList, L"b.txt");
+    dialog.PressKey(kFileList, VK_F2);
+    EnterName(ui, L"b.txt", L"A1.PCX");
+    EXPECT_EQ(ui.AnswerMessageBox(IDOK), LocaleText(190));
+
+    // Wine accepts a change of case but leaves the name as it is, so the call is what can be checked.
+    std::wstring movedTo;
+    const auto watch =
+        REDIRECT_IMPORT(m_driver.Module(), MoveFileExW, [&](auto original, LPCWSTR from, LPCWSTR to, DWORD flags) {
+            movedTo = to;
+            return original(from, to, flags);
+        });
+    ui.WaitForDialog(kFileList).Command(kRename);
+    EnterName(ui, L"b.txt", L"B.txt");
+    ui.WaitForDialog(kFileList).Select(kFileList, 4);
+    EXPECT_EQ(movedTo, m_root / "B.txt");
+
+    dialog.Command(kProperties);
+    const OpenDialog sheet = ui.WaitForDialog(1176);
+    EXPECT_EQ((Texts{sheet.Text(901), sheet.Text(900), sheet.Text(806)}), (Texts{L"Format", L"5 bytes", m_root}));
+    for (const auto& [name, message] : {std::pair{L"a1.pcx.", 190}, {L"missing\\c.txt", 191}}) {
+        ui.WaitForDialog(1176).Type(1176, name);
+        sheet.Click(0x3021);  // Apply
+        EXPECT_EQ(ui.AnswerMessageBox(IDOK), LocaleText(message));
+    }
+    ui.WaitForDialog(1176).Type(1176, L"c.txt");
+    sheet.Click(IDOK);
+    WaitForRows(dialog, {L"[..]", L"out", L"tree", L"a1.pcx", L"c.txt"});
+    EXPECT_EQ(ReadBytes(m_root / "c.txt"), "b.txt");
+    EXPECT_EQ(fs::file_size(m_root / "a1.pcx"), 1536u);
+}
+
+TEST_F(HostFileManager, DescribesSeveralEntriesAndADrive)
+{
+    UiSession ui = OpenProperties();
+    const OpenDialog dialog = OpenRoot(ui);
+    dialog.Select(kFileList, L"tree");
+    AlsoSelect(dialog, 3);
+    AlsoSelect(dialog, 4);
+    dialog.Command(kProperties);
+    OpenDialog sheet = ui.WaitForDialog(1176);
+    EXPECT_EQ((Texts{sheet.Text(1176), sheet.Text(901), sheet.Text(900)}),
+              (Texts{L"1 folder, 2 files", LocaleText(2327), LocaleText(140)}));
+    const std::set<std::string> before = FilesBelow(m_root);
+    sheet.Click(IDOK);
+    EXPECT_EQ(FilesBelow(m_root), before);
+
+    while (ui.WaitForDialog(kFileList).Items(kFileList).front() == L"[..]")
+        Open(dialog, L"[..]");
+    dialog.Select(kFileList, 0);
+    dialog.Command(kProperties);
+    sheet = ui.WaitForDialog(908);
+    EXPECT_EQ(sheet.Text(890), dialog.Cell(kFileList, 0, 1));
+    EXPECT_TRUE(sheet.Text(892).ends_with(L"B"));
+}
+
+TEST_F(HostFileManager, RetrievesATreeAndReportsWhatCouldNotBeWritten)
+{
+    const fs::path out = m_root / "out";
+    const auto chooseOut = REDIRECT_IMPORT(m_driver.Module(), SHBrowseForFolderW,
+                                           [&](auto, BROWSEINFOW*) { return ILCreateFromPathW(out.c_str()); });
+    UiSession ui = OpenProperties();
+    const OpenDialog dialog = OpenRoot(ui);
+    dialog.Select(kFileList, L"tree");
+    dialog.Command(kRetrieve);
+    EXPECT_EQ(FilesBelow(out), (std::set<std::string>{"same.txt", "sub/same.txt", "sub/deep/same.txt"}));
+    EXPECT_EQ(ReadBytes(out / "sub" / "same.txt"), "tree/sub/same.txt");
+
+    // Two files find folders in their way.
+    EmptyFolder(out);
+    fs::create_directories(out / "a1.pcx");
+    fs::create_directories(out / "tree" / "same.txt");
+    AlsoSelect(dialog, 3);
+    AlsoSelect(dialog, 4);
+    dialog.Command(kRetrieve);
+    EXPECT_EQ(ui.AnswerMessageBox(IDOK), LocaleText(187));
+    EXPECT_EQ(FilesBelow(out), (std::set<std::string>{"b.txt", "tree/sub/same.txt", "tree/sub/deep/same.txt"}));
+
+    ui.WaitForDialog(kFileList).Select(kFileList, L"b.txt");
+    auto fullDisk = REDIRECT_IMPORT(m_driver.Module(), WriteFile, [](auto...) { return FALSE; });
+    dialog.Command(kRetrieve);
+    ui.ChooseFile(out / "lost.txt");
+    EXPECT_EQ(ui.AnswerMessageBox(IDOK), LocaleText(187));
+    fullDisk.reset();
+
+    ui.WaitForDialog(kFileList).Command(kRetrieve);
+    ui.ChooseFile(out / "saved.txt");
+    ui.WaitForDialog(kFileList).Click(IDOK);
+    EXPECT_EQ(ReadBytes(out / "saved.txt"), "b.txt");
+    EXPECT_EQ((UserSettings() / L"Manage Printer Files").Text(L"Retrieve Directory"), out.wstring());
+}
+
+TEST(FileRetrievalNames, NeverLeadOutOfTheTarget)
+{
+    struct AnyFile : FileSystem {
+        FileResult ReadWholeFile(const OString&, Bytes&) override { return FileResult::Success; }
+    } files;
+    const FileProperties entries[] = {{"..\\up"}, {"../up"}, {"a:stream"}, {".."}, {"."}, {""}, {"good"}};
+    fs::create_directories(ScratchFolder() / "target");
+
+    const prtpage page;
+    FileRetrieval(page, files).Run("F:", (ScratchFolder() / "target").c_str(), entries, true);
+    EXPECT_EQ(FilesBelow(ScratchFolder()), std::set<std::string>{"target/good"});
+}
+
+TEST(StorageSizes, RoundAndAddWithoutWrapping)
+{
+    struct : ULocale {
+        OString GetThousandSeparator() override { return ","; }
+    } locale;
+    for (const auto& [bytes, text] : {std::pair{0u, "0 KB"}, {1, "1 KB"}, {1535, "1 KB"}, {0xFFFFFF00, "4,194,304 KB"}})
+        EXPECT_EQ(FormatFileSize(locale, bytes), text);
+    for (const auto& [kilobytes, text] : {std::pair{1023u, "1,023 KB"},
+                                          {1024, "1 MB"},
+                                          {1048575, "1,024 MB"},
+                                          {1048576, "1 GB"},
+                                          {0xFFFFFFFE, "4,096 GB"}})
+        EXPECT_EQ(FormatStorageSize(locale, kilobytes), text);
+    EXPECT_EQ(AddSizes(0xFFFFFFFD, 1), 0xFFFFFFFE);
+    EXPECT_EQ(AddSizes(0x80000000, 0x80000001), kUnknownSize);
+}
+
+}  // namespace
