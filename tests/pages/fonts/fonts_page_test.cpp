@@ -279,6 +279,18 @@ TEST_F(FontsPageList, SendsTheOtherFontsWhenSomeFailAndSaysSoOnce)
     EXPECT_EQ(Stored(L"Downloaded Fonts").Number(L"Downloaded Font 02: Status"), 0u);
 }
 
+TEST_F(FontsPageList, MarksAFontThatThePrinterLacksAsMissing)
+{
+    StoreDownloadedFont(L"Gone", kTrueType, kNotVerified);
+    UiSession ui = OpenProperties();
+    const OpenDialog page = FontsPage(ui);
+    EXPECT_EQ(Rows(page), Texts{L"Gone|Downloaded|"});
+
+    DropDown(ui, page, IDC_TOOLS_MENU).Choose(IDM_READ_FONT_STATUS);
+    WaitUntil([&] { return Rows(page) == Texts{L"Gone|Downloaded|Missing from the printer"}; }, "the new status");
+    EXPECT_EQ(Stored(L"Downloaded Fonts").Number(L"Downloaded Font 01: Status"), DWORD{kMissing});
+}
+
 TEST_F(FontsPageList, RestrictedUserCanOnlyLook)
 {
     StoreSubstitution(L"Liberation Sans", L"Norvik Sans 8");
