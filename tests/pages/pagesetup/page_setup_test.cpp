@@ -1,0 +1,413 @@
+// The Page Setup page with its stock editor and its presets.
+#include "common/picture.h"
+#include "pages/pagesetup/paper/page_setup_ids.h"
+#include "pages/pagesetup/paper/presets_ids.h"
+#include "pages/pagesetup/paper/stock_editor_ids.h"
+#include "support/preferences_test.h"
+
+#include <algorithm>
+#include <array>
+#include <tuple>
+
+namespace {
+
+constexpr int kDisableUserSizesBox = 1007;
+constexpr int kHorizontalOffsetField = 994;
+constexpr int kDefaultOrientationList = 993;
+
+class PageSetupTest : public PreferencesTest {
+protected:
+    OpenDialog OpenPage(DWORD mode = DM_UPDATE) { return Open(L"Page Setup", kLabel1, {}, mode); }
+
+    // Those of Label 1 as applications see them.
+    [[nodiscard]] static Texts PaperNames()
+    {
+        const auto query = [](wchar_t* names) {
+            return DeviceCapabilitiesW(kLabel1.Name.c_str(), kLabel1.Port.c_str(), DC_PAPERNAMES, names, nullptr);
+        };
+        std::vector<std::array<wchar_t, 64>> rows(query(nullptr));
+        query(rows.front().data());
+        Texts names;
+        for (const auto& row : rows)
+            names.emplace_back(row.data());
+        return names;
+    }
+    [[nodiscard]] static bool HasPaper(const std::wstring& name) { return std::ranges::count(PaperNames(), name) == 1; }
+
+    static void ChooseStock(const OpenDialog& sheet, const std::wstring& name)
+    {
+        const Texts items = sheet.Items(IDC_STOCK);
+        const auto item = std::ranges::find_if(items, [&](auto& text) { return text.starts_with(name + L" ("); });
+        sheet.Select(IDC_STOCK, static_cast<int>(item - items.begin()));
+    }
+
+    void CreateStock(const OpenDialog& sheet, const std::wstring& name, const std::wstring& preset = {})
+    {
+        const OpenDialog editor = OpenWith(sheet, IDC_NEW_STOCK, IDC_STOCK_WIDTH);
+        editor.Type(IDC_STOCK_NAME, name);
+        editor.Type(IDC_STOCK_WIDTH, L"3 in");
+        editor.Type(IDC_STOCK_HEIGHT, L"1 in");
+        if (!preset.empty()) {
+            editor.SetCheck(IDC_LINK_TO_PRESET, true);
+            editor.Select(IDC_LINKED_PRESET, preset);
+        }
+        Close(editor);
+    }
+
+    void DeleteStock(const OpenDialog& sheet, int answer = IDYES)
+    {
+        sheet.Click(IDC_DELETE_STOCK);
+        m_ui->AnswerMessageBox(answer);
+    }
+
+    OpenDialog OpenPresets(const OpenDialog& sheet) { return OpenWith(sheet, IDC_MANAGE_PRESETS, IDC_PRESET_LIST); }
+
+    void CreatePreset(const OpenDialog& sheet, const std::wstring& name)
+    {
+        const OpenDialog presets = OpenPresets(sheet);
+        presets.Select(IDC_PRESET_LIST, 0);
+        presets.Click(IDC_NEW_PRESET);
+        presets.Type(IDC_PRESET_NAME, name);
+        Close(presets);
+    }
+
+    // The preset of the current stock, as the editor shows it.
+    std::wstring LinkedPreset(const OpenDialog& sheet)
+    {
+        const OpenDialog editor = OpenWith(sheet, IDC_EDIT_STOCK, IDC_STOCK_WIDTH);
+        const std::wstring name = editor.IsChecked(IDC_LINK_TO_PRESET) ? editor.Text(IDC_LINKED_PRESET) : L"";
+        Close(editor, IDCANCEL);
+        return name;
+    }
+
+    // The bounds of the preview's pixels of one colour.
+    [[nodiscard]] static RECT BoundsOf(const Picture& picture, COLORREF color)
+    {
+        RECT bounds{};
+        for (int y = 0; y < picture.Height; ++y) {
+            for (int x = 0; x < picture.Width; ++x) {
+                if (const RECT pixel{x, y, x + 1, y + 1}; picture.At(x, y) == color)
+                    UnionRect(&bounds, &bounds, &pixel);
+            }
+        }
+        return bounds;
+    }
+};
+
+}  // namespace
+
+TEST_F(PageSetupTest, ANewStockReachesApplicationsAndIsSelectedNextTime)
+{
+    m_driver.AddPrinter(kLabel1);
+    OpenDialog sheet = OpenPage();
+    EXPECT_FALSE(sheet.IsEnabled(kApplyButton));
+
+    const OpenDialog editor = OpenWith(sheet, IDC_NEW_STOCK, IDC_STOCK_WIDTH);
+    editor.Type(IDC_STOCK_NAME, L"user");
+    editor.Click(IDOK);
+    EXPECT_NE(m_ui->AnswerMessageBox(IDOK).find(L"\"user\" is reserved"), std::wstring::npos);
+    EXPECT_EQ(editor.Text(IDC_STOCK_NAME), LocaleText(1326));
+    editor.Type(IDC_STOCK_NAME, L"");
+    editor.Click(IDOK);
+    EXPECT_EQ(m_ui->AnswerMessageBox(IDOK), LocaleText(4161));
+    Close(editor, IDCANCEL);
+    EXPECT_FALSE(sheet.IsEnabled(kApplyButton));
+
+    CreateStock(sheet, L"Jam Jar");
+    EXPECT_FALSE(HasPaper(L"Jam Jar"));
+    Finish(sheet);
+    EXPECT_TRUE(HasPaper(L"Jam Jar"));
+    EXPECT_STREQ(AcceptedDevMode().dmFormName, L"Jam Jar");
+    EXPECT_EQ(AcceptedDevMode().dmPaperLength, 254);
+
+    sheet = OpenPage();
+    EXPECT_EQ(sheet.Text(IDC_STOCK), L"Jam Jar (3.00 in x 1.00 in)");
+}
+
+TEST_F(PageSetupTest, EditAndDeleteActOnTheStockThatIsShown)
+{
+    m_driver.AddPrinter(kLabel1);
+    const OpenDialog sheet = OpenPage();
+    CreateStock(sheet, L"Apple");
+    CreateStock(sheet, L"Berry");
+    CreateStock(sheet, L"Cherry");
+
+    ChooseStock(sheet, L"Apple");
+    sheet.SelectPage(L"Graphics");
+    sheet.SelectPage(L"Page Setup");
+    DeleteStock(sheet, IDNO);
+    DeleteStock(sheet);
+    sheet.SelectPage(L"Graphics");
+    sheet.SelectPage(L"Page Setup");
+
+    // The list refuses the name of a protected stock, and the edited one stays as it was.
+    const OpenDialog editor = OpenWith(sheet, IDC_EDIT_STOCK, IDC_STOCK_WIDTH);
+    EXPECT_EQ(editor.Text(IDC_STOCK_NAME), L"Berry");
+    editor.Type(IDC_STOCK_NAME, L"4 x 6 in Shipping");
+    editor.Type(IDC_STOCK_WIDTH, L"2 in");
+    Close(editor);
+    EXPECT_EQ(sheet.Text(IDC_STOCK), L"Berry (3.00 in x 1.00 in)");
+
+    ChooseStock(sheet, L"4 x 6 in Shipping");
+    EXPECT_FALSE(sheet.IsEnabled(IDC_DELETE_STOCK));
+    Finish(sheet);
+    EXPECT_FALSE(HasPaper(L"Apple"));
+    EXPECT_TRUE(HasPaper(L"Berry") && HasPaper(L"Cherry"));
+}
+
+TEST_F(PageSetupTest, UnsavedStocksSurviveTheAdvancedSheet)
+{
+    m_driver.AddPrinter(kLabel1);
+    const OpenDialog sheet = OpenPage();
+    CreateStock(sheet, L"Deleted");
+    CreateStock(sheet, L"Old Name");
+    sheet.Click(kApplyButton);
+
+    const OpenDialog editor = OpenWith(sheet, IDC_EDIT_STOCK, IDC_STOCK_WIDTH);
+    editor.Type(IDC_STOCK_NAME, L"New Name");
+    Close(editor);
+    ChooseStock(sheet, L"Deleted");
+    DeleteStock(sheet);
+    CreateStock(sheet, L"Created");
+    Texts expected = sheet.Items(IDC_STOCK);
+    expected.erase(expected.begin());  // the user stock
+
+    for (int visit = 0; visit < 2; ++visit) {
+        const OpenDialog advanced = OpenWith(sheet, IDC_ADVANCED, kHorizontalOffsetField);
+        advanced.SelectPage(L"Driver Options");
+        advanced.SetCheck(kDisableUserSizesBox, true);
+        Close(advanced);
+        EXPECT_EQ(sheet.Items(IDC_STOCK), expected);
+    }
+    EXPECT_TRUE(sheet.Text(IDC_STOCK).starts_with(L"Created"));
+    Finish(sheet);
+    EXPECT_TRUE(HasPaper(L"Created") && HasPaper(L"New Name"));
+    EXPECT_FALSE(HasPaper(L"Deleted") || HasPaper(L"Old Name") || HasPaper(L"USER"));
+}
+
+TEST_F(PageSetupTest, WithoutAnyFittingStockANewOneStartsFromTheDefaultSize)
+{
+    AppendModelData("Model.d", "[KEVO2]\r\nStock.Source=Manual");  // the stored stocks are all labels
+    m_driver.AddPrinter(kLabel1);
+    Settings().SetFlag(L"Disable User Defined PaperSize", true);
+    const OpenDialog sheet = OpenPage();
+    EXPECT_EQ(sheet.Items(IDC_STOCK), Texts());
+    EXPECT_FALSE(sheet.IsEnabled(IDC_EDIT_STOCK) || sheet.IsEnabled(IDC_DELETE_STOCK));
+
+    const OpenDialog editor = OpenWith(sheet, IDC_NEW_STOCK, IDC_STOCK_WIDTH);
+    EXPECT_EQ(editor.Title(), L"Sheet Stock");
+    EXPECT_EQ(editor.Text(IDC_STOCK_WIDTH), L"4.00 in");
+    EXPECT_EQ(editor.Text(IDC_STOCK_HEIGHT), L"6.00 in");
+
+    // A sheet's margins lie within it.
+    editor.Type(IDC_RIGHT_MARGIN, L"3");
+    editor.Type(IDC_LEFT_MARGIN, L"2.5");
+    editor.Focus(IDC_STOCK_NAME);
+    EXPECT_EQ(editor.Text(IDC_RIGHT_MARGIN), L"1.50 in");
+    editor.Type(IDC_STOCK_WIDTH, L"3");
+    editor.Focus(IDC_STOCK_NAME);
+    EXPECT_EQ(editor.Text(IDC_LEFT_MARGIN), L"0.00 in");
+    Close(editor);
+    EXPECT_EQ(sheet.Text(IDC_STOCK), L"New Stock (3.00 in x 6.00 in)");
+    EXPECT_TRUE(sheet.IsEnabled(IDC_EDIT_STOCK));
+    EXPECT_FALSE(sheet.IsEnabled(IDC_DELETE_STOCK));  // it is the only one
+}
+
+TEST_F(PageSetupTest, MarginsGiveWayToTheWidthAsTheTrackingSays)
+{
+    const struct {
+        PrinterSetup Printer;
+        const wchar_t* Width;
+        Texts WidthAndMargins;
+    } cases[] = {
+        {kLabel1, L"90", {L"90.00 mm", L"5.00 mm", L"5.00 mm"}},
+        {kLabel2, L"88", {L"88.00 mm", L"10.00 mm", L"2.00 mm"}},
+        {kLabel3, L"97", {L"97.00 mm", L"0.00 mm", L"3.00 mm"}},
+        {kLabel1, L"500", {L"100.00 mm", L"0.00 mm", L"0.00 mm"}},
+        {kLabel1, L"junk", {L"6.35 mm", L"10.00 mm", L"5.00 mm"}},
+    };
+    AppendModelData("Model.d", "[KEVO3 Color]\r\nStock.Tracking=Right\r\n[.default]\r\nStock.Maximum.X=100 mm");
+    for (const PrinterSetup& printer : {kLabel1, kLabel2, kLabel3})
+        m_driver.AddPrinter(printer);
+    RegistryKey::User().SetNumber(L"Measurement System", 2);
+
+    for (const auto& [printer, width, expected] : cases) {
+        const OpenDialog sheet = Open(L"Page Setup", printer);
+        const OpenDialog editor = OpenWith(sheet, IDC_NEW_STOCK, IDC_STOCK_WIDTH);
+        editor.Type(IDC_STOCK_WIDTH, L"50");
+        editor.Type(IDC_LEFT_MARGIN, L"10");
+        editor.Type(IDC_RIGHT_MARGIN, L"5");
+        editor.Type(IDC_TOP_MARGIN, L"-3");
+        editor.Type(IDC_STOCK_WIDTH, width);
+        EXPECT_EQ(editor.Text(IDC_STOCK_WIDTH), width);
+        editor.Focus(IDC_STOCK_NAME);
+        EXPECT_EQ((Texts{editor.Text(IDC_STOCK_WIDTH), editor.Text(IDC_LEFT_MARGIN), editor.Text(IDC_RIGHT_MARGIN)}),
+                  expected);
+        EXPECT_EQ(editor.Text(IDC_TOP_MARGIN), L"0.00 mm");
+        Close(editor, IDCANCEL);
+        Finish(sheet, IDCANCEL);
+    }
+}
+
+TEST_F(PageSetupTest, RestrictedUsersAndDocumentsCannotChangeTheStockList)
+{
+    m_driver.AddPrinter(kLabel1);
+    OpenDialog sheet = OpenPage();
+    CreateStock(sheet, L"Shared");
+    Finish(sheet);
+
+    sheet = OpenPage(0);
+    EXPECT_FALSE(sheet.IsEnabled(IDC_NEW_STOCK) || sheet.IsEnabled(IDC_DELETE_STOCK));
+    Finish(sheet, IDCANCEL);
+
+    RestrictUser();
+    sheet = OpenPage();
+    EXPECT_FALSE(sheet.IsEnabled(IDC_NEW_STOCK) || sheet.IsEnabled(IDC_DELETE_STOCK) ||
+                 sheet.IsEnabled(IDC_MANAGE_PRESETS));
+    for (const auto& [stock, caption, editable] : {std::tuple(L"Shared", 488, false), {L"USER", 489, true}}) {
+        ChooseStock(sheet, stock);
+        EXPECT_EQ(sheet.Text(IDC_EDIT_STOCK), LocaleText(caption));
+        const OpenDialog editor = OpenWith(sheet, IDC_EDIT_STOCK, IDC_STOCK_WIDTH);
+        EXPECT_FALSE(editor.IsEnabled(IDC_STOCK_NAME));
+        EXPECT_EQ(editor.IsEnabled(IDC_STOCK_WIDTH), editable);
+        Close(editor, IDCANCEL);
+    }
+}
+
+TEST_F(PageSetupTest, ThePreviewFollowsOrientationAndEffects)
+{
+    constexpr COLORREF kArrow = RGB(240, 0, 0);
+    m_driver.AddPrinter(kLabel1);
+    const OpenDialog sheet = OpenPage();
+    const auto preview = [&] { return CaptureWindow(sheet.Control(IDC_ORIENTATION_PREVIEW)); };
+
+    const Picture portrait = preview();
+    const RECT tall = BoundsOf(portrait, RGB(0, 0, 0));
+    EXPECT_GT(tall.bottom - tall.top, tall.right - tall.left);
+    EXPECT_EQ(BoundsOf(portrait, kArrow).top, 1);
+
+    sheet.Click(IDC_LANDSCAPE);
+    const RECT wide = BoundsOf(preview(), RGB(0, 0, 0));
+    EXPECT_LT(wide.bottom - wide.top, wide.right - wide.left);
+    EXPECT_EQ(BoundsOf(preview(), kArrow).left, 1);
+
+    const OpenDialog advanced = OpenWith(sheet, IDC_ADVANCED, kDefaultOrientationList);
+    advanced.Select(kDefaultOrientationList, 1);
+    Close(advanced);
+    const Picture turned = preview();
+    EXPECT_EQ(BoundsOf(turned, kArrow).right, turned.Width - 1);
+
+    sheet.Click(IDC_MIRROR_IMAGE);
+    EXPECT_NE(preview(), turned);
+    const Picture mirrored = preview();
+    sheet.Click(IDC_NEGATIVE_IMAGE);
+    EXPECT_EQ(preview().At(turned.Width / 2, turned.Height / 2),
+              mirrored.At(turned.Width / 2, turned.Height / 2) ^ RGB(255, 255, 255));
+
+    sheet.Click(IDC_LANDSCAPE_180);
+    Finish(sheet);
+    EXPECT_EQ(AcceptedDevMode().dmOrientation, DMORIENT_LANDSCAPE);
+    EXPECT_EQ(Accepted<uint16_t>(1028), 0x7);
+}
+
+TEST_F(PageSetupTest, ACutOffLabelSampleLeavesTheLabelBlank)
+{
+    ArchiveEntries entries = ReadArchive("base");
+    entries.at("LabelSample.bmp").resize(100);
+    WriteArchive("base", entries);
+    m_driver.AddPrinter(kLabel1);
+
+    const Picture preview = CaptureWindow(OpenPage().Control(IDC_ORIENTATION_PREVIEW));
+    int black = 0;
+    for (int x = 0; x < preview.Width; ++x)
+        black += preview.At(x, preview.Height / 2 + 12) == RGB(0, 0, 0);
+    EXPECT_EQ(black, 2);  // the label's edges, where the bar code would be
+}
+
+TEST_F(PageSetupTest, PresetsRestoreSettingsAndComeWithTheirStock)
+{
+    m_driver.AddPrinter(kLabel1);
+    OpenDialog sheet = OpenPage();
+    EXPECT_EQ(sheet.Text(IDC_PRESET), LocaleText(4103));
+    sheet.Click(IDC_LANDSCAPE);
+    EXPECT_EQ(sheet.Text(IDC_PRESET), LocaleText(4102));
+    Close(OpenPresets(sheet));
+    EXPECT_TRUE(sheet.IsChecked(IDC_LANDSCAPE));
+    CreatePreset(sheet, L"Wide");
+    EXPECT_EQ(sheet.Text(IDC_PRESET), L"Wide");
+
+    // The settings that are left for a preset can be had back.
+    sheet.Click(IDC_PORTRAIT_180);
+    sheet.Select(IDC_PRESET, L"Wide");
+    EXPECT_TRUE(sheet.IsChecked(IDC_LANDSCAPE));
+    sheet.Select(IDC_PRESET, 0);
+    EXPECT_TRUE(sheet.IsChecked(IDC_PORTRAIT_180));
+
+    CreateStock(sheet, L"Banner", L"Wide");
+    ChooseStock(sheet, L"4 x 6 in Shipping");
+    sheet.Click(IDC_PORTRAIT);
+    Finish(sheet);
+
+    sheet = OpenPage();
+    ChooseStock(sheet, L"Banner");
+    EXPECT_TRUE(sheet.IsChecked(IDC_LANDSCAPE));
+    EXPECT_TRUE(sheet.Text(IDC_STOCK).starts_with(L"Banner"));
+}
+
+TEST_F(PageSetupTest, AStocksLinkFollowsItsPresetOnlyOnOk)
+{
+    m_driver.AddPrinter(kLabel1);
+    const OpenDialog sheet = OpenPage();
+    CreateStock(sheet, L"Tag");
+    CreatePreset(sheet, L"Draft");
+    const OpenDialog editor = OpenWith(sheet, IDC_EDIT_STOCK, IDC_STOCK_WIDTH);
+    editor.SetCheck(IDC_LINK_TO_PRESET, true);
+    Close(editor);
+
+    for (const auto& [button, link] : {std::pair(IDCANCEL, L"Draft"), {IDOK, L"Final"}}) {
+        const OpenDialog presets = OpenPresets(sheet);
+        presets.Type(IDC_PRESET_NAME, L"Final");  // the preset that is selected from the start
+        presets.Click(IDC_NEW_PRESET);
+        EXPECT_EQ(presets.Text(IDC_PRESET_NAME), L"Final 2");
+        presets.Type(IDC_PRESET_NAME, L"Draft");
+        Close(presets, button);
+        EXPECT_EQ(LinkedPreset(sheet), link);
+    }
+
+    const OpenDialog presets = OpenPresets(sheet);
+    presets.Select(IDC_PRESET_LIST, L"Final");
+    presets.Click(IDC_DELETE_PRESET);
+    Close(presets);
+    EXPECT_EQ(LinkedPreset(sheet), L"");
+}
+
+TEST_F(PageSetupTest, PresetNamesAreMadeUniqueBeforeTheDialogCloses)
+{
+    m_driver.AddPrinter(kLabel1);
+    const OpenDialog sheet = OpenPage();
+    const OpenDialog presets = OpenPresets(sheet);
+    EXPECT_FALSE(presets.IsEnabled(IDC_PRESET_NAME) || presets.IsEnabled(IDC_DELETE_PRESET) ||
+                 presets.IsEnabled(IDC_STORE_SETTINGS));
+    presets.Click(IDC_NEW_PRESET);
+    presets.Type(IDC_PRESET_DESCRIPTION, L"For the night shift");
+    presets.Click(IDC_NEW_PRESET);
+    presets.Type(IDC_PRESET_NAME, L"");
+
+    presets.Click(IDOK);
+    m_ui->AnswerMessageBox(IDNO);
+    EXPECT_EQ(presets.Text(IDC_PRESET_NAME), L"New Preset");
+    EXPECT_EQ(presets.Text(IDC_PRESET_DESCRIPTION), L"For the night shift");
+    presets.Click(IDOK);
+    m_ui->AnswerMessageBox(IDYES);
+    presets.WaitUntilClosed();
+    EXPECT_EQ(sheet.Items(IDC_PRESET), (Texts{LocaleText(4102), LocaleText(4103), L"New Preset", L"New Preset 2"}));
+
+    sheet.Click(IDC_LANDSCAPE);
+    const OpenDialog again = OpenPresets(sheet);
+    again.Select(IDC_PRESET_LIST, L"New Preset");
+    again.Click(IDC_STORE_SETTINGS);
+    m_ui->AnswerMessageBox(IDOK);
+    Close(again);
+    EXPECT_TRUE(sheet.IsChecked(IDC_LANDSCAPE));
+    EXPECT_EQ(sheet.Text(IDC_PRESET), L"New Preset");
+}
