@@ -220,8 +220,11 @@ void ppColorSetup::RunColorChooser(int ink)
 
 bool ppColorSetup::Validate()
 {
-    if (m_inks.CountEnabledColors() > 0)
-        return true;
+    // A model may have more process inks than spot stations; an ink without a station prints nothing.
+    for (int ink = 0; ink < std::min(CountStations(), m_inks.GetColorCount()); ++ink) {
+        if (m_inks.IsColorEnabled(ink))
+            return true;
+    }
     MessageBox(IDS_NO_INK_IN_USE, IDS_NO_INK_IN_USE_CAPTION, MB_OK);
     return false;
 }
