@@ -71,7 +71,7 @@ TEST_F(FamilyMediaPages, TypedLengthsAreLimitedAndSurviveWhileTheyDoNotApply)
 TEST_F(FamilyMediaPages, SpeedAndDarknessReachTheDeviceMode)
 {
     m_driver.AddPrinter(kLabel1);
-    RegistryKey::User().SetNumber(L"Measurement System", 2);
+    UserSettings().SetNumber(L"Measurement System", 2);
     const OpenDialog sheet = Open(L"Options");
     EXPECT_EQ(sheet.Text(IDC_SPEED), L"101.60 mm/s");
     EXPECT_FALSE(sheet.IsEnabled(IDC_SPEED) || sheet.IsEnabled(IDC_DARKNESS));

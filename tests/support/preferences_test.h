@@ -45,6 +45,11 @@ protected:
         dialog.WaitUntilClosed();
     }
 
+    [[nodiscard]] static RegistryKey UserSettings(const PrinterSetup& printer = kLabel1)
+    {
+        return RegistryKey::User() / L"Printers" / printer.Name / L"Settings";
+    }
+
     // A field of the accepted device mode's family block.
     template <typename Field>
     [[nodiscard]] Field Accepted(size_t offset) const

@@ -28,7 +28,7 @@ protected:
     {
         return CaptureWindow(sheet.Control(IDC_DITHER_PREVIEW));
     }
-    [[nodiscard]] static RegistryKey UserGraphics() { return RegistryKey::User() / L"Graphics"; }
+    [[nodiscard]] static RegistryKey UserGraphics() { return UserSettings() / L"Graphics"; }
 
     // One bit a pixel, 101 by 40; the half of the rows that is stored first is black, the other white.
     [[nodiscard]] static std::string HalfBlackBitmap(BITMAPINFOHEADER header = kHalfBlackHeader)

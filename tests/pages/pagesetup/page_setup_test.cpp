@@ -227,9 +227,10 @@ TEST_F(PageSetupTest, MarginsGiveWayToTheWidthAsTheTrackingSays)
         {kLabel1, L"junk", {L"6.35 mm", L"10.00 mm", L"5.00 mm"}},
     };
     AppendModelData("Model.d", "[KEVO3 Color]\r\nStock.Tracking=Right\r\n[.default]\r\nStock.Maximum.X=100 mm");
-    for (const PrinterSetup& printer : {kLabel1, kLabel2, kLabel3})
+    for (const PrinterSetup& printer : {kLabel1, kLabel2, kLabel3}) {
         m_driver.AddPrinter(printer);
-    RegistryKey::User().SetNumber(L"Measurement System", 2);
+        UserSettings(printer).SetNumber(L"Measurement System", 2);
+    }
 
     for (const auto& [printer, width, expected] : cases) {
         const OpenDialog sheet = Open(L"Page Setup", printer);
