@@ -78,7 +78,10 @@ void CopyDriverPackage(const fs::path& package)
     const fs::path folder = InstalledDriverFolder();
     fs::create_directories(folder);
     for (const auto& file : fs::directory_iterator(package)) {
-        Require(CopyFileW(file.path().c_str(), (folder / file.path().filename()).c_str(), FALSE),
+        // A running status monitor keeps its library in use, which does no harm while that is up to date.
+        const fs::path installed = folder / file.path().filename();
+        Require(CopyFileW(file.path().c_str(), installed.c_str(), FALSE) ||
+                    (GetLastError() == ERROR_SHARING_VIOLATION && ReadBytes(installed) == ReadBytes(file.path())),
                 "cannot copy " + ToUtf8(file.path().wstring()));
     }
 }
