@@ -51,11 +51,32 @@ const VS_FIXEDFILEINFO* FileVersionInfo::GetFixedFileInfo() const
 OString FileVersionInfo::GetStringValue(const OString& name) const
 {
     for (const char* translation : kTranslations) {
-        const OString query = OString("\\StringFileInfo\\") + translation + "\\" + name;
-        void* text = nullptr;
-        UINT length = 0;
-        if (VerQueryValueW(m_block.data(), query.WideStr(), &text, &length))
-            return std::wstring_view(static_cast<const wchar_t*>(text), length);
+        if (const std::optional<OString> value = FindStringValue(translation, name))
+            return *value;
     }
     return {};
+}
+
+std::optional<OString> FileVersionInfo::GetFirstTranslation() const
+{
+    struct Translation {
+        WORD Language, CodePage;
+    };
+
+    void* table = nullptr;
+    UINT size = 0;
+    if (!VerQueryValueW(m_block.data(), L"\\VarFileInfo\\Translation", &table, &size) || size < sizeof(Translation))
+        return std::nullopt;
+    const auto* first = static_cast<const Translation*>(table);
+    return OString::FromHex32(MAKELONG(first->CodePage, first->Language));
+}
+
+std::optional<OString> FileVersionInfo::FindStringValue(const OString& translation, const OString& name) const
+{
+    const OString query = "\\StringFileInfo\\" + translation + "\\" + name;
+    void* text = nullptr;
+    UINT length = 0;
+    if (!VerQueryValueW(m_block.data(), query.WideStr(), &text, &length))
+        return std::nullopt;
+    return OString(std::wstring_view(static_cast<const wchar_t*>(text), length));
 }
