@@ -14,8 +14,7 @@ namespace {
 
 constexpr unsigned kDevelopmentKeys = ModifierKey::kControl | ModifierKey::kAlt | ModifierKey::kShift;
 
-// What the information button opens (core/page_entries.h): the report, or with those keys the pages in this order.
-const PageEntry* const kReportDialog = nullptr;
+// What the information button opens in place of the report while those keys are held.
 const std::initializer_list<const PageEntry*> kDevelopmentPages = {
     &kDevelopmentControlPage, &kDevelopmentPerformancePage, &kDevelopmentOutputPage, &kDevelopmentMonitorPage};
 
@@ -67,8 +66,7 @@ CommandResult ppAbout::ShowLicense()
 
 CommandResult ppAbout::ShowInformation()
 {
-    if (kReportDialog)
-        RunModalDialog(*kReportDialog);
+    RunModalDialog(kInformationDialog);
     return kHandled;
 }
 
