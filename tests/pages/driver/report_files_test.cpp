@@ -122,12 +122,12 @@ protected:
 
 private:
     VS_FIXEDFILEINFO m_info{};
-    const std::shared_ptr<void> m_versions =
-        REDIRECT_IMPORT(GetModuleHandleW(nullptr), VerQueryValueW, [this](auto, LPCVOID, LPCWSTR, void** value, UINT* size) {
-            *value = &m_info;
-            *size = sizeof m_info;
-            return TRUE;
-        });
+    const std::shared_ptr<void> m_versions = REDIRECT_IMPORT(GetModuleHandleW(nullptr), VerQueryValueW,
+                                                             [this](auto, LPCVOID, LPCWSTR, void** value, UINT* size) {
+                                                                 *value = &m_info;
+                                                                 *size = sizeof m_info;
+                                                                 return TRUE;
+                                                             });
 };
 
 TEST_F(ComponentVersions, LeaveOutOnlyTrailingZeroParts)
@@ -143,7 +143,7 @@ TEST_F(ComponentVersions, LeaveOutOnlyTrailingZeroParts)
 TEST_F(ComponentVersions, CompareTheRequiredPartsAsNumbers)
 {
     Pretend(5, 4, 7);
-    const std::pair<const char*, int> cases[] = {{"5.30", -1}, {"5.3.9", 1},      {"5", 0},         {"5.4b", 0},
+    const std::pair<const char*, int> cases[] = {{"5.30", -1}, {"5.3.9", 1},     {"5", 0},          {"5.4b", 0},
                                                  {"5.x", 1},   {"5.4.7.0.0", 0}, {"5.4.7.0.1", -1}, {"", 1}};
     for (const auto& [required, expected] : cases)
         EXPECT_EQ(CompareComponentVersion("shell32.dll", required), expected) << required;
@@ -169,7 +169,8 @@ TEST_F(ComponentVersions, AlwaysFindARichEdit)
 TEST_F(ComponentVersions, TakeHtmlHelpFromTheRecordedBrowser)
 {
     const RegistryKey browser(HKEY_LOCAL_MACHINE, L"Software\\Microsoft\\Internet Explorer");
-    const ScopeExit restore([&, saved = browser.Text(L"Version")] { browser.SetText(L"Version", saved.value_or(L"")); });
+    const ScopeExit restore(
+        [&, saved = browser.Text(L"Version")] { browser.SetText(L"Version", saved.value_or(L"")); });
 
     browser.SetText(L"Version", L"9.11");
     EXPECT_EQ(GetComponentVersionText("html help"), "9.11");

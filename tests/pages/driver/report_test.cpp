@@ -99,7 +99,8 @@ TEST_F(InformationReport, DescribesTheDriverTheComputerAndItsPrinters)
     EXPECT_TRUE(Holds(system, L" (1258)\n\n" + Heading(1964) + Line(2043, L"C:\\") + Line(2044, 141)));
 
     const std::wstring printers = Read(report, kPrinters);
-    EXPECT_TRUE(Holds(printers, L"Label 2\n\n" + Line(2017, L"LPT1:") + Line(2080, L"Norvik KEVO1") + LocaleText(2010)));
+    EXPECT_TRUE(
+        Holds(printers, L"Label 2\n\n" + Line(2017, L"LPT1:") + Line(2080, L"Norvik KEVO1") + LocaleText(2010)));
     EXPECT_TRUE(Holds(printers, Line(2098, L"Corvane") + LocaleText(2030)));
     EXPECT_TRUE(Holds(printers, Line(2054, 153)));
     EXPECT_TRUE(Holds(printers, Line(2054, L"Dock")));
@@ -177,17 +178,19 @@ TEST_F(InformationReport, DescribesEachKindOfPort)
     };
     const PORT_INFO_2W ports[] = {port(L"COM1:", L"Local"), port(L"LPT1:", L"Local"), port(L"USB001", L"Dynamic"),
                                   port(L"Dock", L"Any"),    port(L"FILE:", L"Local"), port(L"Fax", L"local")};
-    const auto spooler = REDIRECT_IMPORT(m_driver.Module(), EnumPortsW,
-                                         [&](auto, LPWSTR, DWORD, BYTE* buffer, DWORD size, DWORD* needed, DWORD* count) {
-                                             *needed = sizeof ports;
-                                             *count = size < sizeof ports ? 0 : std::size(ports);
-                                             std::copy_n(ports, *count, reinterpret_cast<PORT_INFO_2W*>(buffer));
-                                             return *count != 0;
-                                         });
-    const auto line = REDIRECT_IMPORT(m_driver.Module(), GetDefaultCommConfigW, [](auto, LPCWSTR, COMMCONFIG* config, DWORD*) {
-        config->dcb = {.BaudRate = 19200, .fOutX = TRUE, .ByteSize = 7, .Parity = EVENPARITY, .StopBits = ONE5STOPBITS};
-        return TRUE;
-    });
+    const auto spooler = REDIRECT_IMPORT(
+        m_driver.Module(), EnumPortsW, [&](auto, LPWSTR, DWORD, BYTE* buffer, DWORD size, DWORD* needed, DWORD* count) {
+            *needed = sizeof ports;
+            *count = size < sizeof ports ? 0 : std::size(ports);
+            std::copy_n(ports, *count, reinterpret_cast<PORT_INFO_2W*>(buffer));
+            return *count != 0;
+        });
+    const auto line =
+        REDIRECT_IMPORT(m_driver.Module(), GetDefaultCommConfigW, [](auto, LPCWSTR, COMMCONFIG* config, DWORD*) {
+            config->dcb = {
+                .BaudRate = 19200, .fOutX = TRUE, .ByteSize = 7, .Parity = EVENPARITY, .StopBits = ONE5STOPBITS};
+            return TRUE;
+        });
     m_driver.AddPrinter(kLabel1);
     UiSession ui = OpenPreferences();
 
@@ -199,7 +202,8 @@ TEST_F(InformationReport, DescribesEachKindOfPort)
                                 Line(2052, 478) + Line(2053, L"1.5") + Line(2086, 148)));
     EXPECT_TRUE(Holds(text, block(L"LPT1", LocaleText(150), L"Local") + Line(2091, L"ECP")));
     EXPECT_TRUE(Holds(text, block(L"USB001", L"USB", L"Dynamic") + L'\n'));
-    EXPECT_TRUE(Holds(text, block(L"Dock", L"TCP/IP", L"Corvane Port") + Line(2027, L"10.0.0.7") + Line(2087, L"9100")));
+    EXPECT_TRUE(
+        Holds(text, block(L"Dock", L"TCP/IP", L"Corvane Port") + Line(2027, L"10.0.0.7") + Line(2087, L"9100")));
     EXPECT_TRUE(Holds(text, block(L"FILE", LocaleText(151), L"Local")));
     EXPECT_TRUE(Holds(text, block(L"Fax", LocaleText(140), L"local")));
 }
@@ -212,19 +216,21 @@ TEST_F(InformationReport, ListsWhatAFullyEquippedModelCanDo)
 
     const std::wstring model = Read(report, kModel);
     EXPECT_TRUE(model.starts_with(Heading(1960)));
-    EXPECT_TRUE(Holds(model, Line(2065, L"203 dpi") + Line(2085, L"203 dpi") + Line(2066, L"203 dpi") + Line(2070, 154) +
-                                 Line(2071, 154) + Line(2072, 1401)));
+    EXPECT_TRUE(Holds(model, Line(2065, L"203 dpi") + Line(2085, L"203 dpi") + Line(2066, L"203 dpi") +
+                                 Line(2070, 154) + Line(2071, 154) + Line(2072, 1401)));
     EXPECT_TRUE(Holds(model, Heading(1972) + Line(2114, List({2203, 2207, 2121}, L",")) + Line(2115, L"999 dots") +
-                                 Line(2120, List({2203, 2207}, L",")) + Line(2116, List({2203, 2207, 2121, 2123}, L",")) +
-                                 Line(2117, L"999 dots") + Line(2118, 154) + Line(2119, 154)));
-    EXPECT_TRUE(Holds(model, Line(2073, L"9999") + Line(2074, 154) + Line(2075, 154) + Line(2076, 154) + Line(2077, 154) +
-                                 Line(2078, 154) + Line(159, 154) + L'\n' + Heading(1968) + Line(2019, L"4.1")));
+                                 Line(2120, List({2203, 2207}, L",")) +
+                                 Line(2116, List({2203, 2207, 2121, 2123}, L",")) + Line(2117, L"999 dots") +
+                                 Line(2118, 154) + Line(2119, 154)));
+    EXPECT_TRUE(Holds(model, Line(2073, L"9999") + Line(2074, 154) + Line(2075, 154) + Line(2076, 154) +
+                                 Line(2077, 154) + Line(2078, 154) + Line(159, 154) + L'\n' + Heading(1968) +
+                                 Line(2019, L"4.1")));
     EXPECT_TRUE(Holds(Read(report, kStocks), Line(2150, L"4.00 in") + Line(2151, L"6.00 in") + LocaleText(2152)));
 
     const std::wstring codes = Read(report, kBarCodes);
     size_t position = 0;
-    for (const int code : {20, 29, 30, 14, 24, 25, 0,  1,  26, 2,  3,  4,  16, 10, 9,  11, 12, 23, 32,
-                           31, 5,  21, 22, 17, 28, 37, 6,  15, 18, 19, 36, 7,  8,  33, 13, 38, 35}) {
+    for (const int code : {20, 29, 30, 14, 24, 25, 0,  1, 26, 2,  3,  4,  16, 10, 9,  11, 12, 23, 32,
+                           31, 5,  21, 22, 17, 28, 37, 6, 15, 18, 19, 36, 7,  8,  33, 13, 38, 35}) {
         position = codes.find(Heading(1500 + code) + Line(154, 1981), position);
         ASSERT_NE(position, std::wstring::npos) << code;
     }
@@ -249,7 +255,8 @@ TEST_F(InformationReport, SaysWhatABareModelLacksAndThatItsSpecificationsAreTheU
 {
     AppendModelData("Model.d", "[KEVO1]\r\nBarCode=BarCode:KEVO1");
     AppendModelData("Method.d", "[KEVO1]\r\nStaticGraphics=true");
-    AppendModelData("BarCode.d", "[.default]\r\nCode39.FullASCII=false\r\nCode128.Encoding=\r\nSupplemental2.Attached=1");
+    AppendModelData("BarCode.d",
+                    "[.default]\r\nCode39.FullASCII=false\r\nCode128.Encoding=\r\nSupplemental2.Attached=1");
     m_driver.AddPrinter(kLabel2);
     (Settings(kLabel2) / L"Specifications").SetFlag(L"Override", true);
     UiSession ui = OpenPreferences(kLabel2);
@@ -276,10 +283,9 @@ TEST_F(InformationReport, FormatsTagsAndKeepsEachTabsSelectionAndScrollPosition)
     const std::wstring software = Read(report, kSoftware);
     EXPECT_TRUE(Holds(software, L"\nDesigner [x64] slanted upright unpaired\n"));
     EXPECT_TRUE(Holds(software, L"\nRichEdit:\t3.0\nWindows Sockets:\t"));
-    const std::pair<std::wstring, DWORD> looks[] = {{LocaleText(1965), CFE_BOLD}, {L"Designer", 0},
-                                                    {L"slanted", CFE_ITALIC},     {L" upright", 0},
-                                                    {L"unpaired", 0},             {LocaleText(133), CFE_BOLD},
-                                                    {L"Comctl32", 0}};
+    const std::pair<std::wstring, DWORD> looks[] = {
+        {LocaleText(1965), CFE_BOLD}, {L"Designer", 0}, {L"slanted", CFE_ITALIC}, {L" upright", 0}, {L"unpaired", 0},
+        {LocaleText(133), CFE_BOLD},  {L"Comctl32", 0}};
     for (const auto& [word, emphasis] : looks)
         EXPECT_EQ(EmphasisOf(report, software, word), emphasis) << ToUtf8(word);
 
@@ -315,7 +321,7 @@ TEST_F(InformationReport, SavesByExtensionOrElseByFilterAndTellsOfAFailure)
         const char* Name;
         DWORD Filter;
         const char* Start;
-    } cases[] = {{"a.HTM", 2, "<html>"},     {"b.html", 3, "<html>"},         {"c.rtf", 1, "{\\rtf1\\ansi\\ansicpg1252"},
+    } cases[] = {{"a.HTM", 2, "<html>"},     {"b.html", 3, "<html>"},        {"c.rtf", 1, "{\\rtf1\\ansi\\ansicpg1252"},
                  {"d.txt", 1, "DRIVER\r\n"}, {"e.rtf.log", 3, "DRIVER\r\n"}, {"f", 2, "{\\rtf1"}};
     for (const auto& [name, chosenFilter, start] : cases) {
         path = ScratchFolder() / name;

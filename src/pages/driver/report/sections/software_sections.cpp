@@ -14,11 +14,8 @@ struct ListedComponent {
 };
 
 constexpr ListedComponent kListedComponents[] = {
-    {"comctl32.dll", "Comctl32.dll"},
-    {"shell32.dll", "Shell32.dll"},
-    {"RichEdit", "RichEdit"},
-    {"Winsock", "Windows Sockets"},
-    {"HTML Help", "HTML Help"},
+    {"comctl32.dll", "Comctl32.dll"}, {"shell32.dll", "Shell32.dll"}, {"RichEdit", "RichEdit"},
+    {"Winsock", "Windows Sockets"},   {"HTML Help", "HTML Help"},
 };
 
 }  // namespace
