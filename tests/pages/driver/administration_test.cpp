@@ -1,0 +1,259 @@
+// The administration, regional options and printer specifications pages.
+#include "pages/driver/action_sheet_test.h"
+#include "pages/driver/administration/administration_ids.h"
+#include "pages/driver/administration/regional_options_ids.h"
+#include "pages/driver/administration/specifications_ids.h"
+#include "pages/driver/network/network_settings_ids.h"
+
+#include <algorithm>
+
+namespace {
+
+class SpecificationsPage : public ActionSheetTest {
+protected:
+    static RegistryKey Stored(const PrinterSetup& printer) { return Settings(printer) / L"Specifications"; }
+
+    static void Override(UiSession& ui, const OpenDialog& sheet)
+    {
+        sheet.Click(IDC_OVERRIDE_SPECIFICATIONS);
+        ui.AnswerMessageBox(IDOK);
+    }
+
+    static std::vector<LONG> ReportedResolutions(const PrinterSetup& printer)
+    {
+        std::vector<LONG> pairs(16);
+        const int count = DeviceCapabilitiesW(printer.Name.c_str(), printer.Port.c_str(), DC_ENUMRESOLUTIONS,
+                                              reinterpret_cast<wchar_t*>(pairs.data()), nullptr);
+        pairs.resize(2 * std::max(count, 0));
+        return pairs;
+    }
+};
+
+TEST_F(SpecificationsPage, OverrideReachesTheModelAndUntickingBringsTheModelsValuesBack)
+{
+    AddPrinter(kLabel1);
+    {
+        UiSession ui = OpenProperties();
+        const OpenDialog sheet = OpenSheet(ui, kSpecificationsTab);
+        EXPECT_FALSE(sheet.IsEnabled(IDC_TRACKING));
+        EXPECT_FALSE(sheet.IsEnabled(IDC_UNPRINTABLE_WIDTH)) << "the model centres its labels";
+        EXPECT_EQ(sheet.Text(IDC_UNPRINTABLE_WIDTH), L"");
+
+        sheet.Click(IDC_OVERRIDE_SPECIFICATIONS);
+        EXPECT_EQ(ui.AnswerMessageBox(IDCANCEL),
+                  LocaleText(IDS_OVERRIDE_WARNING) + L"\n\n" + LocaleText(IDS_OVERRIDE_QUESTION));
+        WaitUntil([&] { return !sheet.IsChecked(IDC_OVERRIDE_SPECIFICATIONS); }, "the box to clear");
+
+        Override(ui, sheet);
+        sheet.Type(IDC_X_RESOLUTION, L"5");
+        sheet.Type(IDC_Y_RESOLUTION, L"300");
+        EXPECT_EQ(sheet.Text(IDC_X_RESOLUTION), L"24");
+        sheet.Type(IDC_X_RESOLUTION, L"300");
+        sheet.Type(IDC_MAXIMUM_LENGTH, L"long");
+        sheet.Focus(IDC_TRACKING);
+        EXPECT_EQ(sheet.Text(IDC_MAXIMUM_LENGTH), L"2286.00 mm");
+        Close(sheet, IDOK);
+    }
+    EXPECT_EQ(ReportedResolutions(kLabel1), (std::vector<LONG>{300, 300}));
+    EXPECT_EQ(Stored(kLabel1).Flag(L"Override"), true);
+    EXPECT_EQ(Stored(kLabel1).Number(L"Tracking"), 2u);
+    EXPECT_EQ(Stored(kLabel1).Number(L"Minimum Page Length"), 5080u);
+    EXPECT_EQ(Settings().Number(L"Unprintable Width"), 0u);
+
+    UiSession ui = OpenProperties();
+    const OpenDialog sheet = OpenSheet(ui, kSpecificationsTab);
+    EXPECT_EQ(sheet.Text(IDC_X_RESOLUTION), L"300");
+    sheet.Click(IDC_OVERRIDE_SPECIFICATIONS);
+    EXPECT_EQ(sheet.Text(IDC_X_RESOLUTION), L"203");
+    Close(sheet, IDOK);
+    EXPECT_FALSE(Stored(kLabel1).Exists());
+    EXPECT_EQ(ReportedResolutions(kLabel1), (std::vector<LONG>{203, 203}));
+}
+
+TEST_F(SpecificationsPage, FitsTheWidthsToAMaximumThatIsConfirmedWithoutLeavingItsField)
+{
+    AddPrinter(kLabel3);
+    UiSession ui = OpenProperties(kLabel3);
+    const OpenDialog sheet = OpenSheet(ui, kSpecificationsTab);
+    sheet.Type(IDC_UNPRINTABLE_WIDTH, L"50");
+    sheet.Focus(IDC_DEFAULT_UNPRINTABLE);
+    EXPECT_EQ(sheet.Text(IDC_UNPRINTABLE_WIDTH), L"2.54 mm") << "8.6 in less 8.5 in";
+    sheet.Click(IDC_DEFAULT_UNPRINTABLE);
+    EXPECT_EQ(sheet.Text(IDC_UNPRINTABLE_WIDTH), L"1.27 mm");
+
+    Override(ui, sheet);
+    sheet.Type(IDC_MAXIMUM_WIDTH, L"20");
+    PostMessageW(sheet.Window(), WM_COMMAND, IDOK, 0);
+    sheet.WaitUntilClosed();
+
+    for (const wchar_t* name : {L"Maximum Page Width", L"Minimum Page Width", L"Printable Width"})
+        EXPECT_EQ(Stored(kLabel3).Number(name), 20000u) << ToUtf8(name);
+    EXPECT_EQ(Settings(kLabel3).Number(L"Unprintable Width"), 0u);
+}
+
+using RegionalOptionsPage = ActionSheetTest;
+
+TEST_F(RegionalOptionsPage, OffersTheAvailableLanguagesAndStoresBothChoices)
+{
+    ArchiveEntries base = ReadArchive("base");
+    base["base-r[rus].dll"] = base["base-r[dan].dll"] = base.at("base-r[enu].dll");
+    WriteArchive("base", base);
+    AddPrinter(kLabel1);
+
+    UiSession ui = OpenProperties();
+    const OpenDialog sheet = OpenSheet(ui, kRegionalTab);
+    EXPECT_EQ(sheet.Items(IDC_LANGUAGE), (Texts{L"Same as Windows", L"English", L"Danish", L"German", L"Russian"}));
+    EXPECT_EQ(sheet.Send(IDC_LANGUAGE, CB_GETITEMDATA, 0), 0x737973);
+    EXPECT_EQ(sheet.Selection(IDC_LANGUAGE), 0);
+    EXPECT_EQ(sheet.Selection(IDC_MEASUREMENT_SYSTEM), 2);
+
+    sheet.Click(IDC_WINDOWS_REGIONAL_OPTIONS);
+    EXPECT_EQ(m_sideEffects.Programs().back().CommandLine, L"RunDLL32.EXE shell32.dll,Control_RunDLL intl.cpl,,0");
+    EXPECT_FALSE(sheet.IsEnabled(kApplyButton));
+
+    sheet.Select(IDC_LANGUAGE, L"Danish");
+    sheet.Click(kApplyButton);
+    sheet.Select(IDC_LANGUAGE, L"Russian");
+    sheet.Select(IDC_MEASUREMENT_SYSTEM, 3);
+    sheet.Click(IDOK);
+    ui.AnswerMessageBox(IDCANCEL);
+    sheet.WaitUntilClosed();
+    EXPECT_EQ(UserSettings().Text(L"Language"), L"dan");
+    EXPECT_EQ(UserSettings().Number(L"Measurement System"), 3u);
+}
+
+class AdministrationPage : public ActionSheetTest {
+protected:
+    AdministrationPage() { AddPrinter(kLabel1); }
+
+    static RegistryKey Filter() { return UserSettings() / L"Administration"; }
+
+    static void Tick(const OpenDialog& sheet, int row)
+    {
+        sheet.Select(IDC_SECTIONS, row);
+        sheet.PressKey(IDC_SECTIONS, VK_SPACE);
+    }
+
+    // Presses the export or import button and gives the message that follows.
+    static std::wstring Transfer(UiSession& ui, const OpenDialog& sheet, int button, const std::wstring& file)
+    {
+        sheet.Click(button);
+        ui.ChooseFile(file);
+        return ui.AnswerMessageBox(IDOK);
+    }
+
+    const std::wstring m_file = ScratchFolder() / L"saved.sds";
+};
+
+TEST_F(AdministrationPage, ImportAndResetReloadTheOtherPages)
+{
+    Security().SetNumber(L"Local Access Level", 2);
+    Filter().SetNumber(L"Settings Filter", 0x501);
+    UiSession ui = OpenProperties();
+    const OpenDialog sheet = OpenSheet(ui, kAdministrationTab);
+
+    const std::wstring summary = L"Bar Code and RFID Fonts: 0\r\nDownloaded Fonts: 0\r\nDriver Options: Yes\r\n"
+                                 L"Font Substitutions: 0\r\nNetwork Settings: Yes\r\nOptional Fonts: 0\r\n"
+                                 L"Presets: 0\r\nPrinting Preferences: No\r\nStocks: 8\r\n";
+    EXPECT_EQ(Transfer(ui, sheet, IDC_EXPORT_SETTINGS, m_file), summary);
+
+    sheet.SelectPage(kNetworkTab);
+    sheet.Select(IDC_LOCAL_LEVEL, L"Administrators only");
+    sheet.SelectPage(kSpecificationsTab);
+    sheet.Click(IDC_OVERRIDE_SPECIFICATIONS);
+    ui.AnswerMessageBox(IDOK);
+    sheet.Type(IDC_X_RESOLUTION, L"600");
+
+    sheet.SelectPage(kAdministrationTab);
+    EXPECT_EQ(Transfer(ui, sheet, IDC_IMPORT_SETTINGS, m_file), summary);
+    sheet.SelectPage(kSpecificationsTab);
+    EXPECT_EQ(sheet.Text(IDC_X_RESOLUTION), L"203");
+    sheet.SelectPage(kNetworkTab);
+    EXPECT_EQ(sheet.Text(IDC_LOCAL_LEVEL), L"Administrators and power users");
+
+    sheet.SelectPage(kAdministrationTab);
+    sheet.Click(IDC_RESET_SETTINGS);
+    ui.AnswerMessageBox(IDCANCEL);
+    EXPECT_EQ(Security().Number(L"Local Access Level"), 2u);
+    sheet.Click(IDC_RESET_SETTINGS);
+    ui.AnswerMessageBox(IDOK);
+    sheet.SelectPage(kNetworkTab);
+    EXPECT_EQ(sheet.Text(IDC_LOCAL_LEVEL), L"All users except guests");
+}
+
+TEST_F(AdministrationPage, ImportedPresetsAreStoredByOkAndDroppedByCancel)
+{
+    {
+        const Automation printer(m_driver, kLabel1.Name);
+        printer.Export(m_file, 0x200);
+    }
+    std::string document = ReadBytes(m_file);
+    const std::string opening = "<preset default='true'>";
+    WriteBytes(m_file, document.replace(document.find(opening), opening.size(), "<preset>\r\nName=Imported"));
+
+    for (const int button : {IDCANCEL, IDOK}) {
+        UiSession ui = OpenProperties();
+        const OpenDialog sheet = OpenSheet(ui, kAdministrationTab);
+        EXPECT_TRUE(Transfer(ui, sheet, IDC_IMPORT_SETTINGS, m_file).find(L"Presets: 1\r\n") != std::wstring::npos);
+        WaitUntil([&] { return sheet.IsEnabled(kApplyButton); }, "the sheet to count as changed");
+        Close(sheet, button);
+        Close(OpenSheet(ui, kAdministrationTab), IDOK);  // stores whatever the lists still hold
+
+        const std::filesystem::path stored = ScratchFolder() / L"stored.sds";
+        Automation(m_driver, kLabel1.Name).Export(stored, 0x002);
+        EXPECT_EQ(ReadBytes(stored).find("Imported") != std::string::npos, button == IDOK);
+    }
+}
+
+TEST_F(AdministrationPage, TheTicksDecideTheButtonsAndTheStoredFilter)
+{
+    UiSession ui = OpenProperties();
+    const OpenDialog sheet = OpenSheet(ui, kAdministrationTab);
+    ui.Perform([&] {
+        NMHDR click{sheet.Control(IDC_SECTIONS), IDC_SECTIONS, static_cast<UINT>(NM_RCLICK)};
+        SendMessageW(sheet.CurrentPage(), WM_NOTIFY, IDC_SECTIONS, reinterpret_cast<LPARAM>(&click));
+    });
+    const OpenMenu menu = ui.WaitForMenu();
+    EXPECT_FALSE(menu.IsEnabled(IDM_CHECK_ALL_SECTIONS));
+    menu.Choose(IDM_UNCHECK_ALL_SECTIONS);
+    WaitUntil([&] { return !sheet.IsEnabled(IDC_EXPORT_SETTINGS); }, "the buttons to be disabled");
+    EXPECT_FALSE(sheet.IsEnabled(IDC_IMPORT_SETTINGS));
+    EXPECT_FALSE(sheet.IsEnabled(IDC_RESET_SETTINGS));
+
+    Tick(sheet, 0);
+    Tick(sheet, 4);
+    EXPECT_TRUE(sheet.IsEnabled(IDC_IMPORT_SETTINGS));
+    Close(sheet, IDOK);
+    EXPECT_EQ(Filter().Number(L"Settings Filter"), 0x140u);
+}
+
+using AdministrationFilter = ActionSheetTest;
+
+TEST_F(AdministrationFilter, LosesUnlistedSectionsUnlessItHoldsNoOthers)
+{
+    AppendModelData("OEM.d", "[.default]\r\nFeature.Fonts.Substitution=false");
+    AddPrinter(kLabel2);
+    const RegistryKey key = UserSettings(kLabel2) / L"Administration";
+    for (const auto& [before, after] : {std::pair<DWORD, DWORD>{0xFFFFFFFF, 0x7C7}, {0x10, 0x10}}) {
+        key.SetNumber(L"Settings Filter", before);
+        UiSession ui = OpenProperties(kLabel2);
+        const OpenDialog sheet = OpenSheet(ui, kAdministrationTab);
+        EXPECT_EQ(sheet.Items(IDC_SECTIONS).at(3), LocaleText(IDS_SECTION_BAR_CODE_FONTS));
+        Close(sheet, IDOK);
+        EXPECT_EQ(key.Number(L"Settings Filter"), after);
+    }
+}
+
+TEST_F(AdministrationPage, SaysSoWhenTheExportCannotBeWritten)
+{
+    UiSession ui = OpenProperties();
+    const OpenDialog sheet = OpenSheet(ui, kAdministrationTab);
+    const UniqueHandle locked(
+        CreateFileW(m_file.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, CREATE_NEW, 0, nullptr));
+    sheet.Click(IDC_EXPORT_SETTINGS);
+    ui.ChooseFile(m_file);
+    ui.AnswerMessageBox(IDYES);  // replace it
+    EXPECT_TRUE(ui.AnswerMessageBox(IDOK).starts_with(L"Cannot write the file \"" + m_file));
+}
+
+}  // namespace

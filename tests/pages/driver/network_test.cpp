@@ -1,0 +1,141 @@
+// The network settings page and its set-up sheet.
+#include "pages/driver/action_sheet_test.h"
+#include "pages/driver/network/network_settings_ids.h"
+#include "pages/driver/network/setup_advanced_ids.h"
+#include "pages/driver/network/setup_connection_ids.h"
+
+namespace {
+
+class NetworkPage : public ActionSheetTest {
+protected:
+    enum SetupPage { kConnectionTab, kAdvancedTab };
+
+    NetworkPage() { AddPrinter(kLabel1); }
+
+    static OpenDialog OpenSetup(UiSession& ui, const OpenDialog& sheet)
+    {
+        sheet.Click(IDC_NETWORK_SETUP);
+        return ui.WaitForDialog(IDC_CONNECTION_REPORT);
+    }
+
+    void SilenceMonitor()
+    {
+        m_driver.Monitor.Change([](MonitorBehaviour& monitor) { monitor.ServesMailbox = false; });
+        m_driver.Monitor.StopListening();
+    }
+
+    const RegistryKey m_network = RegistryKey::LocalNetwork();
+};
+
+TEST_F(NetworkPage, StatusAndReportFollowTheMonitor)
+{
+    UiSession ui = OpenProperties();
+    const OpenDialog sheet = OpenSheet(ui, kNetworkTab);
+    EXPECT_EQ(sheet.Text(IDC_CONNECTION_STATUS), LocaleText(IDS_LISTENING));
+
+    const auto readReport = [&] {
+        const OpenDialog setup = OpenSetup(ui, sheet);
+        const std::wstring report = setup.Text(IDC_CONNECTION_REPORT);
+        setup.Click(IDCANCEL);
+        setup.WaitUntilClosed();
+        return ToUtf8(report);
+    };
+    const std::string server = "Server system:\tWindows 10 (x64)\r\nMonitor version:\t7.0.2\r\nWinsock version:\t";
+    const std::string overNetwork = readReport();
+    EXPECT_TRUE(overNetwork.starts_with("Role:\tServer\r\nStatus:\tRunning\r\nConnection:\tNetwork (TCP/IP)\r\n"
+                                        "TCP port:\t" +
+                                        std::to_string(*m_network.Number(L"TCP Port")) + "\r\nServer name:\t"))
+        << overNetwork;
+    EXPECT_NE(overNetwork.find(server), std::string::npos) << overNetwork;
+    EXPECT_EQ(
+        m_driver.Monitor.MessagesWith("'OS'"),
+        std::vector<std::string>{"<state name='Monitor Version' action='get' />;<state name='OS' action='get' />&#0;"});
+
+    m_driver.Monitor.StopListening();
+    const std::wstring notListening = LocaleText(IDS_NOT_LISTENING);
+    WaitUntil([&] { return sheet.Text(IDC_CONNECTION_STATUS) == notListening; }, "the status to change");
+    const std::string local = readReport();
+    EXPECT_NE(local.find("Connection:\tLocal\r\nServer name:"), std::string::npos) << local;
+    EXPECT_NE(local.find(server), std::string::npos) << local;
+
+    SilenceMonitor();
+    EXPECT_EQ(readReport(), "Role:\tServer\r\nStatus:\tNot responding\r\nConnection:\tNot connected\r\n");
+}
+
+TEST_F(NetworkPage, StoresSharingAndNeverANetworkLevelBelowTheLocalOne)
+{
+    UiSession ui = OpenProperties();
+    const OpenDialog sheet = OpenSheet(ui, kNetworkTab);
+    sheet.Click(IDC_SHARE_BETWEEN_DOCUMENTS);
+    EXPECT_TRUE(sheet.IsChecked(IDC_SHARE_BETWEEN_USERS));
+    sheet.Click(IDC_SHARE_BETWEEN_USERS);
+    EXPECT_FALSE(sheet.IsChecked(IDC_SHARE_BETWEEN_DOCUMENTS));
+    sheet.Click(IDC_SHARE_BETWEEN_USERS);
+
+    sheet.Select(IDC_LOCAL_LEVEL, LocaleText(IDS_LEVEL_ADMINISTRATORS));
+    sheet.Select(IDC_NETWORK_LEVEL, LocaleText(IDS_LEVEL_EVERYONE));
+    sheet.Click(IDC_CONFIGURATION_SHARING);
+    EXPECT_FALSE(sheet.IsEnabled(IDC_NETWORK_LEVEL));
+    Close(sheet, IDOK);
+
+    EXPECT_EQ(Security().Number(L"Local Access Level"), 3u);
+    EXPECT_EQ(Security().Number(L"Network Access Level"), 3u);
+    EXPECT_EQ(Security().Flag(L"Configuration Sharing"), false);
+    EXPECT_EQ(Settings().Flag(L"Share Settings Between Users"), true);
+    EXPECT_EQ(Settings().Flag(L"Share Settings Between Documents"), false);
+}
+
+TEST_F(NetworkPage, WithoutAnAnswerSharingIsStoredOnlyWhenTheUserClickedIt)
+{
+    SilenceMonitor();
+    for (const bool clicks : {false, true}) {
+        Security().SetFlag(L"Configuration Sharing", !clicks);
+        UiSession ui = OpenProperties();
+        const OpenDialog sheet = OpenSheet(ui, kNetworkTab);
+        EXPECT_FALSE(sheet.IsChecked(IDC_CONFIGURATION_SHARING));
+        if (clicks)
+            sheet.Click(IDC_CONFIGURATION_SHARING);
+        Close(sheet, IDOK);
+        EXPECT_EQ(Security().Flag(L"Configuration Sharing"), true) << clicks;
+    }
+}
+
+TEST_F(NetworkPage, DisablingTcpEmptiesTheFieldsButKeepsTheNumbersAndTheAddress)
+{
+    m_network.SetFlag(L"Server Address Override", true);
+    m_network.SetText(L"Server Address", L"127.0.0.1");
+    UiSession ui = OpenProperties();
+    const OpenDialog sheet = OpenSheet(ui, kNetworkTab);
+    const OpenDialog setup = OpenSetup(ui, sheet);
+    setup.Type(IDC_TCP_PORT, L"0");
+    setup.Type(IDC_CONNECTION_RETRIES, L"0");
+    EXPECT_EQ(setup.Text(IDC_TCP_PORT), L"1");
+    setup.Type(IDC_CONNECTION_TIMEOUT, L"9999999");
+
+    setup.SelectPage(kAdvancedTab);
+    setup.Type(IDC_SERVER_ADDRESS, L"127.0.0.2");
+    setup.Click(IDC_OVERRIDE_ADDRESS);
+    EXPECT_NE(setup.Text(IDC_SERVER_ADDRESS), L"127.0.0.2");
+    setup.Click(IDC_OVERRIDE_ADDRESS);
+    EXPECT_EQ(setup.Text(IDC_SERVER_ADDRESS), L"127.0.0.2");
+    setup.Click(IDC_DISABLE_TCP);
+    EXPECT_FALSE(setup.IsChecked(IDC_OVERRIDE_ADDRESS));
+
+    setup.SelectPage(kConnectionTab);
+    for (const int id : {IDC_TCP_PORT, IDC_CONNECTION_RETRIES, IDC_CONNECTION_TIMEOUT}) {
+        EXPECT_EQ(setup.Text(id), L"") << id;
+        EXPECT_FALSE(setup.IsEnabled(id)) << id;
+    }
+    setup.Click(IDOK);
+    setup.WaitUntilClosed();
+
+    WaitUntil([&] { return !sheet.IsEnabled(IDC_NETWORK_COMMUNICATION); }, "the page to follow");
+    EXPECT_EQ(m_network.Flag(L"TCP Enabled"), false);
+    EXPECT_EQ(m_network.Number(L"TCP Port"), 1u);
+    EXPECT_EQ(m_network.Number(L"Connection Retries"), 0u);
+    EXPECT_EQ(m_network.Number(L"Connection Timeout"), 1440000u);
+    EXPECT_EQ(m_network.Flag(L"Server Address Override"), true);
+    EXPECT_EQ(m_network.Text(L"Server Address"), L"127.0.0.2");
+}
+
+}  // namespace
