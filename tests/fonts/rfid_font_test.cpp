@@ -66,7 +66,7 @@ TEST(RfidFont, KeepsItsVariantNameTerminated)
 TEST(RfidFont, TakesTheLastNameListedForItsVariant)
 {
     const std::string list = Words({0, 0, 0, 0, 3, 0}) + Words({257, 48, 48, 0, 0, 0}) + Words({257, 48, 53, 0, 0, 0}) +
-                             Words({258, 999, 999, 0, 0, 0}) + Padded("List", 5) + "Name";
+                             Words({258, 999, 999, 0, 0, 0}) + Padded("List", 5) + Padded("Name", 5);
     DataFont_RFID font = FontOf({{24, 257}});
     EXPECT_FALSE(font.LookUpVariantName(TextBytes(list)));
     EXPECT_EQ(font.GetVariantName(), "Name");
@@ -75,8 +75,12 @@ TEST(RfidFont, TakesTheLastNameListedForItsVariant)
     font.SetVariantCode(258);
     EXPECT_TRUE(font.LookUpVariantName(TextBytes(list).first(47)));
     EXPECT_EQ(font.GetVariantName(), "Name");
-    EXPECT_FALSE(font.LookUpVariantName(TextBytes(list)));
-    EXPECT_EQ(font.GetVariantName(), "");
+    EXPECT_TRUE(font.LookUpVariantName(TextBytes(list)));
+    EXPECT_EQ(font.GetVariantName(), "Name");
+
+    font.SetVariantCode(257);
+    EXPECT_TRUE(font.LookUpVariantName(TextBytes(list).first(55)));
+    EXPECT_EQ(font.GetVariantName(), "Name");
 }
 
 TEST_F(RfidFitting, ANewTagTypeBringsItsDefaults)

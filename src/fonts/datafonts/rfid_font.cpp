@@ -93,10 +93,9 @@ uint32_t CurrentTagType(uint32_t tagType, const PrinterModel& model)
     return tagType;
 }
 
-bool IsValidVariant(uint32_t tagType, uint32_t code)
+bool IsValidVariant(uint32_t code)
 {
-    const TagTypeDefaults* defaults = FindDefaults(tagType);
-    return !defaults || !defaults->HasVariants || code == DataFont_RFID::kNoVariant || IsOneOf(code, kKnownVariants);
+    return code == DataFont_RFID::kNoVariant || IsOneOf(code, kKnownVariants);
 }
 
 // For a model that names no default segment.
@@ -157,7 +156,7 @@ void DataFont_RFID::FitToModel(const PrinterModel& model)
     m_block.TagType = CurrentTagType(m_block.TagType, model);
     if (!IsSupportedByModel(model))
         ResetForTagType(model.RfidCapabilities().defaultTagType, model);
-    if (!IsValidVariant(m_block.TagType, m_block.VariantCode))
+    if (HasVariants() && !IsValidVariant(m_block.VariantCode))
         ResetForTagType(m_block.TagType, model);
     FitStartBlock(model);
     FitSegment(model);
@@ -195,6 +194,12 @@ void DataFont_RFID::FitSegment(const PrinterModel& model)
     m_block.Segment = defaultSegment != 0 ? defaultSegment : ChooseSegment(m_block.TagType, offered);
 }
 
+bool DataFont_RFID::HasVariants() const
+{
+    const TagTypeDefaults* defaults = FindDefaults(m_block.TagType);
+    return defaults && defaults->HasVariants;
+}
+
 void DataFont_RFID::SetVariantCode(uint32_t code)
 {
     if (code == m_block.VariantCode)
@@ -220,10 +225,10 @@ bool DataFont_RFID::LookUpVariantName(ByteSpan variantList)
 {
     const std::vector<RfidVariant> variants = ParseRfidVariantList(variantList);
     const auto lastMatch = std::ranges::find(variants.rbegin(), variants.rend(), GetVariantCode(), &RfidVariant::Code);
-    if (lastMatch == variants.rend())
+    if (lastMatch == variants.rend() || !lastMatch->Name)
         return true;
-    if (lastMatch->Name != GetVariantName())
-        SetVariantName(lastMatch->Name);
+    if (*lastMatch->Name != GetVariantName())
+        SetVariantName(*lastMatch->Name);
     return false;
 }
 

@@ -54,6 +54,8 @@ public:
     // Replaces a segment that the model lacks for the tag type.
     void FitSegment(const PrinterModel& model);
 
+    // Whether the tag type is one whose variant and variant name mean anything.
+    [[nodiscard]] bool HasVariants() const;
     [[nodiscard]] uint32_t GetVariantCode() const { return m_block.VariantCode; }
     // A change to a known variant, or to none, also sets the mode word.
     void SetVariantCode(uint32_t code);

@@ -19,11 +19,12 @@ struct VariantListEntry {
 };
 static_assert(sizeof(VariantListEntry) == 12);
 
-OString TextAt(ByteSpan reply, uint16_t offset)
+std::optional<OString> TextAt(ByteSpan reply, uint16_t offset)
 {
     ByteReader reader(reply);
     reader.Seek(offset);
-    return AsText(reader.ReadRest());
+    const OString text = reader.ReadTerminatedText();
+    return reader.Ok() ? std::optional(text) : std::nullopt;
 }
 
 }  // namespace
@@ -31,14 +32,13 @@ OString TextAt(ByteSpan reply, uint16_t offset)
 std::vector<RfidVariant> ParseRfidVariantList(ByteSpan reply)
 {
     ByteReader reader(reply);
-    const size_t count = reader.Read<VariantListHeader>().EntryCount;
-
     std::vector<RfidVariant> variants;
-    while (variants.size() < count) {
+    for (int remaining = reader.Read<VariantListHeader>().EntryCount; remaining > 0; --remaining) {
         const std::optional<VariantListEntry> entry = reader.TryRead<VariantListEntry>();
         if (!entry)
             break;
-        variants.push_back({entry->Code, TextAt(reply, entry->ListNameOffset), TextAt(reply, entry->NameOffset)});
+        if (const auto listName = TextAt(reply, entry->ListNameOffset))
+            variants.push_back({entry->Code, *listName, TextAt(reply, entry->NameOffset)});
     }
     return variants;
 }

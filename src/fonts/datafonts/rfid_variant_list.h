@@ -5,13 +5,14 @@
 #include "foundation/string.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 struct RfidVariant {
     uint16_t Code;
-    OString ListName;  // shown to the user
-    OString Name;      // stored in a font of this variant
+    OString ListName;             // shown to the user
+    std::optional<OString> Name;  // stored in a font of this variant; nothing unless it lies wholly inside the reply
 };
 
-// The entries that lie inside the reply. A text ends with the reply at the latest, and is empty if it lies outside.
+// The entries that lie, with their list names, wholly inside the reply.
 [[nodiscard]] std::vector<RfidVariant> ParseRfidVariantList(ByteSpan reply);
