@@ -3,7 +3,9 @@
 #include "common/import_redirection.h"
 #include "common/installation.h"
 #include "common/text.h"
+#include "renderer/encoding_data.h"
 #include "renderer/rfid_tag_types.h"
+#include "renderer/rfid_variants.h"
 
 namespace {
 
@@ -45,6 +47,12 @@ Renderer::Renderer(HMODULE module, PrinterRoom& printers) : m_fontDownloads(prin
     AcceptFontDownloads();
 
     SetEscapeHandler(kRfidTagTypesEscape, [](const std::wstring&, std::string_view) { return RfidTagTypeList(); });
+    SetEscapeHandler(kRfidVariantsEscape, [](const std::wstring&, std::string_view tagType) {
+        return RfidVariantList(RecordFrom<uint32_t>(tagType));
+    });
+    SetEscapeHandler(kEncodingDataEscape, [](const std::wstring&, std::string_view name) {
+        return EncodingData(name.substr(0, name.find('\0')));
+    });
     SetEscapeHandler(kPrinterDataEscape, [&printers](const std::wstring& printer, std::string_view packet) {
         printers[printer].Receive(packet.substr(sizeof(uint16_t), RecordFrom<uint16_t>(packet)));
         return "";
