@@ -26,6 +26,8 @@ namespace DataMatrixParameter {
 enum Index { kErrorCorrection, kFormat, kFunctionCode, kInverse, kShape = 6 };
 constexpr uint16_t kEcc200 = 200;
 constexpr uint16_t kFunctionCodeUsed = 0x100;  // beside the code in the low byte
+constexpr uint16_t kSquare = 0;
+constexpr uint16_t kRectangle = 1;
 }  // namespace DataMatrixParameter
 
 namespace MaxiCodeParameter {
@@ -35,16 +37,21 @@ enum Index { kMode, kZipperBlock, kContrastBlock };
 // Also MicroQRCode.
 namespace QrCodeParameter {
 enum Index { kModel, kMask, kErrorCorrection, kInputMode };
+constexpr uint16_t kNoMask = 8;
 constexpr uint16_t kAutoMask = 9;
+constexpr uint16_t kAlphanumericInput = 'A';
 }  // namespace QrCodeParameter
 
 namespace AztecParameter {
 enum Index { kErrorCorrection, kLayers, kSymbolType, kOptionFlag };
+constexpr uint16_t kCompact = 1;
+constexpr uint16_t kFullRange = 2;
 }  // namespace AztecParameter
 
 // Also Composite.
 namespace RssParameter {
 enum Index { kType, kSegmentsPerRow = 2 };
+constexpr uint16_t kExpanded = 5;
 }  // namespace RssParameter
 
 namespace CodeOneParameter {

@@ -24,9 +24,10 @@ static_assert(sizeof(TagTypeListEntry) == 8);
 
 // `send(input, output)` makes the escape call.
 template <typename Send>
-Bytes FetchSizedReply(ByteSpan input, Send send)
+Bytes FetchSizedReply(int escape, ByteSpan input, Send send)
 {
-    const int size = send(ByteSpan(), std::span<uint8_t>());
+    // The size of a font's metrics is asked for without the font.
+    const int size = send(escape == RendererEscape::kPrinterFontMetrics ? ByteSpan() : input, std::span<uint8_t>());
     if (size <= 0)
         return {};
     Bytes reply(size);
@@ -39,7 +40,7 @@ Bytes FetchEscapeReply(HDC dc, int escape, ByteSpan input)
 {
     if (!dc)
         return {};
-    return FetchSizedReply(input, [&](ByteSpan in, std::span<uint8_t> out) {
+    return FetchSizedReply(escape, input, [&](ByteSpan in, std::span<uint8_t> out) {
         return ExtEscape(dc, escape, static_cast<int>(in.size()), reinterpret_cast<const char*>(in.data()),
                          static_cast<int>(out.size()), reinterpret_cast<char*>(out.data()));
     });
@@ -47,7 +48,7 @@ Bytes FetchEscapeReply(HDC dc, int escape, ByteSpan input)
 
 Bytes FetchEscapeReply(prtstream& stream, int escape, ByteSpan input)
 {
-    return FetchSizedReply(input, [&](ByteSpan in, std::span<uint8_t> out) { return stream.Escape(escape, in, out); });
+    return FetchSizedReply(escape, input, [&](ByteSpan in, std::span<uint8_t> out) { return stream.Escape(escape, in, out); });
 }
 
 bool PrinterFontMetrics::IsTextFont() const
@@ -67,6 +68,12 @@ std::optional<PrinterFontMetrics> QueryPrinterFontMetrics(HDC dc, const LOGFONTW
         return std::nullopt;
     reply.resize(sizeof(PrinterFontMetrics));
     return ByteReader(reply).Read<PrinterFontMetrics>();
+}
+
+Bytes FetchRfidList(prtstream& stream, int escape, ByteSpan input)
+{
+    const Bytes reply = FetchEscapeReply(stream, escape, input);
+    return reply.size() < sizeof(TagTypeListHeader) ? Bytes() : reply;
 }
 
 std::vector<RfidTagTypeName> ParseRfidTagTypeList(ByteSpan reply)

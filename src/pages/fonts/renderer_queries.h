@@ -15,9 +15,11 @@ class prtstream;
 namespace RendererEscape {
 inline constexpr int kPrinterFontMetrics = 11035;  // input: a LOGFONTW
 inline constexpr int kRfidTagTypes = 12005;
+inline constexpr int kRfidVariants = 12006;  // input: an RfidTagType bit
+inline constexpr int kEncodingData = 15014;  // input: the encoding's name as narrow text, with its nul
 }  // namespace RendererEscape
 
-// Both ask for the size of the reply, without the input, and then for the reply. Empty when either call fails.
+// Both ask for the size of the reply and then for the reply. Empty when either call fails.
 [[nodiscard]] Bytes FetchEscapeReply(HDC dc, int escape, ByteSpan input = {});
 [[nodiscard]] Bytes FetchEscapeReply(prtstream& stream, int escape, ByteSpan input = {});
 
@@ -52,6 +54,9 @@ constexpr size_t kPrinterFontKindAndFlagsSize = offsetof(PrinterFontMetrics, Res
                                                                         size_t neededSize = sizeof(PrinterFontMetrics));
 
 // ---- RFID
+
+// As FetchEscapeReply, for kRfidTagTypes and kRfidVariants. A reply too short for the head of a list counts as none.
+[[nodiscard]] Bytes FetchRfidList(prtstream& stream, int escape, ByteSpan input = {});
 
 struct RfidTagTypeName {
     uint32_t TagType;  // an RfidTagType bit

@@ -88,6 +88,8 @@ private:
     void ReadFontStatus();
     void DownloadAllFonts();
     void ReportDownloadFailure();
+    void NewBarCodeFont();
+    void NewRfidFont();
     void NewDownloadedFont();
     void NewAliasFont(AliasFontKind kind);
     void NewOptionalFont(const PageEntry& dialog);
@@ -96,8 +98,8 @@ private:
     // Each is true when the user accepted its dialog.
     bool Modify(ResidentFontInfo&) { return false; }
     bool Modify(DownloadedFont&) { return false; }
-    bool Modify(DataFont_BarCode&) { return false; }
-    bool Modify(DataFont_RFID&) { return false; }
+    bool Modify(DataFont_BarCode& font);
+    bool Modify(DataFont_RFID& font);
     bool Modify(AliasFont& font);
     bool Modify(OptionalFontInfo& font);
     void DeleteSelectedFonts();

@@ -49,7 +49,7 @@ CommandResult ppFonts::OnCommand(int id, int code, LPARAM)
     return RunCommand(id, code) ? kHandled : kNotHandled;
 }
 
-bool ppFonts::RunCommand(int command, int)
+bool ppFonts::RunCommand(int command, int code)
 {
     switch (command) {
     case IDM_FONT_OPTIONS: RunAction(Action::kFontSettings); break;
@@ -57,6 +57,11 @@ bool ppFonts::RunCommand(int command, int)
     case IDM_DRIVER_SETTINGS: RunAction(Action::kAdministration); break;
     case IDM_READ_FONT_STATUS: ReadFontStatus(); break;
     case IDM_DOWNLOAD_FONTS: DownloadAllFonts(); break;
+    case IDM_NEW_BAR_CODE_FONT:
+        if (code == BN_CLICKED)
+            NewBarCodeFont();
+        break;
+    case IDM_NEW_RFID_FONT: NewRfidFont(); break;
     case IDM_NEW_DOWNLOADED_FONT: NewDownloadedFont(); break;
     case IDM_NEW_SUBSTITUTION: NewAliasFont(AliasFontKind::Substitution); break;
     case IDM_NEW_ALIAS: NewAliasFont(AliasFontKind::Alias); break;
@@ -105,6 +110,30 @@ void ppFonts::ReportDownloadFailure()
     MessageBox(IDS_DOWNLOAD_FAILED, IDS_DOWNLOAD_FAILED_CAPTION, MB_ICONERROR);
 }
 
+void ppFonts::NewBarCodeFont()
+{
+    auto font = std::make_unique<DataFont_BarCode>();
+    if (const auto* selected = FontOfRow<DataFont_BarCode>(GetOnlySelectedRow()))
+        *font = *selected;
+    else
+        font->Resolution = GetModel().GetResolutionX();
+    if (!Modify(*font))
+        return;
+    ShowNewFont(font.get(), FontKind::kBarCode);
+    GetOwner().GetDataFontList().AddOrReplace(std::move(font));
+}
+
+void ppFonts::NewRfidFont()
+{
+    auto font = std::make_unique<DataFont_RFID>();
+    if (const auto* selected = FontOfRow<DataFont_RFID>(GetOnlySelectedRow()))
+        *font = *selected;
+    if (!Modify(*font))
+        return;
+    ShowNewFont(font.get(), FontKind::kRfid);
+    GetOwner().GetDataFontList().AddOrReplace(std::move(font));
+}
+
 void ppFonts::NewDownloadedFont()
 {
     auto font = std::make_unique<DownloadedFont>();
@@ -148,6 +177,16 @@ void ppFonts::ModifySelectedFont()
         m_fontsToSelect.push_back(row->Font);
         InvalidateList();
     }
+}
+
+bool ppFonts::Modify(DataFont_BarCode& font)
+{
+    return RunFontDialog(*this, kBarCodeFontDialog, ObjectName::kDataFont, font);
+}
+
+bool ppFonts::Modify(DataFont_RFID& font)
+{
+    return RunFontDialog(*this, kRfidFontDialog, ObjectName::kDataFont, font);
 }
 
 bool ppFonts::Modify(AliasFont& font)
