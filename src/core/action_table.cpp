@@ -97,7 +97,11 @@ void ShowAdministrationSheet(prtui& printer, const prtpage& parent)
 
 void ShowFontSettingsSheet(prtui& printer, const prtpage& parent)
 {
-    PageList pages{};
+    PageList pages{kResidentFontSettingsPage};
+    if (printer.OffersDownloadedFonts())
+        pages.push_back(kDownloadedFontSettingsPage);
+    pages.push_back(kUtilityFontSettingsPage);
+    pages.push_back(kFontEncodingPage);
     ShowSheet(printer, parent, IDS_ACTION_FONT_SETTINGS, pages);
 }
 

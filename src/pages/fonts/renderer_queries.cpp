@@ -48,7 +48,8 @@ Bytes FetchEscapeReply(HDC dc, int escape, ByteSpan input)
 
 Bytes FetchEscapeReply(prtstream& stream, int escape, ByteSpan input)
 {
-    return FetchSizedReply(escape, input, [&](ByteSpan in, std::span<uint8_t> out) { return stream.Escape(escape, in, out); });
+    return FetchSizedReply(escape, input,
+                           [&](ByteSpan in, std::span<uint8_t> out) { return stream.Escape(escape, in, out); });
 }
 
 bool PrinterFontMetrics::IsTextFont() const

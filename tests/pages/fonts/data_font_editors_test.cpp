@@ -160,9 +160,9 @@ TEST_F(BarCodeEditor, SwapsTheOptionsAndKeepsAztecConsistent)
         int List, Choice;
         std::vector<int> CorrectionLayersType;
     } steps[] = {
-        {IDC_AZTEC_LAYERS, 4, {0, 4, 1}},       {IDC_AZTEC_SYMBOL_TYPE, 2, {0, 4, 2}},
-        {IDC_AZTEC_LAYERS, 3, {0, 3, 1}},       {IDC_AZTEC_SYMBOL_TYPE, 2, {0, 5, 2}},
-        {IDC_AZTEC_LAYERS, 4, {0, 4, 2}},       {IDC_AZTEC_CORRECTION, 23, {23, 0, 0}},
+        {IDC_AZTEC_LAYERS, 4, {0, 4, 1}},      {IDC_AZTEC_SYMBOL_TYPE, 2, {0, 4, 2}},
+        {IDC_AZTEC_LAYERS, 3, {0, 3, 1}},      {IDC_AZTEC_SYMBOL_TYPE, 2, {0, 5, 2}},
+        {IDC_AZTEC_LAYERS, 4, {0, 4, 2}},      {IDC_AZTEC_CORRECTION, 23, {23, 0, 0}},
         {IDC_AZTEC_SYMBOL_TYPE, 1, {0, 1, 1}}, {IDC_AZTEC_SYMBOL_TYPE, 0, {0, 0, 0}},
         {IDC_AZTEC_LAYERS, 10, {0, 10, 2}},
     };
@@ -189,7 +189,9 @@ TEST_F(BarCodeEditor, StoresEachOptionInItsWord)
         {L"Code 128", {{2010, L"Code set C"}, {2011, click}}, {{56, 233}, {58, 0}, {92, 0x105}}},
         {L"EAN-13", {{2018, L"5 digits"}}, {{68, 5}}},
         {L"Japan Post", {{349, L"High priority"}}, {{88, 1}}},
-        {L"PDF417", {{2102, L"5"}, {2100, click}, {2103, L"30"}, {2101, L"7 X"}}, {{46, 5}, {48, 1}, {50, 30}, {54, 7}}},
+        {L"PDF417",
+         {{2102, L"5"}, {2100, click}, {2103, L"30"}, {2101, L"7 X"}},
+         {{46, 5}, {48, 1}, {50, 30}, {54, 7}}},
         {L"MicroPDF417", {{554, L"3"}, {553, L"44"}, {554, L"1"}, {2101, L"4 X"}}, {{50, 1}, {52, 11}, {54, 4}}},
         {L"Code 16K", {{557, L"20 X"}}, {{46, 20}}},
         {L"Code 49", {{558, L"9 X"}}, {{46, 9}}},

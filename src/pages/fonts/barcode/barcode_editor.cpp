@@ -79,7 +79,8 @@ Choices PrintableRatioChoices(int narrowDots, uint32_t options)
     for (int ratio = kLowestRatio; ratio <= kHighestRatio; ratio += kRatioStep) {
         const int wideDots = MulDiv(narrowDots, ratio, kRatioUnit);
         const int achieved = MulDiv(wideDots, kRatioUnit, narrowDots);
-        if (std::abs(achieved - ratio) < kRatioStep && DataFont_BarCode::IsRatioSupported(narrowDots, wideDots, options))
+        if (std::abs(achieved - ratio) < kRatioStep &&
+            DataFont_BarCode::IsRatioSupported(narrowDots, wideDots, options))
             choices.push_back({IDS_FIRST_BAR_RATIO + (ratio - kLowestRatio) / kRatioStep, ratio});
     }
     return choices;

@@ -216,7 +216,8 @@ Choices QrCorrectionLevels(bool micro)
 
 Choices DataMatrixCorrectionLevels(uint32_t options)
 {
-    constexpr int kLevelOfBit[] = {0, 10, 40, 50, 60, 70, 80, 90, 100, 110, 120, 130, 140, DataMatrixParameter::kEcc200};
+    constexpr int kLevelOfBit[] = {0,  10,  40,  50,  60,  70,  80,
+                                   90, 100, 110, 120, 130, 140, DataMatrixParameter::kEcc200};
     Choices choices;
     for (int bit = 0; bit < std::ssize(kLevelOfBit); ++bit) {
         if (options & DataMatrixCaps::kEcc000 << bit)

@@ -65,7 +65,8 @@ int AztecTypeFor(int layers, int presentType)
 int AztecLayersFor(int type, int presentLayers)
 {
     switch (type) {
-    case AztecParameter::kCompact: return presentLayers >= 1 && presentLayers <= kAztecBoundaryLayers ? presentLayers : 1;
+    case AztecParameter::kCompact:
+        return presentLayers >= 1 && presentLayers <= kAztecBoundaryLayers ? presentLayers : 1;
     case AztecParameter::kFullRange:
         return presentLayers >= kAztecBoundaryLayers ? presentLayers : kAztecBoundaryLayers + 1;
     default: return SymbologyChoice::kAutomatic;
@@ -122,12 +123,10 @@ void ppBarFontSymbology::FitAztecParameters(int changedId, int value)
     if (changedId == IDC_AZTEC_CORRECTION && value != kAutomatic) {
         SetParameter(kLayers, kAutomatic);
         SetParameter(kSymbolType, kAutomatic);
-    }
-    else if (changedId == IDC_AZTEC_LAYERS) {
+    } else if (changedId == IDC_AZTEC_LAYERS) {
         SetParameter(kErrorCorrection, kAutomatic);
         SetParameter(kSymbolType, AztecTypeFor(value, GetParameter(kSymbolType)));
-    }
-    else if (changedId == IDC_AZTEC_SYMBOL_TYPE) {
+    } else if (changedId == IDC_AZTEC_SYMBOL_TYPE) {
         SetParameter(kErrorCorrection, kAutomatic);
         SetParameter(kLayers, AztecLayersFor(value, GetParameter(kLayers)));
     }

@@ -53,7 +53,8 @@ void ppBarFontSymbology::UpdateMicroPdf417()
 
 void ppBarFontSymbology::FillStackedCode()
 {
-    const int listId = m_font->GetSymbology() == BarCodeSymbology::Code49 ? IDC_CODE49_ROW_HEIGHT : IDC_CODE16K_ROW_HEIGHT;
+    const int listId =
+        m_font->GetSymbology() == BarCodeSymbology::Code49 ? IDC_CODE49_ROW_HEIGHT : IDC_CODE16K_ROW_HEIGHT;
     FillChoices(*this, listId, SymbologyChoice::StackedRowHeights(), GetParameter(StackedCodeParameter::kRowHeight));
 }
 
@@ -70,5 +71,6 @@ void ppBarFontSymbology::FillRss()
 void ppBarFontSymbology::UpdateRss()
 {
     const bool expanded = GetParameter(RssParameter::kType) == RssParameter::kExpanded;
-    EnableWithLabel(*this, IDC_RSS_SEGMENTS, IDC_RSS_SEGMENTS_LABEL, expanded && Offers(RssCaps::kManualSegmentsPerRow));
+    EnableWithLabel(*this, IDC_RSS_SEGMENTS, IDC_RSS_SEGMENTS_LABEL,
+                    expanded && Offers(RssCaps::kManualSegmentsPerRow));
 }
