@@ -81,9 +81,14 @@ constexpr WordBits kActionRestrictions[] = {
     {"TemplateFile", MethodCaps::kTemplateExport},
 };
 
-constexpr std::pair<DefaultFontKind, const char*> kDefaultFontKeys[] = {
-    {DefaultFontKind::Text, "DefaultFont.Text"},
-    {DefaultFontKind::BarCode, "DefaultFont.BarCode"},
+constexpr struct {
+    DefaultFontKind Kind;
+    const char* Name;
+    const char* Size;
+    const char* Weight;
+} kDefaultFontKeys[] = {
+    {DefaultFontKind::Text, "DefaultFont.Text.Name", "DefaultFont.Text.Size", "DefaultFont.Text.Weight"},
+    {DefaultFontKind::BarCode, "DefaultFont.BarCode.Name", "DefaultFont.BarCode.Size", "DefaultFont.BarCode.Weight"},
 };
 
 CapabilitiesData EmptyCapabilities()
@@ -174,12 +179,11 @@ std::array<DefaultFontCaps, kDefaultFontCount> PrinterModelData::BuildDefaultFon
     SelectGroup(ModelDataGroup::Font);
 
     std::array<DefaultFontCaps, kDefaultFontCount> fonts{};
-    for (const auto& [kind, keyStem] : kDefaultFontKeys) {
-        const OString key = keyStem;
-        DefaultFontCaps& font = fonts[static_cast<size_t>(kind)];
-        CopyPrinterFontName(font.faceName, m_capabilities.FontsPrefix, GetValue(key + ".Name"));
-        font.size = static_cast<uint16_t>(GetInt(key + ".Size"));
-        font.weight = static_cast<uint16_t>(GetInt(key + ".Weight", FW_NORMAL));
+    for (const auto& keys : kDefaultFontKeys) {
+        DefaultFontCaps& font = fonts[static_cast<size_t>(keys.Kind)];
+        CopyPrinterFontName(font.faceName, m_capabilities.FontsPrefix, GetValue(keys.Name));
+        font.size = static_cast<uint16_t>(GetInt(keys.Size));
+        font.weight = static_cast<uint16_t>(GetInt(keys.Weight, FW_NORMAL));
     }
     return fonts;
 }

@@ -1,6 +1,7 @@
 // Builds a model's core record from its model data and the printer's settings.
 #include "model/model_capabilities.h"
 
+#include "foundation/fixed_text.h"
 #include "model/printer_model_data.h"
 #include "model/printer_specifications.h"
 #include "model/word_table.h"
@@ -8,7 +9,6 @@
 #include "settings/driver_settings.h"
 
 #include <algorithm>
-#include <span>
 
 namespace {
 
@@ -119,12 +119,6 @@ uint8_t ToQuarterTurns(int degrees)
     constexpr int kQuarterTurn = 90;
     constexpr int kFullTurn = 360;
     return degrees > 0 && degrees < kFullTurn && degrees % kQuarterTurn == 0 ? degrees / kQuarterTurn : 0;
-}
-
-// The field must be zeroed; its last byte stays so.
-void CopyText(const OString& text, std::span<char> field)
-{
-    text.NarrowView().copy(field.data(), field.size() - 1);
 }
 
 void ReadStock(PrinterModelData& data, ModelCapabilities& model)
@@ -270,9 +264,9 @@ void ReadFontTable(PrinterModelData& data, ModelCapabilities& model)
 void ReadManufacturerTable(PrinterModelData& data, ModelCapabilities& model)
 {
     data.SelectGroup(ModelDataGroup::Manufacturer);
-    CopyText(data.GetValue("CompanyName"), model.CompanyName);
-    CopyText(data.GetValue("ProductName"), model.ProductName);
-    CopyText(data.GetValue("Fonts.Prefix"), model.FontsPrefix);
+    SetFieldText(model.CompanyName, data.GetValue("CompanyName"));
+    SetFieldText(model.ProductName, data.GetValue("ProductName"));
+    SetFieldText(model.FontsPrefix, data.GetValue("Fonts.Prefix"));
 }
 
 void ApplySpecifications(const DriverSettings& settings, ModelCapabilities& model)
