@@ -175,7 +175,7 @@ void ppPageSetup::DrawOrientationPreview()
 void ppPageSetup::OpenAdvancedSheet()
 {
     prtPropSheet sheet(GetOwner(), LoadString(IDS_ADVANCED_TITLE));
-    if (GetModel().GetDefaultPair().First == 0)
+    if (!GetModel().SkipsPrintingPosition())
         sheet.AddPage("*:ADVANCED/PRINTING_POSITION", PageProc<ppPrintingPosition>);
     sheet.AddPage("*:ADVANCED/USER_COMMANDS", PageProc<ppAdvanced>);
     sheet.AddPage("*:ADVANCED/DRIVER_OPTIONS", PageProc<ppAdvancedDriver>);
