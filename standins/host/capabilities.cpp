@@ -1,6 +1,6 @@
 #include "host/capabilities.h"
 
-#include "common/installation.h"
+#include "common/printer_capabilities.h"
 #include "common/text.h"
 
 #include <iomanip>
@@ -9,41 +9,6 @@
 namespace {
 
 constexpr double kTenthsPerMillimetre = 10;
-
-using PaperName = std::array<wchar_t, 64>;
-using BinName = std::array<wchar_t, 24>;
-
-class CapabilityReader {
-public:
-    explicit CapabilityReader(const std::wstring& printer)
-        : m_printer(DescribePrinter(OpenInstalledPrinter(printer).Get()))
-    {}
-
-    [[nodiscard]] const InstalledPrinter& Printer() const { return m_printer; }
-
-    int Ask(WORD capability, void* output = nullptr) const
-    {
-        return DeviceCapabilitiesW(m_printer.Name.c_str(), m_printer.Port.c_str(), capability,
-                                   static_cast<wchar_t*>(output), nullptr);
-    }
-
-    template <typename Item>
-    [[nodiscard]] std::vector<Item> List(WORD capability) const
-    {
-        std::vector<Item> items(std::max(Ask(capability), 0));
-        Ask(capability, items.data());
-        return items;
-    }
-
-private:
-    InstalledPrinter m_printer;
-};
-
-// A name that fills its slot has no terminator.
-std::string NameText(std::span<const wchar_t> slot)
-{
-    return ToUtf8({slot.begin(), std::ranges::find(slot, L'\0')});
-}
 
 std::string SizeText(int width, int length)
 {
@@ -62,7 +27,7 @@ std::string ExtentText(int extent)
 
 std::string DescribeCapabilities(const std::wstring& printer)
 {
-    const CapabilityReader reader(printer);
+    const PrinterCapabilities reader(printer);
     std::ostringstream text;
     const auto line = [&](const char* label, const std::string& value) {
         text << std::left << std::setw(16) << label << value << '\n';
@@ -75,12 +40,12 @@ std::string DescribeCapabilities(const std::wstring& printer)
     line("Smallest label", ExtentText(reader.Ask(DC_MINEXTENT)));
     line("Largest label", ExtentText(reader.Ask(DC_MAXEXTENT)));
     line("Most copies", std::to_string(reader.Ask(DC_COPIES)));
-    for (const BinName& bin : reader.List<BinName>(DC_BINNAMES))
-        line("Source", NameText(bin));
+    for (const std::wstring& bin : reader.BinNames())
+        line("Source", ToUtf8(bin));
 
-    const auto names = reader.List<PaperName>(DC_PAPERNAMES);
+    const auto names = reader.PaperNames();
     const auto sizes = reader.List<POINT>(DC_PAPERSIZE);
     for (size_t index = 0; index < std::min(names.size(), sizes.size()); ++index)
-        line("Stock", NameText(names[index]) + " (" + SizeText(sizes[index].x, sizes[index].y) + ")");
+        line("Stock", ToUtf8(names[index]) + " (" + SizeText(sizes[index].x, sizes[index].y) + ")");
     return text.str();
 }
