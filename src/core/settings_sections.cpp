@@ -6,7 +6,7 @@
 #include "foundation/codecs.h"
 #include "foundation/header_attributes.h"
 #include "services/file.h"
-#include "stock/text_records.h"
+#include "services/text_records.h"
 
 #include <optional>
 #include <utility>
@@ -14,6 +14,7 @@
 namespace {
 
 constexpr auto kEndLine = OCore::OStream::EndLine;
+constexpr char kPresetTag[] = "preset";
 constexpr char kPresetDataKey[] = "Data";
 
 // A block that holds one settings key as registry text.
@@ -91,9 +92,7 @@ void WriteDefaultPresetSection(const prtui& printer, OFile& file)
 {
     Preset preset;
     preset.CopyDevMode(printer.GetDevMode());
-    file << "<preset default='true'>" << kEndLine;
-    file << kPresetDataKey << "=" << EncodePackedText(preset.WriteRecord()) << kEndLine;
-    file << "</preset>" << kEndLine << kEndLine;
+    WriteTextRecord(file, kPresetTag, {{kPresetDataKey, EncodePackedText(preset.WriteRecord())}}, "default='true'");
 }
 
 bool ReadDefaultPresetSections(prtui& printer, OFile& file)
@@ -105,7 +104,8 @@ bool ReadDefaultPresetSections(prtui& printer, OFile& file)
     };
 
     bool applied = false;
-    for (const TextRecord& record : ReadTextRecords(file, "preset", isOurDefault)) {
+    for (const TextRecord& record :
+         ReadTextRecords(file, kPresetTag, UnclosedRecord::DroppedAtAnyHeader, isOurDefault)) {
         Preset preset;
         for (const TextField& field : record) {
             if (field.Key == kPresetDataKey)

@@ -2,6 +2,7 @@
 #include "family/family_dev_mode_block_norvik.h"
 
 #include "family/model_features.h"
+#include "foundation/length.h"
 #include "model/printer_model.h"
 
 namespace {
@@ -10,9 +11,9 @@ constexpr uint16_t kBlockVersion = 0x0401;
 constexpr int32_t kDefaultDarkness = 7;
 constexpr int32_t kDefaultGapOrMarkHeight = 3000;
 
-constexpr int32_t kMicrometresPerInch = 25400;
-constexpr int32_t kMaxStopOffset = kMicrometresPerInch;
-constexpr int32_t kMaxGapOrMark = 40 * kMicrometresPerInch;
+constexpr int32_t kMicrometersPerInch = OLength::kUnitsPerInch / OLength::kUnitsPerMicrometer;
+constexpr int32_t kMaxStopOffset = kMicrometersPerInch;
+constexpr int32_t kMaxGapOrMark = 40 * kMicrometersPerInch;
 constexpr int32_t kMaxShiftDots = 120;
 
 constexpr uint16_t kLastListOption1 = 4;
@@ -46,8 +47,7 @@ MediaAction SupportedAction(MediaAction action, const PrinterModel& model)
 
 int32_t MaxShift(const PrinterModel& model)
 {
-    const int resolution = model.GetResolutionY();
-    return resolution != 0 ? MulDiv(kMaxShiftDots, kMicrometresPerInch, resolution) : 0;
+    return OLength().SetDots(model.GetResolutionY(), kMaxShiftDots).GetMicrometers();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "fonts/font_keys.h"
 
 #include "foundation/string_array.h"
+#include "model/printer_key.h"
 #include "model/printer_model.h"
 
 namespace {
@@ -18,9 +19,7 @@ OString Replaced(OString text, const char* oldText, const char* newText)
 
 PrinterRegistry AtSubkey(const PrinterModel& model, const OString& listKey, const OString& storedName)
 {
-    PrinterRegistry registry = model.GetPrinterRegistry();
-    registry.SetBasePath(listKey + "/" + ORegistry::EscapeName(storedName));
-    return registry;
+    return OpenPrinterKey(model, listKey + "/" + ORegistry::EscapeName(storedName));
 }
 
 }  // namespace

@@ -7,12 +7,9 @@
 #include "foundation/number_text.h"
 #include "model/printer_model.h"
 
-#include <optional>
-
 namespace {
 
-constexpr const char* kOpeningTag = "<font";
-constexpr const char* kClosingLine = "</font>";
+constexpr const char* kFontTag = "font";
 constexpr const char* kTrue = "true";
 constexpr const char* kFalse = "false";
 
@@ -21,12 +18,6 @@ constexpr uint32_t kFirstLocationCharacter = '!';
 constexpr uint32_t kLastLocationCharacter = 0x7F;
 
 constexpr int kTenthsPerUnit = 10;
-
-bool OpensRecord(const OString& line, const PrinterModel& model, const char* type)
-{
-    return line.StartsWith(kOpeningTag) && GetXmlAttribute(line, "type") == type &&
-           IsHeaderForThisDriver(line, model.GetModelName(), model.GetModelCode());
-}
 
 }  // namespace
 
@@ -60,32 +51,16 @@ void FontTextRecord::AddTable(const OString& key, const CharacterTable& table)
 
 void FontTextRecord::Write(OCore::OStream& stream, const char* type) const
 {
-    constexpr auto kEndLine = OCore::OStream::EndLine;
-    stream << kOpeningTag << " type='" << type << "'>" << kEndLine;
-    for (const auto& [key, value] : m_fields)
-        stream << key << "=" << value << kEndLine;
-    stream << kClosingLine << kEndLine << kEndLine;
+    WriteTextRecord(stream, kFontTag, m_fields, OString("type='") + type + "'");
 }
 
-std::vector<FontTextRecord> ReadFontTextRecords(OFile& file, const PrinterModel& model, const char* type,
-                                                UnclosedRecord unclosed)
+std::vector<TextRecord> ReadFontTextRecords(OFile& file, const PrinterModel& model, const char* type,
+                                            UnclosedRecord unclosed)
 {
-    std::vector<FontTextRecord> records;
-    std::optional<FontTextRecord> open;
-
-    file.Seek(0);
-    for (OString line; file.ReadLine(line);) {
-        line.Trim();
-        if ((!open || unclosed == UnclosedRecord::Dropped) && OpensRecord(line, model, type)) {
-            open.emplace();
-        } else if (open && line == kClosingLine) {
-            records.push_back(std::move(*open));
-            open.reset();
-        } else if (const int separator = line.Find('='); open && separator > 0) {
-            open->Add(line.Left(separator), line.Mid(separator + 1));
-        }
-    }
-    return records;
+    return ReadTextRecords(file, kFontTag, unclosed, [&](const OString& header) {
+        return GetXmlAttribute(header, "type") == type &&
+               IsHeaderForThisDriver(header, model.GetModelName(), model.GetModelCode());
+    });
 }
 
 bool FontText::ParseBool(const OString& value)

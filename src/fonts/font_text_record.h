@@ -4,30 +4,23 @@
 //     AliasName=Shipping
 //     </font>
 //
-// Values are neither quoted nor escaped. Without a "model" or "driver" attribute a record is meant for every printer.
+// Without a "model" or "driver" attribute a record is meant for every printer.
 #pragma once
 
 #include "fonts/charsets/encoding_table.h"
 #include "foundation/string.h"
 #include "services/file.h"
 #include "services/stream.h"
+#include "services/text_records.h"
 
 #include <cstdint>
 #include <vector>
 
 class PrinterModel;
 
-// The fields of one record, in the order of their lines. A key may occur twice; readers let the later one win.
+// Collects the fields of one record, in the order of their lines, to write it.
 class FontTextRecord {
 public:
-    struct Field {
-        OString Key;
-        OString Value;
-    };
-
-    [[nodiscard]] auto begin() const { return m_fields.begin(); }
-    [[nodiscard]] auto end() const { return m_fields.end(); }
-
     void Add(const OString& key, const OString& value);
     void AddBool(const OString& key, bool value);
     // These three add nothing for an empty text, a ratio of exactly 1 and an empty table.
@@ -39,15 +32,13 @@ public:
     void Write(OCore::OStream& stream, const char* type) const;
 
 private:
-    std::vector<Field> m_fields;
+    TextRecord m_fields;
 };
 
-// What an opening line does to a record that still lacks its "</font>".
-enum class UnclosedRecord { Dropped, Continued };
-
 // The complete records of one type that are meant for the model, wherever they stand in the file.
-[[nodiscard]] std::vector<FontTextRecord> ReadFontTextRecords(OFile& file, const PrinterModel& model, const char* type,
-                                                              UnclosedRecord unclosed = UnclosedRecord::Dropped);
+[[nodiscard]] std::vector<TextRecord>
+ReadFontTextRecords(OFile& file, const PrinterModel& model, const char* type,
+                    UnclosedRecord unclosed = UnclosedRecord::DroppedAtAcceptedHeader);
 
 // The forms of values. Every parser accepts any text.
 namespace FontText {

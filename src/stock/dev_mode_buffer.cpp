@@ -2,6 +2,7 @@
 #include "stock/dev_mode_buffer.h"
 
 #include "foundation/crc32.h"
+#include "foundation/fixed_text.h"
 #include "stock/dev_mode_parts.h"
 #include "stock/halftone_setup.h"
 #include "stock/stock.h"
@@ -255,7 +256,7 @@ void DevModeBuffer::SetStock(const Stock& stock)
         fields.dmPaperSize = static_cast<short>(stock.PaperCode);
         fields.dmPaperWidth = RoundToPaperUnits(size.cx);
         fields.dmPaperLength = RoundToPaperUnits(size.cy);
-        SetNameField(fields.dmFormName, stock.GetName());
+        SetFieldText(fields.dmFormName, stock.GetName());
     });
 }
 

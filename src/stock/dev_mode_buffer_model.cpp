@@ -2,6 +2,7 @@
 #include "stock/dev_mode_buffer.h"
 
 #include "foundation/arithmetic.h"
+#include "foundation/fixed_text.h"
 #include "model/driver_info.h"
 #include "model/printer_model.h"
 #include "stock/dev_mode_parts.h"
@@ -40,7 +41,7 @@ constexpr ExtendedOrientation kExtendedOrientations[] = {
 // The settings in which the driver offers no choice.
 void SetFixedFields(DEVMODEW& fields, const PrinterModel& model)
 {
-    SetNameField(fields.dmDeviceName, model.GetPrinterName());
+    SetFieldText(fields.dmDeviceName, model.GetPrinterName());
     fields.dmScale = kFullScale;
     fields.dmDuplex = DMDUP_SIMPLEX;
     fields.dmTTOption = DMTT_BITMAP;
@@ -103,7 +104,7 @@ void ValidatePaper(DEVMODEW& fields, const PrinterModel& model)
         fields.dmPaperSize = static_cast<short>(stock->PaperCode);
         fields.dmPaperWidth = static_cast<short>(size.cx / kMicrometersPerPaperUnit);
         fields.dmPaperLength = static_cast<short>(size.cy / kMicrometersPerPaperUnit);
-        SetNameField(fields.dmFormName, stock->GetName());
+        SetFieldText(fields.dmFormName, stock->GetName());
     }
 
     const std::vector<uint16_t> sources = model.GetPaperSources();

@@ -1,8 +1,6 @@
 // Bounds of the public and the private part of a device mode.
 #include "stock/dev_mode_parts.h"
 
-#include "foundation/fixed_text.h"
-
 #include <algorithm>
 #include <cstring>
 
@@ -34,12 +32,6 @@ DEVMODEW ReadPublicPart(const DEVMODEW& devMode)
 void WritePublicPart(DEVMODEW& devMode, const DEVMODEW& fields)
 {
     std::memcpy(&devMode, &fields, KnownPublicSize(devMode));
-}
-
-void SetNameField(std::span<wchar_t> field, const OString& name)
-{
-    WideStringCopyPadded(field.data(), name.WideStr(), field.size());
-    field.back() = L'\0';
 }
 
 std::span<uint8_t> GetPrivatePart(DEVMODEW& devMode)

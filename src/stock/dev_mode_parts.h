@@ -3,7 +3,6 @@
 #pragma once
 
 #include "foundation/byte_reader.h"
-#include "foundation/string.h"
 #include "platform/win32.h"
 
 #include <cstdint>
@@ -14,9 +13,6 @@
 
 // Stores back as much of `fields` as the record's dmSize covers.
 void WritePublicPart(DEVMODEW& devMode, const DEVMODEW& fields);
-
-// Fills dmDeviceName or dmFormName with as much of the name as leaves room for a nul, then zeros.
-void SetNameField(std::span<wchar_t> field, const OString& name);
 
 // The dmDriverExtra bytes behind the public part.
 [[nodiscard]] std::span<uint8_t> GetPrivatePart(DEVMODEW& devMode);

@@ -24,7 +24,8 @@ int16_t AdjustLevel(int level, int channelAdjustment, const GraphicsOptions& opt
 
 int GreyLevel(int red, int green, int blue)
 {
-    return (6 * red + 11 * green + 3 * blue) / 20;
+    constexpr int kRedWeight = 6, kGreenWeight = 11, kBlueWeight = 3;
+    return (kRedWeight * red + kGreenWeight * green + kBlueWeight * blue) / (kRedWeight + kGreenWeight + kBlueWeight);
 }
 
 uint8_t ClampLevel(int level)

@@ -2,9 +2,9 @@
 #include "stock/preset.h"
 
 #include "foundation/crc32.h"
+#include "services/numbered_entries.h"
 #include "services/registry.h"
 #include "stock/dev_mode_parts.h"
-#include "stock/numbered_entries.h"
 
 namespace {
 

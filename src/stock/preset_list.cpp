@@ -1,9 +1,10 @@
 // Ordering and searching a preset list, and keeping it in the registry.
 #include "stock/preset_list.h"
 
+#include "model/printer_key.h"
 #include "model/printer_model.h"
+#include "services/numbered_entries.h"
 #include "settings/printer_registry.h"
-#include "stock/numbered_entries.h"
 
 #include <algorithm>
 #include <map>
@@ -11,12 +12,7 @@
 
 namespace {
 
-PrinterRegistry OpenPresetsKey(const PrinterModel& model)
-{
-    PrinterRegistry key = model.GetPrinterRegistry();
-    key.SetBasePath("Presets:");
-    return key;
-}
+constexpr char kPresetsKey[] = "Presets:";
 
 void DeletePresetEntry(const ORegistry& key, int number)
 {
@@ -97,7 +93,7 @@ uint32_t PresetList::GetChecksum(uint32_t seed) const
 
 void PresetList::LoadFromRegistry(const PrinterModel& model)
 {
-    const PrinterRegistry key = OpenPresetsKey(model);
+    const PrinterRegistry key = OpenPrinterKey(model, kPresetsKey);
     const int total = ReadEntryTotal(key);
     std::vector<std::unique_ptr<Preset>> presets;
     for (int number = 1; number <= total; ++number) {
@@ -115,7 +111,7 @@ void PresetList::SaveToRegistry(const PrinterModel& model)
     if (checksum == m_savedChecksum)
         return;
 
-    const PrinterRegistry key = OpenPresetsKey(model);
+    const PrinterRegistry key = OpenPrinterKey(model, kPresetsKey);
     int total = 0;
     bool saved = true;
     for (const Preset& preset : *this) {

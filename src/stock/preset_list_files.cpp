@@ -7,7 +7,7 @@
 #include "foundation/header_attributes.h"
 #include "model/printer_model.h"
 #include "services/file.h"
-#include "stock/text_records.h"
+#include "services/text_records.h"
 
 #include <utility>
 
@@ -83,7 +83,8 @@ int PresetList::ReadText(OFile& file, const PrinterModel& model)
                IsHeaderForThisDriver(header, model.GetModelName(), model.GetModelCode());
     };
     std::vector<std::unique_ptr<Preset>> presets;
-    for (const TextRecord& record : ReadTextRecords(file, kPresetTag, isListedPreset))
+    for (const TextRecord& record :
+         ReadTextRecords(file, kPresetTag, UnclosedRecord::DroppedAtAnyHeader, isListedPreset))
         presets.push_back(ParsePresetRecord(record, model));
     return AddAll(std::move(presets));
 }

@@ -4,8 +4,8 @@
 #include "foundation/arithmetic.h"
 #include "foundation/byte_reader.h"
 #include "foundation/crc32.h"
+#include "services/numbered_entries.h"
 #include "services/registry.h"
-#include "stock/numbered_entries.h"
 
 namespace {
 
@@ -14,12 +14,6 @@ constexpr char kUserStockName[] = "USER";
 constexpr char kStockNameValue[] = "Name";
 constexpr char kDataValue[] = "Data";
 constexpr char kPresetValue[] = "Preset";
-
-// True when the value is gone, whether or not it was there.
-bool EnsureDeleted(const ORegistry& registry, const OString& valuePath)
-{
-    return !registry.QueryValueInfo(valuePath) || registry.Delete(valuePath, false);
-}
 
 }  // namespace
 
@@ -73,7 +67,7 @@ bool Stock::SaveToRegistry(const ORegistry& registry, const OString& prefix) con
     return registry.SetString(prefix + kStockNameValue, GetName()) &&
            registry.SetRecord(prefix + kDataValue, GetData()) &&
            (HasPreset() ? registry.SetString(prefix + kPresetValue, PresetName)
-                        : EnsureDeleted(registry, prefix + kPresetValue));
+                        : ClearEntryValue(registry, prefix + kPresetValue));
 }
 
 void Stock::DeleteFromRegistry(const ORegistry& registry, const OString& prefix)

@@ -7,7 +7,7 @@
 #include "foundation/header_attributes.h"
 #include "model/printer_model.h"
 #include "services/file.h"
-#include "stock/text_records.h"
+#include "services/text_records.h"
 
 #include <array>
 #include <optional>
@@ -83,7 +83,7 @@ int StockList::ReadText(OFile& file, const PrinterModel& model)
     };
     std::vector<Stock> stocks;
     bool protect = false;
-    for (const TextRecord& record : ReadTextRecords(file, kStockTag, isForModel)) {
+    for (const TextRecord& record : ReadTextRecords(file, kStockTag, UnclosedRecord::Continued, isForModel)) {
         if (const std::optional<Stock> stock = ParseStockRecord(record, protect))
             stocks.push_back(*stock);
     }

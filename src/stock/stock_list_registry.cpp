@@ -2,9 +2,10 @@
 // edition's stocks in a subkey of that.
 #include "stock/stock_list.h"
 
+#include "model/printer_key.h"
 #include "model/printer_model.h"
+#include "services/numbered_entries.h"
 #include "settings/printer_registry.h"
-#include "stock/numbered_entries.h"
 
 #include <algorithm>
 #include <memory>
@@ -19,13 +20,6 @@ constexpr char kCommonKey[] = "Stock:";
 OString EditionKey(const PrinterModel& model)
 {
     return OString(kCommonKey) + model.GetOemCode();
-}
-
-PrinterRegistry OpenKey(const PrinterModel& model, const OString& keyPath)
-{
-    PrinterRegistry key = model.GetPrinterRegistry();
-    key.SetBasePath(keyPath);
-    return key;
 }
 
 void DeleteStockEntry(const ORegistry& key, int number)
@@ -63,7 +57,7 @@ void StockList::LoadUserForm()
 {
     if (!m_model || m_userStockLoaded || m_userSizesDisabled)
         return;
-    if (!AppendStored(OpenKey(*m_model, kUserStockKey), kUserStockPrefix))
+    if (!AppendStored(OpenPrinterKey(*m_model, kUserStockKey), kUserStockPrefix))
         Append(std::make_unique<Stock>(MakeDefaultUserStock()));
     m_userStockLoaded = true;
 }
@@ -72,8 +66,8 @@ void StockList::LoadStocks()
 {
     if (!m_model || m_stocksLoaded)
         return;
-    LoadStocksFromKey(OpenKey(*m_model, kCommonKey));
-    LoadStocksFromKey(OpenKey(*m_model, EditionKey(*m_model)));
+    LoadStocksFromKey(OpenPrinterKey(*m_model, kCommonKey));
+    LoadStocksFromKey(OpenPrinterKey(*m_model, EditionKey(*m_model)));
     m_stocksLoaded = true;
 }
 
@@ -116,12 +110,12 @@ bool StockList::SaveToRegistry()
 bool StockList::SaveUserStock() const
 {
     const auto userStock = std::ranges::find_if(*this, &Stock::IsCustomSize);
-    return userStock == end() || userStock->SaveToRegistry(OpenKey(*m_model, kUserStockKey), kUserStockPrefix);
+    return userStock == end() || userStock->SaveToRegistry(OpenPrinterKey(*m_model, kUserStockKey), kUserStockPrefix);
 }
 
 bool StockList::SaveSharedStocks(const OString& keyPath, bool editionStocks) const
 {
-    const PrinterRegistry key = OpenKey(*m_model, keyPath);
+    const PrinterRegistry key = OpenPrinterKey(*m_model, keyPath);
     int total = 0;
     bool saved = true;
     for (const Stock& stock : *this) {

@@ -123,6 +123,10 @@ TEST_F(DownloadedFonts, BelieveALargeTotalOnlyAsFarAsTheKeyBearsItOut)
     EXPECT_EQ(Key().Number(L"Downloaded Font 101: Weight"), 400u);
     list.LoadFromRegistry(Model());
     EXPECT_EQ(list.GetCount(), 101);
+
+    Key().SetNumber(L"Downloaded Font Total", 800);
+    list.LoadFromRegistry(Model());
+    EXPECT_EQ(list.GetCount(), 800) << "a plausible total counts even where values are missing";
 }
 
 TEST_F(DownloadedFonts, DoNotInheritTheTableOfTheFontThatHadTheirNumber)

@@ -68,6 +68,9 @@ TEST(HalftoneSetup, ExcessiveGammaResetsTheWholeColorInfo)
     HalftoneSetup::ValidateColorInfo(info);
     EXPECT_EQ(info.BlueGamma, 10000);
     EXPECT_EQ(info.MagentaInCyanDye, 2720);
+    info.RedGamma = -1;
+    HalftoneSetup::ValidateColorInfo(info);
+    EXPECT_EQ(info.RedGamma, 10000);
 }
 
 TEST(HalftoneSetup, DialogsEditInPlace)

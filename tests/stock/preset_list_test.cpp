@@ -131,10 +131,10 @@ TEST_F(Presets, ImportSkipsForeignRecordsAndReplacesByName)
     const auto body = [&](const std::string& name, uint16_t copies) {
         return "\r\nName=" + name + "\r\nData=" + Packed(RecordOf(copies)) + "\r\n";
     };
-    const std::string document = "<preset default='TRUE'>" + body("Default", 1) + "</preset>\r\n" +
-                                 "<preset model='Other'>" + body("Foreign", 1) + "</preset>\r\n" + "<preset>" +
-                                 body("Unclosed", 1) + "<preset>" + body("Replaced", 2) + "</preset>\r\n" + "<preset>" +
-                                 body("Replaced", 3) + "</preset>\r\n" + "<preset>" + body("Unclosed", 1);
+    const std::string document = "<preset>" + body("Unclosed", 1) + "<preset default='TRUE'>" + body("Default", 1) +
+                                 "</preset>\r\n" + "<preset model='Other'>" + body("Foreign", 1) + "</preset>\r\n" +
+                                 "<preset>" + body("Unclosed", 1) + "<preset>" + body("Replaced", 2) + "</preset>\r\n" +
+                                 "<preset>" + body("Replaced", 3) + "</preset>\r\n" + "<preset>" + body("Unclosed", 1);
 
     EXPECT_EQ(m_list.ReadText(FileOf(document), m_model), 2);
     EXPECT_EQ(NamesOf(m_list), (Names{L"Kept", L"Replaced"}));

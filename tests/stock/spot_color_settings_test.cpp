@@ -31,6 +31,15 @@ TEST_F(SpotColors, ShortStoredValueOverlaysOnlyItsOwnLength)
     EXPECT_EQ(inks.GetColor(0), 0x00FFFFu);
 }
 
+TEST_F(SpotColors, DamagedInkCountStaysWithinTheRecord)
+{
+    const PrinterModel& model = Open(kLabel3);
+    SettingsKey(kLabel3).SetBinary(L"Spot Color", std::string(72, '\0') + Longs({99}));
+    SpotColorSettings inks(model);
+    inks.SetMode(InkMode::Spot);
+    EXPECT_EQ(inks.CountEnabledColors(), 4);
+}
+
 TEST_F(SpotColors, PaletteHoldsTheOverprintsOfTheInksInUse)
 {
     SpotColorSettings inks(Open(kLabel3));

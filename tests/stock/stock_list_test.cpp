@@ -223,6 +223,21 @@ TEST_F(Stocks, DamagedRegistryEntriesAreSkipped)
     EXPECT_EQ(AsText(AsBytes(list.GetHead()->GetData())), StoredData(60000, 1, 256));
 }
 
+TEST_F(Stocks, SurviveADamagedTotal)
+{
+    const PrinterModel& model = Open(kLabel1);
+    StockList list = Load(model);
+    list.Add(MakeStock("First"));
+    ASSERT_TRUE(list.SaveToRegistry());
+    CommonKey().SetNumber(L"Total", 0x7FFFFFFF);
+
+    list = Load(model);
+    EXPECT_EQ(NamesOf(list), (Names{L"USER", L"First"}));
+    list.Add(MakeStock("Second"));
+    ASSERT_TRUE(list.SaveToRegistry());
+    EXPECT_EQ(CommonKey().Number(L"Total"), 2u);
+}
+
 TEST_F(Stocks, ExportWritesAllButTheUserStock)
 {
     StockList list = Load(Open(kLabel1));
@@ -247,6 +262,15 @@ TEST_F(Stocks, ImportSkipsForeignAndDamagedRecordsAndCarriesProtection)
     EXPECT_EQ(CodesOf(list), (std::vector{257, 258, 259}));
     EXPECT_TRUE(list.FindByName("Editable")->IsEditable());
     EXPECT_FALSE(list.FindByName("Locked too")->IsEditable());
+}
+
+TEST_F(Stocks, ImportContinuesAnUnclosedRecord)
+{
+    const PrinterModel& model = Open(kLabel1);
+    StockList list(model);
+    EXPECT_EQ(list.ReadText(FileOf("<stock>\r\nName=First\r\nProtected=true\r\n" + TextRecordOf("Second")), model), 1);
+    ASSERT_EQ(NamesOf(list), Names{L"Second"});
+    EXPECT_FALSE(list.GetHead()->IsEditable());
 }
 
 TEST_F(Stocks, StockFilesAreReadWithinTheirRecords)

@@ -56,7 +56,7 @@ void ReadSubstitutionField(AliasFont& font, const OString& key, const OString& v
         font.Italic = FontText::ParseBool(value);
 }
 
-std::unique_ptr<AliasFont> FromTextRecord(const FontTextRecord& record, AliasFontKind kind)
+std::unique_ptr<AliasFont> FromTextRecord(const TextRecord& record, AliasFontKind kind)
 {
     auto font = std::make_unique<AliasFont>();
     font->Kind = kind;
@@ -114,7 +114,7 @@ int AliasFontList::WriteTextRecords(OCore::OStream& stream, AliasFontKind kind) 
 int AliasFontList::ReadTextRecords(OFile& file, const PrinterModel& model, AliasFontKind kind)
 {
     Records fonts;
-    for (const FontTextRecord& record : ReadFontTextRecords(file, model, RecordTypeOf(kind)))
+    for (const TextRecord& record : ReadFontTextRecords(file, model, RecordTypeOf(kind)))
         fonts.push_back(FromTextRecord(record, kind));
     return Merge(std::move(fonts),
                  [](const AliasFont& font) { return std::pair(font.Kind, CaselessKey(font.GetKeyName())); });

@@ -2,6 +2,7 @@
 #include "fonts/charsets/encoding_table.h"
 
 #include "platform/win32.h"
+#include "services/numbered_entries.h"
 #include "services/registry.h"
 
 #include <algorithm>
@@ -92,6 +93,6 @@ CharacterTable ReadEncodingTable(const ORegistry& registry, const OString& value
 bool WriteEncodingTable(const ORegistry& registry, const OString& valuePath, const CharacterTable& table)
 {
     if (table.IsEmpty())
-        return !registry.QueryValueInfo(valuePath) || registry.Delete(valuePath, false);
+        return ClearEntryValue(registry, valuePath);
     return registry.SetBinary(valuePath, EncodingTableBytes(table));
 }

@@ -58,7 +58,7 @@ std::vector<std::unique_ptr<Font>> ReadSupportedFonts(OFile& file, const Printer
                                                       size_t recordSize)
 {
     std::vector<std::unique_ptr<Font>> fonts;
-    for (const FontTextRecord& record : ReadFontTextRecords(file, model, type, UnclosedRecord::Continued)) {
+    for (const TextRecord& record : ReadFontTextRecords(file, model, type, UnclosedRecord::Continued)) {
         auto font = std::make_unique<Font>();
         bool isOfClass = true;
         for (const auto& [key, value] : record) {

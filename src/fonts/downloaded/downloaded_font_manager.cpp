@@ -1,8 +1,9 @@
 // The look-ups and the registry form of the downloaded fonts: numbered values and a total, all in one key.
 #include "fonts/downloaded/downloaded_font_manager.h"
 
-#include "foundation/string_array.h"
+#include "model/printer_key.h"
 #include "model/printer_model.h"
+#include "services/numbered_entries.h"
 #include "settings/printer_registry.h"
 
 #include <algorithm>
@@ -12,30 +13,11 @@ namespace {
 
 constexpr const char* kListKey = "Fonts:";
 constexpr const char* kTotalValue = "Downloaded Font Total";
-constexpr int kNumberDigits = 2;
-constexpr int kPlausibleTotal = 100;
-
-PrinterRegistry OpenListKey(const PrinterModel& model)
-{
-    PrinterRegistry registry = model.GetPrinterRegistry();
-    registry.SetBasePath(kListKey);
-    return registry;
-}
 
 // Fonts count from 1.
 OString PrefixOfFont(int number)
 {
-    return "Downloaded Font " + OString::FromNumber(number, kNumberDigits) + ":: ";
-}
-
-// A damaged total must not have us make blank fonts until memory runs out: a key has more values than fonts.
-int ReadTotal(const ORegistry& registry)
-{
-    const int total = registry.GetDWord(kTotalValue, 0);
-    if (total <= kPlausibleTotal)
-        return total;
-    OStringArray valueNames;
-    return std::min(total, registry.EnumValues(kListKey, valueNames));
+    return MakeEntryPrefix("Downloaded Font", number);
 }
 
 OString StemOf(const OString& fileName)
@@ -48,9 +30,9 @@ OString StemOf(const OString& fileName)
 
 void DownloadedFontManager::LoadFromRegistry(const PrinterModel& model)
 {
-    const PrinterRegistry registry = OpenListKey(model);
+    const PrinterRegistry registry = OpenPrinterKey(model, kListKey);
     Clear();
-    const int total = ReadTotal(registry);
+    const int total = ReadEntryTotal(registry, kTotalValue);
     for (int number = 1; number <= total; ++number)
         Append(std::make_unique<DownloadedFont>())->ReadRegistry(registry, PrefixOfFont(number));
 
@@ -64,7 +46,7 @@ void DownloadedFontManager::LoadFromRegistry(const PrinterModel& model)
 // The values of fonts beyond the new total stay in the key, where nothing reads them.
 bool DownloadedFontManager::SaveToRegistry(const PrinterModel& model) const
 {
-    const PrinterRegistry registry = OpenListKey(model);
+    const PrinterRegistry registry = OpenPrinterKey(model, kListKey);
     bool saved = true;
     int number = 0;
     for (const DownloadedFont& font : *this)

@@ -136,7 +136,7 @@ void ReadField(DownloadedFont& font, const OString& key, const OString& value)
         font.CharacterSet = static_cast<uint8_t>(value.ToInt());
 }
 
-DownloadedFont FromTextRecord(const FontTextRecord& record)
+DownloadedFont FromTextRecord(const TextRecord& record)
 {
     DownloadedFont font;
     for (const auto& [key, value] : record)
@@ -160,8 +160,8 @@ int DownloadedFontManager::ReadTextRecords(OFile& file, const PrinterModel& mode
     for (DownloadedFont& font : *this)
         matches.try_emplace(font.GetIdentity(), &font);
 
-    const std::vector<FontTextRecord> records = ReadFontTextRecords(file, model, kRecordType);
-    for (const FontTextRecord& record : records) {
+    const std::vector<TextRecord> records = ReadFontTextRecords(file, model, kRecordType);
+    for (const TextRecord& record : records) {
         const DownloadedFont font = FromTextRecord(record);
         DownloadedFont*& match = matches[font.GetIdentity()];
         if (match)

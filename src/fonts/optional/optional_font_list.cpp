@@ -100,7 +100,7 @@ void ReadCustomField(OptionalFontInfo& font, const OString& key, const OString& 
         FontText::ParseTable(value, font.EncodingTable);
 }
 
-std::unique_ptr<OptionalFontInfo> FromTextRecord(const FontTextRecord& record)
+std::unique_ptr<OptionalFontInfo> FromTextRecord(const TextRecord& record)
 {
     auto font = std::make_unique<OptionalFontInfo>();
     for (const auto& [key, value] : record) {
@@ -132,7 +132,7 @@ int OptionalFontList::WriteTextRecords(OCore::OStream& stream) const
 int OptionalFontList::ReadTextRecords(OFile& file, const PrinterModel& model)
 {
     Records fonts;
-    for (const FontTextRecord& record : ReadFontTextRecords(file, model, kRecordType))
+    for (const TextRecord& record : ReadFontTextRecords(file, model, kRecordType))
         fonts.push_back(FromTextRecord(record));
     return Merge(std::move(fonts), [](const OptionalFontInfo& font) { return font.Name; });
 }

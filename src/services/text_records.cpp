@@ -1,5 +1,5 @@
 // Writing and scanning the tagged records of a settings document.
-#include "stock/text_records.h"
+#include "services/text_records.h"
 
 #include "services/file.h"
 #include "services/stream.h"
@@ -7,16 +7,16 @@
 #include <optional>
 #include <utility>
 
-void WriteTextRecord(OCore::OStream& stream, const OString& tag, const TextRecord& record)
+void WriteTextRecord(OCore::OStream& stream, const OString& tag, const TextRecord& record, const OString& attributes)
 {
     using OCore::OStream;
-    stream << "<" << tag << ">" << OStream::EndLine;
+    stream << "<" << tag << (attributes.IsEmpty() ? "" : " ") << attributes << ">" << OStream::EndLine;
     for (const TextField& field : record)
         stream << field.Key << "=" << field.Value << OStream::EndLine;
     stream << "</" << tag << ">" << OStream::EndLine << OStream::EndLine;
 }
 
-std::vector<TextRecord> ReadTextRecords(OFile& file, const OString& tag,
+std::vector<TextRecord> ReadTextRecords(OFile& file, const OString& tag, UnclosedRecord unclosed,
                                         const std::function<bool(const OString& header)>& accepts)
 {
     const OString opening = "<" + tag;
@@ -28,9 +28,12 @@ std::vector<TextRecord> ReadTextRecords(OFile& file, const OString& tag,
     for (OString line; file.ReadLine(line);) {
         line.Trim();
         if (line.StartsWith(opening)) {
-            open.reset();
+            if (open && unclosed == UnclosedRecord::Continued)
+                continue;
             if (accepts(line))
                 open.emplace();
+            else if (unclosed == UnclosedRecord::DroppedAtAnyHeader)
+                open.reset();
         } else if (open && line == closing) {
             records.push_back(*std::exchange(open, std::nullopt));
         } else if (const int equals = line.Find('='); open && equals > 0) {
