@@ -1,6 +1,8 @@
 // GCC has no __try, so the guard is a small assembly function whose unwind data names an exception handler.
 #include "platform/fault_guard.h"
 
+#include "platform/throw_point.h"
+
 #include <cstdint>
 
 extern "C" void ResumeByThrowing();
@@ -16,15 +18,11 @@ bool IsCppException(const EXCEPTION_RECORD& record)
     return (record.ExceptionCode & kGccMagicMask) == kGccMagic;
 }
 
-// Makes the thread go on as if the faulting instruction had called ResumeByThrowing(exception).
-void InjectThrow(CONTEXT& context, StructuredException* exception, bool isBadJump)
+// Makes the thread go on in a call of ResumeByThrowing(exception) whose return address is the context's Rip.
+void InjectThrow(CONTEXT& context, StructuredException* exception)
 {
-    // After a call through a bad pointer the return address is already on the stack.
-    if (!isBadJump) {
-        // The unwinder looks one byte before a return address, and must land inside the faulting instruction.
-        context.Rsp -= sizeof(uint64_t);
-        *reinterpret_cast<uint64_t*>(context.Rsp) = context.Rip + 1;
-    }
+    context.Rsp -= sizeof(uint64_t);
+    *reinterpret_cast<uint64_t*>(context.Rsp) = context.Rip;
     context.Rcx = reinterpret_cast<uint64_t>(exception);
     context.Rip = reinterpret_cast<uint64_t>(&ResumeByThrowing);
 }
@@ -38,7 +36,7 @@ extern "C" [[noreturn]] void ThrowStructuredException(StructuredException* pendi
     throw exception;
 }
 
-extern "C" EXCEPTION_DISPOSITION FaultGuardHandler(EXCEPTION_RECORD* record, void*, CONTEXT* context, void*)
+extern "C" EXCEPTION_DISPOSITION FaultGuardHandler(EXCEPTION_RECORD* record, void* guardFrame, CONTEXT* context, void*)
 {
     if ((record->ExceptionFlags & EXCEPTION_UNWIND) || IsCppException(*record))
         return ExceptionContinueSearch;
@@ -50,11 +48,11 @@ extern "C" EXCEPTION_DISPOSITION FaultGuardHandler(EXCEPTION_RECORD* record, voi
     auto* pending = static_cast<StructuredException*>(HeapAlloc(GetProcessHeap(), 0, sizeof(StructuredException)));
     if (!pending)
         return ExceptionContinueSearch;
-    *pending = {*record, *context};
+    pending->Record = *record;
+    pending->Context = *context;
 
-    const bool isBadJump =
-        record->ExceptionCode == EXCEPTION_ACCESS_VIOLATION && record->ExceptionInformation[1] == context->Rip;
-    InjectThrow(*context, pending, isBadJump);
+    MoveToThrowPoint(*context, *record, reinterpret_cast<uint64_t>(guardFrame));
+    InjectThrow(*context, pending);
     return ExceptionContinueExecution;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/fault_guard.h"
 #include "platform/handles.h"
+#include "support/stack_overflow.h"
 
 #include <gtest/gtest.h>
 
@@ -17,14 +18,30 @@ __attribute__((no_sanitize("undefined"), noinline)) int Divide(int dividend, int
     return dividend / divisor;
 }
 
+// No exception may leave it, so GCC would terminate.
+__attribute__((noinline)) void WriteToBadAddress() noexcept
+{
+    *g_badAddress = 1;
+}
+
+int RecurseForever(int seed)
+{
+    const volatile int local = seed;
+    const ScopeExit destructor([] { SetLastError(0); });
+    return local == 0 ? RecurseForever(local) : 0;
+}
+
 TEST(FaultGuard, ThrowsStructuredExceptionsAndRunsDestructors)
 {
     const std::pair<DWORD, void (*)()> cases[] = {
         {EXCEPTION_ACCESS_VIOLATION, [] { *g_badAddress = 1; }},
         {EXCEPTION_ACCESS_VIOLATION, [] { g_badFunction(); }},
         {EXCEPTION_INT_DIVIDE_BY_ZERO, [] { *g_badAddress = Divide(7, 0); }},
+        {EXCEPTION_ACCESS_VIOLATION, [] { WriteToBadAddress(); }},
+        {EXCEPTION_STACK_OVERFLOW, [] { RecurseForever(0); }},
         {kRaisedCode, [] { RaiseException(kRaisedCode, EXCEPTION_NONCONTINUABLE, 0, nullptr); }},
     };
+    LeaveStackForOverflowHandling();
     for (const auto& [code, fail] : cases) {
         bool unwound = false;
         DWORD caught = 0;
