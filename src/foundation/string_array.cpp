@@ -42,6 +42,13 @@ Bytes WithHeader(size_t header, ByteSpan body)
     return bytes;
 }
 
+// What OString::Compare looks at in narrow form.
+std::span<const char> NarrowFormWithNul(const OString& text)
+{
+    const std::string_view narrow = text.NarrowView();
+    return {narrow.data(), narrow.size() + 1};
+}
+
 OStringArray WithoutEmptyStrings(OStringArray strings)
 {
     strings.RemoveIf([](const OString& text) { return text.IsEmpty(); });
@@ -72,15 +79,13 @@ void AddCompleteLines(OStringArray& strings, std::string_view rest, unsigned cod
 
 }  // namespace
 
-// An exchange sort, because Compare orders narrow and wide texts differently and std::sort may not survive that.
+// Compare orders narrow and wide texts differently, and a sort needs one order: the form is chosen once for all.
 void OStringArray::Sort()
 {
-    for (auto first = begin(); first != end(); ++first) {
-        for (auto other = first + 1; other != end(); ++other) {
-            if (first->Compare(*other) > 0)
-                std::iter_swap(first, other);
-        }
-    }
+    if (std::ranges::any_of(*this, [&](const OString& text) { return OString::NeedsWideForm(*begin(), text); }))
+        std::ranges::sort(*this);
+    else
+        std::ranges::sort(*this, std::ranges::lexicographical_compare, NarrowFormWithNul);
 }
 
 int OStringArray::Find(const OString& text, bool caseSensitive) const

@@ -65,6 +65,17 @@ TEST(StringArray, SortsAndCombinesWithOrWithoutCase)
     EXPECT_EQ(names, (OStringArray{"B", "c"}));
 }
 
+TEST(StringArray, SortsNarrowTextsAsSignedBytesUnlessOneIsWide)
+{
+    OStringArray narrow{"b", "a", "a\xE9"};
+    narrow.Sort();
+    EXPECT_EQ(narrow, (OStringArray{"a\xE9", "a", "b"}));
+
+    OStringArray mixed{"a\xE9", "a", L"B"};
+    mixed.Sort();
+    EXPECT_EQ(mixed, (OStringArray{"B", "a", "a\xE9"}));
+}
+
 TEST(StringArray, WritesAndReadsEachByteLayout)
 {
     const OStringArray strings{"a", "", L"\u00E9"};
