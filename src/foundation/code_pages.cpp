@@ -1,6 +1,7 @@
 // Character sets of code pages, and the languages that have resource libraries.
 #include "foundation/code_pages.h"
 
+#include "foundation/ascii.h"
 #include "platform/win32.h"
 
 #include <algorithm>
@@ -39,7 +40,7 @@ struct NamedCharset {
 constexpr NamedCharset kNamedCharsets[] = {{"JIS", SHIFTJIS_CHARSET}, {"Mac-Western", ANSI_CHARSET}};
 
 struct LanguageRow {
-    std::string_view Prefix;
+    const char* Prefix;
     const char* Code;
 };
 
@@ -93,7 +94,7 @@ bool IsDbcsCodePage(unsigned codePage)
 const char* LanguageCodeToWindowsAbbreviation(const OString& language)
 {
     for (const auto& [prefix, code] : kLanguages) {
-        if (language.Left(static_cast<int>(prefix.size())).EqualsNoCase(prefix))
+        if (StartsWithNoCase(language, prefix))
             return code;
     }
     return kFallbackLanguage;

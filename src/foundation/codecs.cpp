@@ -1,10 +1,10 @@
 // Base64, the "ZLIB" container and packed text.
 #include "foundation/codecs.h"
 
-#include <climits>
 #include <zlib.h>
 
 #include <array>
+#include <climits>
 #include <cstdint>
 #include <string_view>
 #include <utility>
@@ -33,8 +33,6 @@ struct ContainerHeader {
 static_assert(sizeof(ContainerHeader) == 12);
 
 constexpr std::array kContainerMagic{'Z', 'L', 'I', 'B'};
-// No deflate stream yields more than this many bytes for each of its own.
-constexpr uint64_t kMaximumExpansion = 1032;
 
 }  // namespace
 
@@ -101,7 +99,7 @@ bool UnpackZlibContainer(Bytes& buffer)
     const auto header = reader.Read<ContainerHeader>();
     const ByteSpan stream = reader.ReadRest();
     if (header.Magic != kContainerMagic || header.StreamLength != stream.size() ||
-        header.DataLength > kMaximumExpansion * header.StreamLength)
+        header.DataLength > kMaxDeflateRatio * header.StreamLength)
         return false;
 
     // The spare byte shows a stream that holds more than it claims; given no room at all, zlib would not tell.

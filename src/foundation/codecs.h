@@ -4,6 +4,11 @@
 #include "foundation/byte_reader.h"
 #include "foundation/string.h"
 
+#include <cstdint>
+
+// No deflate stream yields more than this many times its own length; a larger claim is not allocated.
+constexpr uint64_t kMaxDeflateRatio = 1032;
+
 // With "=" fill and without line breaks.
 [[nodiscard]] Bytes Base64Encode(ByteSpan bytes);
 void Base64EncodeInPlace(Bytes& buffer);

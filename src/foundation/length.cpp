@@ -2,6 +2,7 @@
 #include "foundation/length.h"
 
 #include "foundation/arithmetic.h"
+#include "foundation/ascii.h"
 #include "foundation/string_array.h"
 
 #include <algorithm>
@@ -159,8 +160,7 @@ int OLength::ParseFixed(const OString& number, int decimals)
 
 bool OLength::IsInchUnit(const OString& unit)
 {
-    const OString prefix = "in";
-    return unit.Left(prefix.GetLength()).EqualsNoCase(prefix);
+    return StartsWithNoCase(unit, "in");
 }
 
 bool OLength::IsMillimeterUnit(const OString& unit)

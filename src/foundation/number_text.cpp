@@ -2,10 +2,12 @@
 #include "foundation/number_text.h"
 
 #include "foundation/arithmetic.h"
+#include "foundation/ascii.h"
 
 #include <algorithm>
 #include <charconv>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <utility>
 
@@ -18,17 +20,12 @@ constexpr double kMaximumPercent = 4000;
 constexpr size_t kDigitsPerByte = 2;
 constexpr int kBitsPerHexDigit = 4;
 
-bool IsDecimalDigit(char character)
-{
-    return character >= '0' && character <= '9';
-}
-
 // "A" and "a" both end in the four bits 0001.
 int HexDigitValue(char digit)
 {
     constexpr int kLowBits = 0x0F;
     constexpr int kLetterOffset = 9;
-    return IsDecimalDigit(digit) ? digit - '0' : (digit & kLowBits) + kLetterOffset;
+    return IsAsciiDigit(digit) ? digit - '0' : (digit & kLowBits) + kLetterOffset;
 }
 
 }  // namespace
@@ -40,7 +37,9 @@ double ReadLeadingNumber(OString text)
         digits.remove_prefix(1);
     double number = 0;
     const std::errc error = std::from_chars(digits.data(), digits.data() + digits.size(), number).ec;
-    return error == std::errc::result_out_of_range ? std::atof(text.NarrowStr()) : number;
+    if (error == std::errc::result_out_of_range)
+        return std::atof(text.NarrowStr());
+    return std::isfinite(number) ? number : 0;  // "inf" and "nan" are words like any other
 }
 
 OString FormatDecimal1(double value)
@@ -94,5 +93,5 @@ uint32_t ParseHexDword(const OString& text)
 
 bool IsDecimalDigits(const OString& text)
 {
-    return !text.IsEmpty() && std::ranges::all_of(text.NarrowView(), IsDecimalDigit);
+    return !text.IsEmpty() && std::ranges::all_of(text.NarrowView(), IsAsciiDigit);
 }

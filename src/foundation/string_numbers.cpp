@@ -1,6 +1,7 @@
 // OString: decimal and hexadecimal text, numbered names and formatted text.
 #include "foundation/string.h"
 
+#include "foundation/ascii.h"
 #include "foundation/string_body.h"
 #include "platform/win32.h"
 
@@ -14,11 +15,6 @@ namespace {
 constexpr int kDecimalBase = 10;
 constexpr std::string_view kHexDigits = "0123456789ABCDEF";
 constexpr size_t kFormatBufferSize = 4096;
-
-bool IsDigit(int character)
-{
-    return character >= '0' && character <= '9';
-}
 
 // Counts digit by digit, since a name may end in a number of any length, such as an article number.
 template <typename Char>
@@ -39,7 +35,7 @@ void IncrementDigits(std::basic_string<Char>& text, size_t firstDigit)
 template <typename Char>
 void IncrementSuffix(std::basic_string<Char>& text, bool separateWithBlank)
 {
-    const size_t firstDigit = text.rend() - std::find_if_not(text.rbegin(), text.rend(), IsDigit);
+    const size_t firstDigit = text.rend() - std::find_if_not(text.rbegin(), text.rend(), IsAsciiDigit);
     if (firstDigit < text.size()) {
         IncrementDigits(text, firstDigit);
         return;

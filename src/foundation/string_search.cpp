@@ -1,6 +1,7 @@
 // OString: comparing, searching and wildcard matching.
 #include "foundation/string.h"
 
+#include "foundation/ascii.h"
 #include "foundation/string_forms.h"
 
 #include <functional>
@@ -10,11 +11,6 @@ namespace {
 int ToIndex(size_t position)
 {
     return position == std::string_view::npos ? kNotFound : static_cast<int>(position);
-}
-
-int FoldAsciiCase(int character)
-{
-    return character >= 'a' && character <= 'z' ? character - 'a' + 'A' : character;
 }
 
 // The terminating nul takes part, and a char is signed: bytes from 0x80 sort before the end of a text.

@@ -1,6 +1,7 @@
 // The display order and the GDI character sets of text encodings.
 #include "model/encoding_names.h"
 
+#include "foundation/ascii.h"
 #include "foundation/code_pages.h"
 #include "foundation/number_text.h"
 #include "platform/win32.h"
@@ -55,11 +56,6 @@ enum class Rank {
 bool Holds(std::span<const unsigned> codePages, unsigned codePage)
 {
     return std::ranges::find(codePages, codePage) != codePages.end();
-}
-
-bool StartsWithNoCase(const OString& text, const OString& prefix)
-{
-    return text.Left(prefix.GetLength()).EqualsNoCase(prefix);
 }
 
 // The number that the name's leading digits form; 0 when it has none.

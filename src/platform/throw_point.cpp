@@ -92,7 +92,8 @@ uint64_t EndOfStack(const CONTEXT& context)
 
 void MoveToThrowPoint(CONTEXT& context, const EXCEPTION_RECORD& record, uint64_t guardFrame)
 {
-    const uint64_t lowestStack = record.ExceptionCode == EXCEPTION_STACK_OVERFLOW ? EndOfStack(context) + kRoomToUnwind : 0;
+    const uint64_t lowestStack =
+        record.ExceptionCode == EXCEPTION_STACK_OVERFLOW ? EndOfStack(context) + kRoomToUnwind : 0;
     CONTEXT walk = context;
 
     // An unwinder looks one byte before a return address, and must land inside the faulting instruction. That would

@@ -1,6 +1,7 @@
 // File paths and well-known folders.
 #include "services/paths.h"
 
+#include "foundation/ascii.h"
 #include "platform/win32.h"
 
 #include <algorithm>
@@ -15,11 +16,6 @@ OString QueryPath(Query query)
     wchar_t buffer[MAX_PATH];
     const DWORD length = query(buffer, MAX_PATH);
     return length < MAX_PATH ? std::wstring_view(buffer, length) : std::wstring_view();
-}
-
-wchar_t FoldAsciiCase(wchar_t character)
-{
-    return character >= L'a' && character <= L'z' ? character - L'a' + L'A' : character;
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "services/registry_key.h"
 
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -28,9 +29,9 @@ OString Quoted(OString text)
 
 void AppendHexDigits(std::wstring& line, uint8_t byte)
 {
-    constexpr wchar_t kDigits[] = L"0123456789abcdef";
-    line += kDigits[byte / 16];
-    line += kDigits[byte % 16];
+    constexpr std::wstring_view kDigits = L"0123456789abcdef";
+    line += kDigits[byte / kDigits.size()];
+    line += kDigits[byte % kDigits.size()];
 }
 
 OString DWordText(ByteSpan data)

@@ -1,6 +1,7 @@
 // ORegistry: applying registry text, whose format registry_export.cpp shows.
 #include "services/registry.h"
 
+#include "foundation/ascii.h"
 #include "foundation/number_text.h"
 #include "services/registry_key.h"
 
@@ -14,11 +15,6 @@ namespace {
 
 constexpr std::string_view kDWordPrefix = "dword:";
 constexpr std::string_view kHexPrefix = "hex";
-
-bool StartsWithNoCase(const OString& text, const OString& prefix)
-{
-    return text.Left(prefix.GetLength()).EqualsNoCase(prefix);
-}
 
 // Each of the two is removed only where it stands.
 OString WithoutEnclosing(const OString& text, wchar_t opening, wchar_t closing)

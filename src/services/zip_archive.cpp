@@ -1,10 +1,12 @@
 // Reads ZIP archives. No size in a record is believed before it has been checked against the file.
 #include "services/zip_archive.h"
 
+#include "foundation/codecs.h"
 #include "services/file.h"
 
-#include <utility>
 #include <zlib.h>
+
+#include <utility>
 
 namespace {
 
@@ -51,8 +53,6 @@ static_assert(sizeof(LocalHeader) == 30);
 
 constexpr unsigned kOpenFlags = OFile::kRead | OFile::kShareRead;
 constexpr int kRawDeflateWindowBits = -MAX_WBITS;
-// No deflate stream yields more than this many times its own length.
-constexpr uint64_t kMaxDeflateRatio = 1032;
 
 // Empty when the range does not lie inside the file.
 Bytes ReadRange(OFile& file, uint64_t offset, uint32_t size)

@@ -39,7 +39,8 @@ TEST(PercentText, IsReadWithinItsLimitsWhateverTheHostsLocale)
 {
     ASSERT_NE(std::setlocale(LC_NUMERIC, "German"), nullptr);
     const std::pair<const char*, float> cases[] = {{" 250 % ", 2.5f}, {"+12.5%", 0.125f}, {"1%", 0.025f},
-                                                   {"", 0.025f},      {"5000%", 40.0f},   {"1e999", 40.0f}};
+                                                   {"", 0.025f},      {"5000%", 40.0f},   {"1e999", 40.0f},
+                                                   {"info", 0.025f},  {"nan", 0.025f}};
     for (const auto& [text, factor] : cases)
         EXPECT_EQ(ParsePercentText(text), factor) << text;
     std::setlocale(LC_NUMERIC, "C");

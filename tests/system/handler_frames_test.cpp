@@ -130,9 +130,10 @@ TEST_F(HandlerFrames, ShowADivisionByZeroUnderASheet)
     PROPSHEETUI_INFO info{.Reason = PROPSHEETUI_REASON_INIT, .lParamInit = reinterpret_cast<LPARAM>(&header)};
     EXPECT_EQ(DRIVER_EXPORT(m_driver, DrvDocumentPropertySheets)(&info, 0), -1);
 
-    EXPECT_EQ(shown, std::vector{"An unrecoverable error occurred, and execution cannot continue.\r\n\r\n"
-                                 "Error: Division by zero.\r\nCaught in [_DrvDocumentPropertySheets]\r\nMiniDump File: " +
-                                 (ScratchFolder() / "Corvane" / "cvcrash_0000.dmp").string() + "\r\n"});
+    EXPECT_EQ(shown,
+              std::vector{"An unrecoverable error occurred, and execution cannot continue.\r\n\r\n"
+                          "Error: Division by zero.\r\nCaught in [_DrvDocumentPropertySheets]\r\nMiniDump File: " +
+                          (ScratchFolder() / "Corvane" / "cvcrash_0000.dmp").string() + "\r\n"});
 }
 
 }  // namespace
