@@ -2,6 +2,7 @@
 #include "comm/http/http_exchange.h"
 #include "common/import_redirection.h"
 #include "monitor/http_listener.h"
+#include "support/manual_clock.h"
 
 #include <gtest/gtest.h>
 
@@ -82,13 +83,13 @@ TEST(HttpResponse, ReadsItsStatusLineOrKeepsTheDefaults)
     EXPECT_EQ(malformed.StatusText, "408 Request Time-out");
 }
 
-std::optional<HttpResponse> Exchange(const std::string& answer, const OString& text = "hello")
+std::optional<HttpResponse> Exchange(const std::string& answer, const OString& text = "hello", uint32_t timeout = 30000)
 {
     HttpListener listener([&](const HttpListener::Form& form) {
         return form.at("xpml") == text.NarrowView() ? answer : HttpListener::Response(400, "");
     });
     HttpRequest request = XpmlPost(text);
-    return SendHttpRequest(request, "localhost", listener.Listen(0), 30000);
+    return SendHttpRequest(request, "localhost", listener.Listen(0), timeout);
 }
 
 TEST(HttpExchange, CarriesMessagesThatNeedManySendsAndReceives)
@@ -114,6 +115,47 @@ TEST(HttpExchange, TakesOnlyACompleteAnswerThatSays200)
 TEST(HttpExchange, GivesUpOnAHeadThatGoesOnAndOn)
 {
     EXPECT_FALSE(Exchange("HTTP/1.1 200 OK\r\nPadding: " + std::string(100000, 'x') + "\r\n\r\n"));
+}
+
+TEST(HttpExchange, GivesUpOnAnAbsurdBodyAsSoonAsItIsAnnounced)
+{
+    size_t received = 0;
+    const auto counting = REDIRECT_IMPORT(GetModuleHandleW(nullptr), recv,
+                                          [&, thread = GetCurrentThreadId()](auto original, auto... arguments) {
+                                              const int count = original(arguments...);
+                                              if (GetCurrentThreadId() == thread)
+                                                  received += count;
+                                              return count;
+                                          });
+    EXPECT_FALSE(Exchange("HTTP/1.1 200 OK\r\nContent-Length: 2000000000\r\n\r\n" + std::string(5000, 'x')));
+    EXPECT_LE(received, 1024u);
+}
+
+TEST(HttpExchange, WaitsForASlowLinkButNotForADrip)
+{
+    struct Case {
+        int BytesEachTime;
+        size_t BodySize;
+        uint32_t Timeout;
+        bool IsAnswered;
+    } current;
+    ManualClock clock;
+    const auto slowly = REDIRECT_IMPORT(
+        GetModuleHandleW(nullptr), recv,
+        [&, thread = GetCurrentThreadId()](auto original, SOCKET socket, char* data, int size, int flags) {
+            if (GetCurrentThreadId() != thread)
+                return original(socket, data, size, flags);
+            clock.Now += 29000;
+            return original(socket, data, std::min(size, current.BytesEachTime), flags);
+        });
+
+    for (const Case& next : {Case{1024, 50000, 30000, true}, Case{20, 60, 30000, true}, Case{1, 60, 30000, false},
+                             Case{100, 50000, 30000, false}, Case{1, 60, Socket::kNoTimeout, true}}) {
+        current = next;
+        const std::string answer = HttpListener::Response(200, std::string(next.BodySize, 'r'));
+        EXPECT_EQ(Exchange(answer, "hello", next.Timeout).has_value(), next.IsAnswered)
+            << next.BytesEachTime << " of " << next.BodySize << " within " << next.Timeout;
+    }
 }
 
 TEST(HttpExchange, LeavesWinsockAsItWasAfterAFailure)

@@ -2,21 +2,25 @@
 #include "comm/http/http_exchange.h"
 
 #include "foundation/byte_reader.h"
+#include "platform/win32.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
 
 constexpr size_t kPieceSize = 1024;
 
-// The time-out never ends an exchange with a peer that keeps sending, so these do.
+// The socket's time-out never ends an exchange with a peer that keeps sending, so these do.
 constexpr size_t kMaxHeadSize = 64 * 1024;
-constexpr size_t kMaxResponseSize = 64 * 1024 * 1024;
+constexpr size_t kMaxBodySize = 64 * 1024 * 1024;
+constexpr uint64_t kSpareTimeouts = 8;
 
-// An incomplete response knows its length exactly when its head is in.
-size_t SizeLimitOf(const HttpResponse& incomplete)
+// Each whole piece earns the peer one more time-out, so that a long response can cross a slow link but a drip of single
+// bytes cannot hold the caller.
+bool IsTooSlow(size_t received, uint32_t elapsed, uint32_t timeout)
 {
-    return incomplete.GetHeader(HttpMessage::kContentLength).IsEmpty() ? kMaxHeadSize : kMaxResponseSize;
+    return timeout != Socket::kNoTimeout && elapsed > timeout * (kSpareTimeouts + received / kPieceSize);
 }
 
 }  // namespace
@@ -29,7 +33,7 @@ std::optional<HttpResponse> SendHttpRequest(HttpRequest& request, const OString&
         socket.SetTimeout(timeout);
         socket.Connect(socket.ResolveAddress(server, port));
         socket.Send(request.Serialize());
-        std::optional<HttpResponse> response = ReceiveHttpResponse(socket);
+        std::optional<HttpResponse> response = ReceiveHttpResponse(socket, timeout);
         socket.Close();
 
         if (!response || !response->HasParsedStatusCode() || response->StatusCode != HttpResponse::kOk)
@@ -40,16 +44,23 @@ std::optional<HttpResponse> SendHttpRequest(HttpRequest& request, const OString&
     }
 }
 
-std::optional<HttpResponse> ReceiveHttpResponse(Socket& socket)
+std::optional<HttpResponse> ReceiveHttpResponse(Socket& socket, uint32_t timeout)
 {
+    const DWORD start = GetTickCount();
     Bytes received;
+    size_t bodySize = 0;  // as announced; 0 until the head is in
     std::array<uint8_t, kPieceSize> piece;
     while (const size_t count = socket.Receive(piece)) {
         AppendBytes(received, ByteSpan(piece).first(count));
-        HttpResponse response;
-        if (response.Parse(received))
-            return response;
-        if (received.size() > SizeLimitOf(response))
+        if (received.size() >= bodySize) {
+            HttpResponse response;
+            if (response.Parse(received))
+                return response;
+            bodySize = std::max(response.GetHeader(HttpMessage::kContentLength).ToInt(), 0);
+        }
+
+        const bool isTooLarge = bodySize == 0 ? received.size() > kMaxHeadSize : bodySize > kMaxBodySize;
+        if (isTooLarge || IsTooSlow(received.size(), GetTickCount() - start, timeout))
             break;
     }
     return std::nullopt;

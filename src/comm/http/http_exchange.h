@@ -14,5 +14,6 @@
 [[nodiscard]] std::optional<HttpResponse> SendHttpRequest(HttpRequest& request, const OString& server, uint16_t port,
                                                           uint32_t timeout);
 
-// Nothing when the peer closes early or sends far more than any response holds. Throws SocketException.
-[[nodiscard]] std::optional<HttpResponse> ReceiveHttpResponse(Socket& socket);
+// Nothing when the peer closes early, sends far more than any response holds, or keeps sending less than a kilobyte for
+// each time-out. Throws SocketException.
+[[nodiscard]] std::optional<HttpResponse> ReceiveHttpResponse(Socket& socket, uint32_t timeout);

@@ -22,6 +22,8 @@ void WinsockCleanup();
 // Every operation but the destructor throws SocketException when Winsock fails.
 class Socket {
 public:
+    static constexpr uint32_t kNoTimeout = 0;
+
     Socket(int family, int type, int protocol);
     Socket(const Socket&) = delete;
     Socket& operator=(const Socket&) = delete;
