@@ -2,10 +2,9 @@
 #include "toolkit/folder_dialog.h"
 
 #include "platform/handles.h"
+#include "platform/shell.h"
 #include "platform/win32.h"
 #include "toolkit/dialog.h"
-
-#include <shlobj.h>
 
 namespace {
 

@@ -2,12 +2,12 @@
 #include "toolkit/pop_button.h"
 
 #include "platform/handles.h"
+#include "platform/themes.h"
 #include "toolkit/color.h"
 #include "toolkit/drawing.h"
 #include "toolkit/visual_style.h"
 
 #include <array>
-#include <vsstyle.h>
 
 namespace {
 

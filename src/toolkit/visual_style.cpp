@@ -1,8 +1,8 @@
 // Asks the common controls and the theme library about visual styles.
 #include "toolkit/visual_style.h"
 
-#include <shlwapi.h>
-#include <uxtheme.h>
+#include "platform/shell.h"
+#include "platform/themes.h"
 
 namespace {
 
