@@ -118,7 +118,10 @@ MonitorHandle Open(const wchar_t* printerName)
 
 void Close(MonitorHandle handle)
 {
-    Guarded([&] { return std::unique_ptr<CommunicationInterface>(handle) != nullptr; });
+    Guarded([&] {
+        const std::unique_ptr<CommunicationInterface> closed(handle);
+        return true;
+    });
 }
 
 bool GetPortStatus(MonitorHandle handle, PortStatus* status)
