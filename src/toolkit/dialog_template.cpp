@@ -4,6 +4,7 @@
 // face name; and, from the next multiple of four bytes, the controls.
 #include "toolkit/dialog_template.h"
 
+#include "foundation/ascii.h"
 #include "platform/win32.h"
 
 #include <algorithm>
@@ -77,18 +78,13 @@ Bytes WithFaceName(ByteSpan dialogTemplate, const FaceLocation& face, std::wstri
     return result;
 }
 
-wchar_t FoldAscii(wchar_t character)
-{
-    return character >= L'a' && character <= L'z' ? character - L'a' + L'A' : character;
-}
-
 void UseUnicodeRichEdit(Bytes& dialogTemplate)
 {
     static constexpr wchar_t kAnsiClass[] = L"RichEdit20A";  // with its terminator, so that only whole names match
     static constexpr wchar_t kUnicodeClass[] = L"RichEdit20W";
 
     std::span rest(reinterpret_cast<wchar_t*>(dialogTemplate.data()), dialogTemplate.size() / sizeof(wchar_t));
-    while (const auto match = std::ranges::search(rest, kAnsiClass, {}, FoldAscii, FoldAscii)) {
+    while (const auto match = std::ranges::search(rest, kAnsiClass, {}, FoldAsciiCase, FoldAsciiCase)) {
         std::ranges::copy(kUnicodeClass, match.begin());
         rest = {match.end(), rest.end()};
     }
