@@ -101,6 +101,12 @@ TEST_F(PrinterStreamTest, BytesOutsideADocumentGetOneOfTheirOwn)
     EXPECT_EQ(m_renderer.FinishedDocuments(), std::vector{L"write_packet"s});
 }
 
+TEST_F(PrinterStreamTest, APayloadBeyondAPacketsCountIsSplit)
+{
+    m_connection.Spooler.WritePacket(Bytes(70000, 'x'));
+    EXPECT_EQ(PacketSizes(), (std::vector<size_t>{0, 65535, 4465}));
+}
+
 TEST_F(PrinterStreamTest, ARawJobBypassesTheRendererAndMayJumpTheQueue)
 {
     DWORD priority = 0;

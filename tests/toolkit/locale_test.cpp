@@ -48,6 +48,7 @@ TEST(Locale, FallsBackToEnglishAndDeletesItsCopies)
         EXPECT_EQ(locale.LoadString(IDS_MISSING), "");
         EXPECT_NE(locale.LoadDialogTemplate("*:TEST/^CONTROLS"), nullptr);
         EXPECT_EQ(GetMenuItemCount(UniqueMenu(locale.LoadMenu("*:TEST/MENU")).Get()), 1);
+        EXPECT_NE(locale.LoadIcon(IDI_SAMPLE), nullptr);
 
         unsigned size = 7;
         EXPECT_EQ(locale.LoadDialogTemplate("*:NONE", &size), nullptr);

@@ -21,6 +21,8 @@
 #define IDM_OPEN 40001
 #define IDM_CLOSE 40002
 
+#define IDI_SAMPLE 300
+
 #define IDS_FIRST 0
 #define IDS_STOCK 17
 #define IDS_ENGLISH_ONLY 18
