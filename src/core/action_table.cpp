@@ -13,8 +13,6 @@
 #include "toolkit/file_dialog.h"
 #include "toolkit/named_window.h"
 
-#include <algorithm>
-#include <initializer_list>
 #include <vector>
 
 namespace {
@@ -33,34 +31,15 @@ bool CanConfigureLogging(prtui& printer)
     return store.HasServer ? printer.GetPortMonitorState().IsConfigurationSharing() : store.IsBidiEnabled();
 }
 
-// ---- Actions that only open a dialog
-
-struct DialogAction {
-    int Id;
-    const PageEntry& Dialog;
-};
-
-const std::initializer_list<DialogAction> kDialogActions = {
-    // The printer's commands
-    {Action::kSendCommand, kSendCommandDialog},
-
-    // The printer's inks
-    {Action::kColorSetup, kColorSetupDialog},
-
-    // The printer's files
-    {Action::kManageFiles, kManageFilesDialog},
-};
-
-void ShowActionDialog(prtpage& page, int action)
-{
-    const auto row = std::ranges::find(kDialogActions, action, &DialogAction::Id);
-    if (row != kDialogActions.end())
-        page.RunModalDialog(row->Dialog);
-}
-
-// ---- Actions that open a sheet
+// ---- Actions that open a window
 
 using PageList = std::vector<PageEntry>;
+
+// The dialog stores what it changes, so its result is of no use here.
+void ShowActionDialog(const prtpage& parent, const PageEntry& dialog)
+{
+    parent.RunModalDialog(dialog);
+}
 
 // True when it ended with OK.
 bool ShowSheet(prtui& printer, const prtpage& parent, unsigned titleId, const PageList& pages)
@@ -177,6 +156,8 @@ void prtui::DoAction(prtpage& page, int action)
     case Action::kAdministration: return ShowAdministrationSheet(*this, page);
     case Action::kFontSettings: return ShowFontSettingsSheet(*this, page);
     case Action::kLogging: return ShowLoggingSheet(*this, page);
-    default: return ShowActionDialog(page, action);
+    case Action::kSendCommand: return ShowActionDialog(page, kSendCommandDialog);
+    case Action::kColorSetup: return ShowActionDialog(page, kColorSetupDialog);
+    case Action::kManageFiles: return ShowActionDialog(page, kManageFilesDialog);
     }
 }

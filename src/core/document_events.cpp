@@ -1,4 +1,4 @@
-// DrvDocumentEvent: around each job, keeps the settings in step with the print server and informs the renderer.
+// The exported functions around a job. They keep the settings in step with the print server and inform the renderer.
 #include "comm/port_monitor_state.h"
 #include "comm/shared_settings.h"
 #include "platform/printer_driver.h"

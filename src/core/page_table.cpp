@@ -2,10 +2,7 @@
 #include "core/page_entries.h"
 #include "core/prtui.h"
 
-#include <initializer_list>
-
-// The conditions of the table below.
-namespace PageCondition {
+namespace {
 
 bool HasPrinterFonts(prtui& printer)
 {
@@ -18,32 +15,19 @@ bool HasManagedCache(prtui& printer)
     return printer.GetStorageLocationOptions().CacheLimit > 0;
 }
 
-}  // namespace PageCondition
-
-namespace {
-
 struct PageRow {
     unsigned Group;  // a PageGroup bit
     const PageEntry& Page;
     bool (*Condition)(prtui&) = nullptr;
 };
 
-const std::initializer_list<PageRow> kPageTable = {
-    // Document sheets: the page setup
+constexpr PageRow kPageTable[] = {
     {PageGroup::kPageSetup, kPageSetupPage},
-
-    // Document sheets: the graphics
     {PageGroup::kGraphics, kGraphicsPage},
-
-    // Device sheets: the fonts
-    {PageGroup::kDevice, kFontsPage, PageCondition::HasPrinterFonts},
-
-    // Device sheets: the tools
+    {PageGroup::kDevice, kFontsPage, HasPrinterFonts},
     {PageGroup::kDevice, kToolsPage},
-
-    // The device sheet that shows only the cache
-    {PageGroup::kCache, kCacheSettingsPage, PageCondition::HasManagedCache},
-    {PageGroup::kCache, kCacheContentsPage, PageCondition::HasManagedCache},
+    {PageGroup::kCache, kCacheSettingsPage, HasManagedCache},
+    {PageGroup::kCache, kCacheContentsPage, HasManagedCache},
 };
 
 }  // namespace

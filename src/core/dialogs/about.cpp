@@ -8,15 +8,10 @@
 #include "model/printer_model.h"
 #include "services/resource_file.h"
 
-#include <initializer_list>
-
 namespace {
 
+// While they are held, the information button opens the development options in place of the report.
 constexpr unsigned kDevelopmentKeys = ModifierKey::kControl | ModifierKey::kAlt | ModifierKey::kShift;
-
-// What the information button opens in place of the report while those keys are held.
-const std::initializer_list<const PageEntry*> kDevelopmentPages = {
-    &kDevelopmentControlPage, &kDevelopmentPerformancePage, &kDevelopmentOutputPage, &kDevelopmentMonitorPage};
 
 }  // namespace
 
@@ -39,8 +34,6 @@ void ppAbout::UpdateControls(bool all)
 void ppAbout::ShowPictures()
 {
     OResourceFile* archive = GetModel().GetResourceFile();
-    if (!archive)
-        return;
     ODataSet edition;
     GetModel().LoadOemData(edition);
     m_makerPicture.SetBitmapFileImage(archive->GetData(edition.GetRawValue("About.Graphic.Corvane")));
@@ -73,8 +66,10 @@ CommandResult ppAbout::ShowInformation()
 CommandResult ppAbout::ShowDevelopmentOptions()
 {
     prtPropSheet sheet(GetOwner(), "Development Options");
-    for (const PageEntry* page : kDevelopmentPages)
-        sheet.AddPage(*page);
+    sheet.AddPage(kDevelopmentControlPage);
+    sheet.AddPage(kDevelopmentPerformancePage);
+    sheet.AddPage(kDevelopmentOutputPage);
+    sheet.AddPage(kDevelopmentMonitorPage);
     sheet.Show(GetHandle());
     return kHandled;
 }

@@ -92,8 +92,6 @@ void prtlocale::Init()
 void prtlocale::AddLibraries(const OString& language)
 {
     OResourceFile* archive = m_model->GetResourceFile();
-    if (!archive)
-        return;
     for (const char* stem : {kBaseLibraryStem, m_model->GetModelCode()}) {
         const OString file = OFile::GetTempFileName("cv#");
         if (archive->ExtractToFile(GetResourceLibraryName(stem, language), file, OResourceFile::kTemporary))
@@ -141,8 +139,8 @@ bool prtlocale::IsLanguageAvailable(const OString& language) const
         return true;
     if (const KnownLanguage* known = FindLanguage(language); known && !IsValidCodePage(known->CodePage))
         return false;
-    OResourceFile* archive = m_model->GetResourceFile();
-    return archive && archive->GetResourceNames().Contains(GetResourceLibraryName(kBaseLibraryStem, language), false);
+    const OString library = GetResourceLibraryName(kBaseLibraryStem, language);
+    return m_model->GetResourceFile()->GetResourceNames().Contains(library, false);
 }
 
 unsigned prtlocale::GetLanguageCodePage()
