@@ -2,6 +2,8 @@
 
 [CV]
 Copyright=Copyright {C} Corvane. All rights reserved.
+! Shown on the Page Setup page of an edition that has the maker's standard picture.
+WebAddress=
 About.Template=*:ABOUT
 About.Default=false
 About.Graphic.Corvane=Corvane.bmp

@@ -24,7 +24,6 @@ TEST_F(CoreDialogs, AStringRequestChangesItsValueOnlyOnOk)
         EXPECT_EQ(dialog.Title(), *title ? title : L"Enter Text");
         EXPECT_EQ(dialog.Text(kPrompt), L"&New name:");
         EXPECT_EQ(dialog.Text(kValue), L"Jobs");
-        SaveScreenshot(dialog.Window(), "string_request");
         dialog.Type(kValue, L"Auftr\u00E4ge");
         dialog.Click(button);
         ui.Join();
@@ -43,7 +42,6 @@ TEST_F(CoreDialogs, ANetworkErrorNamesThePrinterAndEndsWithTheButtonPressed)
         const OpenDialog dialog = ui.WaitForDialog();
         EXPECT_EQ(dialog.Title(), L"Network Problem - Label 1");
         EXPECT_NE(dialog.Send(758, STM_GETICON), 0);
-        SaveScreenshot(dialog.Window(), "network_error");
         dialog.Click(button);
         ui.Join();
         EXPECT_EQ(result, button);
@@ -113,7 +111,6 @@ TEST_F(QueryProgress, ShowsEachRequestAndEndsWhenAllHaveCompleted)
     WaitUntil([&] { return dialog.Text(kProgress) == L"Step 2 of 2"; }, "the second step");
     EXPECT_EQ(dialog.Text(kName), L"Lesen der Gr\u00F6\u00DFe");
     EXPECT_EQ(dialog.Send(kBar, PBM_GETPOS), 1);
-    SaveScreenshot(dialog.Window(), "query_progress");
 
     SetStatuses("2;3");
     ui.Join();
@@ -203,7 +200,6 @@ TEST_F(AboutPage, ShowsThePicturesAndTheCopyrightAndOpensTheLicence)
     m_driver.AddPrinter(kLabel1);
     UiSession ui = OpenPreferences();
     const OpenDialog sheet = TurnToAbout(ui);
-    SaveScreenshot(sheet.Window(), "about");
     EXPECT_NE(sheet.Send(kMakerPicture, STM_GETIMAGE, IMAGE_BITMAP), 0);
     EXPECT_NE(sheet.Send(kEditionPicture, STM_GETIMAGE, IMAGE_BITMAP), 0);
     EXPECT_NE(AllTexts(sheet.CurrentPage()).find(L"Copyright \u00A9 2026 Corvane"), std::wstring::npos);
@@ -220,6 +216,15 @@ TEST_F(AboutPage, LeavesAMissingPictureOut)
     const OpenDialog sheet = TurnToAbout(ui);
     EXPECT_EQ(sheet.Send(kEditionPicture, STM_GETIMAGE, IMAGE_BITMAP), 0);
     EXPECT_NE(sheet.Send(kMakerPicture, STM_GETIMAGE, IMAGE_BITMAP), 0);
+}
+
+TEST_F(AboutPage, TheMakersWebAddressComesFromTheEdition)
+{
+    constexpr int kProductNotice = 317;
+    AppendModelData("OEM.d", "[CV]\r\nAbout.Graphic.Corvane=Corvane_Split-NoQL.bmp\r\nWebAddress=labels.example");
+    m_driver.AddPrinter(kLabel1);
+    UiSession ui = OpenPreferences();
+    EXPECT_EQ(ui.WaitForDialog().Text(kProductNotice), L"Printer driver by Corvane\u2122\r\nlabels.example");
 }
 
 }  // namespace

@@ -24,7 +24,6 @@ const PageEntry kPageSetupPage{"*:PAGE_SETUP", PageProc<ppPageSetup>};
 namespace {
 
 constexpr char kLabelSampleEntry[] = "LabelSample.bmp";
-constexpr char kMakerWebAddress[] = "www.corvane.example";
 
 }  // namespace
 
@@ -150,8 +149,10 @@ void ppPageSetup::ShowNotices()
     ExpandControlSymbols(GetItem(IDC_COPYRIGHT_NOTICE));
 
     OStringArray lines = SplitString(GetControlText(IDC_PRODUCT_NOTICE), "\n");
-    if (GetModel().HasStandardAboutGraphic() && lines.GetCount() == 2)
-        SetControlText(IDC_PRODUCT_NOTICE, lines[0].TrimRight('\r').AppendNewLine() + kMakerWebAddress);
+    if (GetModel().HasStandardAboutGraphic() && lines.GetCount() == 2) {
+        const OString address = oemData.GetRawValue("WebAddress");
+        SetControlText(IDC_PRODUCT_NOTICE, lines[0].TrimRight('\r').AppendNewLine() + address);
+    }
 }
 
 void ppPageSetup::ShowImageOptions()
