@@ -54,9 +54,16 @@ int ExportSettings(const Invocation& call)
     return EXIT_SUCCESS;
 }
 
+// A settings document, or one of the older binary files of presets, bar-code fonts and stocks.
+bool IsSettingsFile(std::string_view contents)
+{
+    return contents.find("<driver") != contents.npos || contents.starts_with("DM") || contents.starts_with("SBF1") ||
+           contents.starts_with("SFM1");
+}
+
 int ImportSettings(const Invocation& call)
 {
-    if (ReadBytes(call.Arguments[0]).find("<driver") == std::string::npos)
+    if (!IsSettingsFile(ReadBytes(call.Arguments[0])))
         throw std::runtime_error(ToUtf8(call.Arguments[0]) + " is not a settings document");
     const Automation automation(call.Driver, call.Printer);
     automation.Import(call.Arguments[0]);
