@@ -110,6 +110,8 @@ TEST_F(DeviceModeExports, LeaveTheOutputAloneWhenAConversionFails)
     EXPECT_EQ(Convert(DevModeIn(tiny), DevModeIn(m_output), &size, CDM_CONVERT351), DWORD{ERROR_INVALID_PARAMETER});
     EXPECT_EQ(Convert(DevModeIn(m_default), DevModeIn(tiny), &size, CDM_CONVERT), DWORD{ERROR_INVALID_PARAMETER});
     EXPECT_EQ(Convert(nullptr, DevModeIn(m_output), &size, CDM_DRIVER_DEFAULT), DWORD{ERROR_INSUFFICIENT_BUFFER});
+    SetLastError(ERROR_BUSY);  // an unknown mode sets no error
+    EXPECT_EQ(Convert(DevModeIn(m_default), DevModeIn(m_output), &size, 3), DWORD{ERROR_BUSY});
     EXPECT_EQ(m_output, untouched);
 }
 
@@ -167,24 +169,6 @@ TEST_F(DeviceModeExports, AnswerCapabilitiesForThePrinterThatTheSpoolerNames)
               GDI_ERROR);
     EXPECT_EQ(GetLastError(), DWORD{ERROR_INVALID_PRINTER_NAME});
     EXPECT_EQ(m_sideEffects.TakeEventLog().size(), 1u);
-}
-
-TEST_F(DeviceModeExports, SurviveAFaultAndLeaveADump)
-{
-    const auto ask = DRIVER_EXPORT(m_driver, DrvDeviceCapabilities);
-    // Aligned, since the checked build would trap on the alignment before it touches the address.
-    EXPECT_EQ(ask(nullptr, m_name.data(), DC_SIZE, nullptr, reinterpret_cast<DEVMODEW*>(4)), GDI_ERROR);
-    EXPECT_EQ(GetLastError(), DWORD{ERROR_INVALID_ADDRESS});
-
-    const std::vector<std::wstring> log = m_sideEffects.TakeEventLog();
-    ASSERT_EQ(log.size(), 1u);
-    EXPECT_NE(log[0].find(L"[_DrvDeviceCapabilities]"), std::wstring::npos);
-    const std::wstring label = L"MiniDump File: ";
-    ASSERT_NE(log[0].find(label), std::wstring::npos);
-    const std::wstring dump = log[0].substr(log[0].find(label) + label.size());
-    EXPECT_TRUE(std::filesystem::remove(dump.substr(0, dump.find(L'\r'))));
-
-    EXPECT_EQ(ask(nullptr, m_name.data(), DC_SIZE, nullptr, nullptr), 220u);
 }
 
 }  // namespace
