@@ -1,6 +1,7 @@
 // The automation functions: actions, files, and the settings document.
 #include "core/exports_test.h"
 
+#include "fonts/data_font_records.h"
 #include "foundation/codecs.h"
 
 namespace {
@@ -188,6 +189,13 @@ TEST_F(AutomationExports, ABinaryFileIsReadOnlyWithItsOwnSection)
     const int32_t stock[] = {50000, 30000, 0, 0, 0, 0, 0x4};
     ImportAndSave("SFM1" + BytesOf(28 + 4) + BytesOf(stock) + std::string("Tag\0", 4), 0x1);
     EXPECT_NE(Exported(0x1).find("Name=Tag\r\n"), std::string::npos);
+
+    const BlockWords code39 = {{0, 96}, {28, 20}, {34, 5}, {50, 1}, {52, 1}, {72, 1}, {74, 1}};
+    const std::string fontFile = "SBF1" + BytesOf(168) + RecordOf(1, code39, "Bars");
+    ImportAndSave(fontFile, ~0x4u);
+    EXPECT_EQ(Exported(0x4), kRoot);
+    ImportAndSave(fontFile, 0x4);
+    EXPECT_NE(Exported(0x4).find("<font type='Bar Code'>\r\nName=Bars\r\n"), std::string::npos);
 }
 
 }  // namespace

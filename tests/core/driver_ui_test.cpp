@@ -170,6 +170,22 @@ TEST_F(DriverUI, EndsTheNetworkCheckWhenItHasNoDialog)
     EXPECT_TRUE(Open(kServersLabel).GetPortMonitorState().GetNetworkCommunication());
 }
 
+TEST_F(DriverUI, EndsTheNetworkCheckWhereNobodyCouldSeeItsDialog)
+{
+    Install(kServersLabel);
+    m_monitor.Change([](MonitorBehaviour& monitor) { monitor.OverNetwork = MonitorBehaviour::Network::ClosesEarly; });
+    UiSession ui([&] {
+        const HWINSTA interactive = GetProcessWindowStation();
+        const UniqueResource<HWINSTA, CloseWindowStation> service(
+            CreateWindowStationW(L"Service", 0, WINSTA_ALL_ACCESS, nullptr));
+        ASSERT_TRUE(SetProcessWindowStation(service.Get()));
+        EXPECT_TRUE(Open(kServersLabel).GetPortMonitorState().GetNetworkCommunication());
+        m_ui.reset();
+        SetProcessWindowStation(interactive);
+    });
+    ui.Join();
+}
+
 TEST_F(DriverUI, UpdatesThePrintServerOnClosingUnlessBlocked)
 {
     Open(kServersLabel).GetModel().GetPrinterRegistry().SetDWord("Settings:Changed", 1);

@@ -1,7 +1,11 @@
 // The exported property-sheet functions, and the hook into the system's General page.
 #include "core/exports_test.h"
 
+#include "common/import_redirection.h"
+
 namespace {
+
+constexpr int kLandscapeButton = 356;
 
 class SheetExports : public ExportsTest {
 protected:
@@ -24,16 +28,34 @@ protected:
     std::string m_input = LoadedDriver::DefaultDevMode(kLabel1.Name);
 };
 
-TEST_F(SheetExports, ShowADocumentSheetThatEndsWithTheAboutPage)
+TEST_F(SheetExports, ShowTheFontsPageOnlyForAModelWithFontsOfItsOwn)
 {
-    DevModeIn(m_input)->dmCopies = 5;
-    UiSession ui = OpenPreferences(kLabel1, m_input);
-    const OpenDialog sheet = ui.WaitForDialog();
-    EXPECT_NE(sheet.Title().find(m_name), std::wstring::npos);
-    EXPECT_EQ(sheet.PageTitles().back(), L"About");
-    sheet.Click(IDOK);
-    ui.Join();
-    EXPECT_EQ(AcceptedDevMode().dmCopies, 5);
+    m_driver.AddPrinter(kLabel2);
+    for (const auto& [printer, titles] : {std::pair{kLabel1, std::vector<std::wstring>{L"Fonts", L"Tools", L"About"}},
+                                          {kLabel2, {L"Tools", L"About"}}}) {
+        UiSession ui = OpenProperties(printer);
+        EXPECT_EQ(ui.WaitForDialog().PageTitles(), titles);
+    }
+}
+
+TEST_F(SheetExports, EditTheSharedDefaultsInTheShellWithoutBeingAskedTo)
+{
+    Settings().SetFlag(L"Share Settings Between Users", true);
+    const auto defaultAfterOk = [&] {
+        UiSession ui = OpenPreferences();
+        const OpenDialog sheet = ui.WaitForDialog();
+        sheet.Click(kLandscapeButton);
+        sheet.Click(IDOK);
+        ui.Join();
+        return RecordFrom<DEVMODEW>(LoadedDriver::DefaultDevMode(m_name)).dmOrientation;
+    };
+    EXPECT_EQ(defaultAfterOk(), DMORIENT_PORTRAIT);
+
+    const auto shell = REDIRECT_IMPORT(
+        m_driver.Module(), GetModuleFileNameW, [](auto original, HMODULE module, wchar_t* path, DWORD size) -> DWORD {
+            return module ? original(module, path, size) : wcslen(wcscpy(path, L"C:\\windows\\Explorer.EXE"));
+        });
+    EXPECT_EQ(defaultAfterOk(), DMORIENT_LANDSCAPE);
 }
 
 TEST_F(SheetExports, ReturnTheDeviceModeAsTheModeAsks)
@@ -189,6 +211,29 @@ TEST_F(PropertiesWindowHook, GoesWithItsSheet)
     system.Appear();
     system.Click(3007);
     EXPECT_EQ(SystemPage::Commands.size(), 1u);
+}
+
+TEST_F(PropertiesWindowHook, GoesWithTheLibrary)
+{
+    m_sheet.Ask(m_device, PROPSHEETUI_REASON_DESTROY);
+    // A sheet that is never destroyed leaves its language libraries behind.
+    SetEnvironmentVariableW(L"TMP", ScratchFolder().c_str());
+    const std::filesystem::path copy = InstalledDriverFolder() / "second.dll";
+    std::filesystem::copy_file(InstalledDriverFolder() / kDriverLibrary, copy);
+
+    HHOOK hook = nullptr;
+    {
+        const UniqueModule library(LoadLibraryW(copy.c_str()));
+        const auto watch = REDIRECT_IMPORT(library.Get(), SetWindowsHookExW,
+                                           [&](auto original, int kind, HOOKPROC procedure, HINSTANCE owner, DWORD) {
+                                               return hook = original(kind, procedure, owner, GetCurrentThreadId());
+                                           });
+        RecordingSheet(&m_header).Ask(
+            FindExport<decltype(DrvDevicePropertySheets)>(library.Get(), "DrvDevicePropertySheets"),
+            PROPSHEETUI_REASON_INIT);
+    }
+    ASSERT_TRUE(hook);
+    EXPECT_FALSE(UnhookWindowsHookEx(hook));
 }
 
 }  // namespace

@@ -59,6 +59,17 @@ TEST_F(ToolsPage, LeavesOutWhatABareModelLacks)
     EXPECT_TRUE(sheet.IsEnabled(5020));
 }
 
+TEST_F(ToolsPage, SendsTheChosenFileAsAJobOfItsName)
+{
+    const std::filesystem::path file = ScratchFolder() / "label.prn";
+    WriteBytes(file, "PRINT 1\r\n");
+    UiSession ui = OpenProperties();
+    ShowToolsPage(ui).Command(kActionItem | 1007);
+    ui.ChooseFile(file);
+    WaitUntil([&] { return m_driver.Rendering.FinishedDocuments() == Texts{L"label.prn"}; }, "the job");
+    EXPECT_EQ(Printer().Received(), "PRINT 1\r\n");
+}
+
 // ---- Sending commands
 
 using SendCommand = ToolsPageTest;
