@@ -1,20 +1,17 @@
 // prtui: files and fonts on their way through the output stream.
 #include "core/prtui.h"
 
-#include "services/file.h"
 #include "services/paths.h"
+#include "services/whole_file.h"
 
 void prtui::SendFile(const OString& path)
 {
-    OFile file(path, OFile::kRead);
-    if (!file.IsOpen())
-        return;
-    const Bytes contents = file.ReadToEnd();
-    if (contents.size() != file.GetSize())
+    const std::optional<Bytes> contents = ReadHostFile(path);
+    if (!contents)
         return;
 
     m_stream->StartDoc(GetFileNamePart(path));
-    m_stream->Write(contents);
+    m_stream->Write(*contents);
     m_stream->EndDoc();
 }
 

@@ -52,7 +52,7 @@ TEST_F(CachePages, ApplySendsOneRecordWithTheRangesInOrder)
     sheet.Type(823, L"64");
     sheet.Type(811, L"4");
     sheet.Select(803, L"Main Memory");
-    sheet.Click(0x3021);  // Apply
+    sheet.Click(kApplyButton);
     EXPECT_EQ(m_driver.Rendering.EscapeInputs(15032), std::vector{BytesOf(Record{65536, 4, 4, 500, 500, 1, 2})});
 }
 
@@ -155,6 +155,14 @@ TEST(CacheBlock, IsRefusedWhenShorterThanItClaims)
     EXPECT_FALSE(parses(15, 0, 15));
     EXPECT_FALSE(parses(73, 1, 72));
     EXPECT_FALSE(parses(72, 2, 127));
+}
+
+TEST(CacheItems, NamesGoBySignedBytesIgnoringAsciiCase)
+{
+    UTCacheItemInfo items[] = {
+        {.Id = 1, .Name = "_"}, {.Id = 2, .Name = "ab"}, {.Id = 3, .Name = "\xE9"}, {.Id = 4, .Name = "A"}};
+    SortCacheItems(items, CacheSortMode::Name, false);
+    EXPECT_EQ((std::array{items[0].Id, items[1].Id, items[2].Id, items[3].Id}), (std::array{3u, 4u, 2u, 1u}));
 }
 
 TEST_F(CachePages, ANameWithoutTerminatorEndsWithItsField)

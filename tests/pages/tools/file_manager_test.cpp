@@ -73,7 +73,10 @@ TEST_F(FileManager, ListsAddsAndDeletesThePrintersFiles)
     UiSession ui = OpenProperties();
     const OpenDialog dialog = OpenAction(ui, 1023, kFileList);
     EXPECT_EQ(dialog.Items(kFileList), (Texts{L"E: (Memory Card)", L"F: (Flash Memory)", L"R: (Main Memory)"}));
-    Open(dialog, L"F: (Flash Memory)");
+    dialog.Select(kFileList, L"F: (Flash Memory)");
+    dialog.Command(kRetrieve);
+    EXPECT_EQ(ui.AnswerMessageBox(IDOK), LocaleText(188));
+    Open(ui.WaitForDialog(kFileList), L"F: (Flash Memory)");
     WaitForRows(dialog, {L"[..]", L"ARIAL.TTF", L"SHIP.BAS"});
 
     dialog.Command(kAdd);
@@ -240,7 +243,7 @@ TEST_F(HostFileManager, RenamesWithoutReplacingAnotherFile)
     EXPECT_EQ((Texts{sheet.Text(901), sheet.Text(900), sheet.Text(806)}), (Texts{L"Format", L"5 bytes", m_root}));
     for (const auto& [name, message] : {std::pair{L"a1.pcx.", 190}, {L"missing\\c.txt", 191}}) {
         ui.WaitForDialog(1176).Type(1176, name);
-        sheet.Click(0x3021);  // Apply
+        sheet.Click(kApplyButton);
         EXPECT_EQ(ui.AnswerMessageBox(IDOK), LocaleText(message));
     }
     ui.WaitForDialog(1176).Type(1176, L"c.txt");
@@ -248,6 +251,22 @@ TEST_F(HostFileManager, RenamesWithoutReplacingAnotherFile)
     WaitForRows(dialog, {L"[..]", L"out", L"tree", L"a1.pcx", L"c.txt"});
     EXPECT_EQ(ReadBytes(m_root / "c.txt"), "b.txt");
     EXPECT_EQ(fs::file_size(m_root / "a1.pcx"), 1536u);
+}
+
+TEST_F(HostFileManager, DeletingGoesOnAfterAFailureAndCanBeRetried)
+{
+    UiSession ui = OpenProperties();
+    const OpenDialog dialog = OpenRoot(ui);
+    dialog.Select(kFileList, L"out");
+    AlsoSelect(dialog, 2);
+    AlsoSelect(dialog, 4);
+    dialog.Command(kDelete);
+    EXPECT_NE(ui.AnswerMessageBox(IDYES).find(L" 3 "), std::wstring::npos);
+
+    // The tree is not empty.
+    EXPECT_EQ(ui.AnswerMessageBox(IDRETRY), LocaleText(187));
+    EXPECT_EQ(ui.AnswerMessageBox(IDCANCEL), LocaleText(187));
+    WaitForRows(dialog, {L"[..]", L"tree", L"a1.pcx"});
 }
 
 TEST_F(HostFileManager, DescribesSeveralEntriesAndADrive)
@@ -286,11 +305,17 @@ TEST_F(HostFileManager, RetrievesATreeAndReportsWhatCouldNotBeWritten)
     EXPECT_EQ(FilesBelow(out), (std::set<std::string>{"same.txt", "sub/same.txt", "sub/deep/same.txt"}));
     EXPECT_EQ(ReadBytes(out / "sub" / "same.txt"), "tree/sub/same.txt");
 
+    // An empty folder finds a file in its way.
+    fs::create_directory(m_root / "tree" / "empty");
+    WriteBytes(out / "empty", "");
+    dialog.Command(kRetrieve);
+    EXPECT_EQ(ui.AnswerMessageBox(IDOK), LocaleText(187));
+
     // Two files find folders in their way.
     EmptyFolder(out);
     fs::create_directories(out / "a1.pcx");
     fs::create_directories(out / "tree" / "same.txt");
-    AlsoSelect(dialog, 3);
+    AlsoSelect(ui.WaitForDialog(kFileList), 3);
     AlsoSelect(dialog, 4);
     dialog.Command(kRetrieve);
     EXPECT_EQ(ui.AnswerMessageBox(IDOK), LocaleText(187));

@@ -11,6 +11,7 @@ using Texts = std::vector<std::wstring>;
 class ToolsPageTest : public DriverTest {
 protected:
     static constexpr int kActionItem = 0x7000;
+    static constexpr int kApplyButton = 0x3021;
 
     // The lines are added to the printing methods of the model data.
     explicit ToolsPageTest(const std::string& methodData = "")

@@ -10,7 +10,7 @@
 #include "foundation/fixed_text.h"
 #include "pages/tools/command/send_printer_command_ids.h"
 #include "pages/tools/files/file_errors.h"
-#include "pages/tools/files/host_files.h"
+#include "services/whole_file.h"
 #include "toolkit/file_dialog.h"
 
 #include <utility>

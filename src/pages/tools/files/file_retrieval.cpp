@@ -4,14 +4,17 @@
 #include "pages/tools/files/entry_kinds.h"
 #include "pages/tools/files/entry_names.h"
 #include "pages/tools/files/file_errors.h"
-#include "pages/tools/files/host_files.h"
+#include "services/whole_file.h"
 
 namespace {
 
 bool EnsureHostFolder(const OString& path)
 {
-    // Creating a drive's root is refused with another error than that it exists.
-    return CreateDirectoryW(path.WideStr(), nullptr) || GetFileAttributesW(path.WideStr()) != INVALID_FILE_ATTRIBUTES;
+    if (CreateDirectoryW(path.WideStr(), nullptr))
+        return true;
+    // The error does not tell: a drive's root is refused outright, and "exists" may mean a file of that name.
+    const DWORD attributes = GetFileAttributesW(path.WideStr());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 }  // namespace

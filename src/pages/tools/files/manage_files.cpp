@@ -185,7 +185,7 @@ void ppManageFiles::TakeSelection()
 {
     m_selection = m_list.GetSelectedEntries();
     SetControlText(IDC_FILES_LOCATION,
-                   m_selection.empty() ? m_currentFolder : GetFullPath(GetEntryName(m_selection.front())));
+                   m_selection.empty() ? m_currentFolder : GetFullPath(GetEntryName(GetFirstSelectedEntry())));
     UpdateMenu(m_menu);
 }
 
@@ -245,5 +245,5 @@ const DiskProperties* ppManageFiles::FindCurrentDrive() const
 
 const DiskProperties* ppManageFiles::FindSelectedDrive() const
 {
-    return IsCurrentFolderEmpty() && !m_selection.empty() ? &m_drives.at(m_selection.front()) : FindCurrentDrive();
+    return IsCurrentFolderEmpty() && !m_selection.empty() ? &m_drives.at(GetFirstSelectedEntry()) : FindCurrentDrive();
 }

@@ -37,6 +37,8 @@ private:
 
     [[nodiscard]] bool IsCurrentFolderEmpty() const { return m_currentFolder.IsEmpty(); }
     [[nodiscard]] OString GetFullPath(const OString& name) const;
+    // An index into the drives or the listing; kNotFound without a selection.
+    [[nodiscard]] int GetFirstSelectedEntry() const { return m_selection.empty() ? kNotFound : m_selection.front(); }
     // Of the drive or the file with this index.
     [[nodiscard]] const OString& GetEntryName(int index) const;
     // Empty at the list of drives.
@@ -88,6 +90,8 @@ private:
     CommandResult Paste();
     [[nodiscard]] bool PasteUnderChosenName(const OString& path);
     [[nodiscard]] bool PasteWithRetry(const OString& path, const OString& name) const;
+    [[nodiscard]] bool MoveFileWithRetry(const OString& from, const OString& to) const;
+    [[nodiscard]] bool CopyFileWithRetry(const OString& from, const OString& to) const;
     void AddHostFiles();
     void RetrieveSelection();
     void RetrieveDrive(const OString& drive);

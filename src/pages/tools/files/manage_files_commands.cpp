@@ -58,7 +58,7 @@ bool ppManageFiles::ConfirmDeletion() const
         question.Replace("%d", OString(m_selection.size()));
     } else {
         question = LoadString(IDS_CONFIRM_DELETE_NAMED);
-        question.Replace("%1", GetEntryName(m_selection.front()));
+        question.Replace("%1", GetEntryName(GetFirstSelectedEntry()));
     }
     return MessageBox(question, IDS_DELETE_FILES_CAPTION, MB_YESNO | MB_ICONEXCLAMATION) == IDYES;
 }
@@ -91,7 +91,7 @@ CommandResult ppManageFiles::RenameSelection()
     if (!CanRename())
         return kNoRefresh;
 
-    const OString oldName = GetEntryName(m_selection.front());
+    const OString oldName = GetEntryName(GetFirstSelectedEntry());
     OString newName = oldName;
     if (RequestString(IDS_RENAME_FILE_TITLE, IDS_RENAME_FILE_PROMPT, newName) && newName != oldName &&
         RunWithRetry(*this, [&] { return RenameEntry(*m_files, m_currentFolder, oldName, newName); }))
@@ -158,7 +158,7 @@ void ppManageFiles::ShowProperties()
 
 void ppManageFiles::ShowDriveProperties()
 {
-    DiskInformation selection{m_drives.at(m_selection.front())};
+    DiskInformation selection{m_drives.at(GetFirstSelectedEntry())};
     const auto published = NamedObjects().Publish(ObjectName::kDiskSelection, selection);
 
     prtPropSheet sheet(GetOwner(), "Disk Properties");

@@ -7,9 +7,9 @@
 #include "pages/tools/files/entry_names.h"
 #include "pages/tools/files/file_errors.h"
 #include "pages/tools/files/file_retrieval.h"
-#include "pages/tools/files/host_files.h"
 #include "pages/tools/files/manage_files_ids.h"
 #include "services/paths.h"
+#include "services/whole_file.h"
 #include "toolkit/file_dialog.h"
 #include "toolkit/folder_dialog.h"
 
@@ -76,8 +76,17 @@ bool ppManageFiles::PasteUnderChosenName(const OString& path)
 bool ppManageFiles::PasteWithRetry(const OString& path, const OString& name) const
 {
     const OString target = GetFullPath(name);
-    return RunWithRetry(
-        *this, [&] { return m_cutMode ? m_files->MoveFileTo(path, target) : m_files->CopyFileTo(path, target); });
+    return m_cutMode ? MoveFileWithRetry(path, target) : CopyFileWithRetry(path, target);
+}
+
+bool ppManageFiles::MoveFileWithRetry(const OString& from, const OString& to) const
+{
+    return RunWithRetry(*this, [&] { return m_files->MoveFileTo(from, to); });
+}
+
+bool ppManageFiles::CopyFileWithRetry(const OString& from, const OString& to) const
+{
+    return RunWithRetry(*this, [&] { return m_files->CopyFileTo(from, to); });
 }
 
 // ---- From this computer
@@ -109,7 +118,7 @@ void ppManageFiles::RetrieveSelection()
 
     const std::vector<FileProperties> selection = GetSelectedFiles();
     if (IsCurrentFolderEmpty())
-        RetrieveDrive(GetEntryName(m_selection.front()));
+        RetrieveDrive(GetEntryName(GetFirstSelectedEntry()));
     else if (HasMultipleSelection() || CanBeOpened(selection.front()))
         RetrieveToChosenFolder(m_currentFolder, selection, HasMultipleSelection());
     else
@@ -141,7 +150,7 @@ void ppManageFiles::RetrieveToChosenFolder(const OString& source, const std::vec
 
 bool ppManageFiles::SaveFileAs()
 {
-    const OString name = GetEntryName(m_selection.front());
+    const OString name = GetEntryName(GetFirstSelectedEntry());
     UFileDialog chooser(this);
     chooser.SetHistoryName(IDS_HISTORY_TRANSFERRED_FILES);
     chooser.AddFilter(IDS_FILTER_ALL_FILES, "*.*");

@@ -1,4 +1,4 @@
-// Whole files of this computer, at the near end of a transfer.
+// Files of this computer that are read or written in one piece.
 #pragma once
 
 #include "foundation/byte_reader.h"

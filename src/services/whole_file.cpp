@@ -1,5 +1,5 @@
 // Reading and writing whole files.
-#include "pages/tools/files/host_files.h"
+#include "services/whole_file.h"
 
 #include "services/file.h"
 
