@@ -104,7 +104,7 @@ OString ppLogging_Logging::GetSelectedName() const
 
 CommandResult ppLogging_Logging::OnCommand(int id, int code, LPARAM)
 {
-    if (code != 0)
+    if (code != BN_CLICKED)
         return kNotHandled;
     switch (id) {
     case IDM_EDIT_LOG: return RunOnSelectedLog(&ppLogging_Logging::EditLog);

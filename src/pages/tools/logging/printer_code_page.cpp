@@ -172,7 +172,7 @@ void ppLogging_PrinterCode::ShowStoredDirectory()
 {
     const OString directory = m_settings->GetLoggingDirectory();
     m_directoryEdit.SetText(directory);
-    m_directory = directory;
+    m_directory = TrimDirectory(directory);
     RefreshFileList();
     if (!m_settings->GetLogging())
         m_files.ClearSelection();

@@ -8,6 +8,7 @@
 #include "pages/tools/logging/wizard/wizard_ids.h"
 
 #include <filesystem>
+#include <shlobj.h>
 
 namespace {
 
@@ -181,6 +182,16 @@ TEST_F(LogWizard, TakesOnlyUsableNamesAndCancelStoresNothing)
     EXPECT_EQ(m_logs.Subkeys(), Texts{L"Jobs"});
 }
 
+TEST_F(LogWizard, EndingOnTheWelcomePageStoresNothing)
+{
+    OpenLoggingSheet().Command(IDM_NEW_LOG);
+    const OpenDialog wizard = m_ui->WaitForDialog(kNextButton);
+    m_ui->Perform([&] { SendMessageW(wizard.Window(), PSM_PRESSBUTTON, PSBTN_FINISH, 0); });
+    wizard.WaitUntilClosed();
+    EXPECT_TRUE(m_ui->WaitForDialog().Has(IDC_LOGS));
+    EXPECT_FALSE(m_logs.Exists());
+}
+
 class PrinterCodePage : public LoggingSheetTest {
 protected:
     OpenDialog OpenPage()
@@ -228,7 +239,7 @@ TEST_F(PrinterCodePage, FollowsTheFolderAndSendsAndDeletesItsFiles)
     waitForList({L"b.prn", L"c.prn"});
     sheet.Click(IDC_SEND_RECORDINGS);
     EXPECT_EQ(m_driver.Rendering.FinishedDocuments(), Texts{L"b.prn"});
-    EXPECT_EQ(m_driver.Printers[kLabel1.Name].Received(), "PRINT 1\r\n");
+    EXPECT_EQ(Printer().Received(), "PRINT 1\r\n");
 
     sheet.Click(IDC_DELETE_RECORDINGS);
     EXPECT_EQ(sheet.Items(IDC_RECORDINGS), Texts{L"c.prn"});
@@ -236,6 +247,33 @@ TEST_F(PrinterCodePage, FollowsTheFolderAndSendsAndDeletesItsFiles)
     EXPECT_FALSE(sheet.IsEnabled(IDC_DELETE_ALL_RECORDINGS));
     EXPECT_FALSE(exists(folder / "c.prn"));
     EXPECT_TRUE(exists(folder / "notes.txt"));
+}
+
+TEST_F(PrinterCodePage, ViewsTheFilesOfAStoredAndOfAChosenFolder)
+{
+    const std::filesystem::path other = ScratchFolder() / "other";
+    std::filesystem::create_directory(other);
+    WriteBytes(ScratchFolder() / "a.prn", "");
+    WriteBytes(other / "b.prn", "");
+    m_recording.SetText(L"Directory", ScratchFolder().wstring() + L"\\");
+    m_recording.SetFlag(L"Print Code Recording", true);
+    Texts opened;
+    const auto shell =
+        REDIRECT_IMPORT(m_driver.Module(), ShellExecuteW, [&](auto, HWND, LPCWSTR, LPCWSTR path, auto...) {
+            opened.push_back(path);
+            return m_driver.Module();
+        });
+    const auto chooser = REDIRECT_IMPORT(m_driver.Module(), SHBrowseForFolderW,
+                                         [&](auto, BROWSEINFOW*) { return ILCreateFromPathW(other.c_str()); });
+
+    const OpenDialog sheet = OpenPage();
+    sheet.DoubleClick(IDC_RECORDINGS, 0);
+    sheet.Click(IDC_BROWSE_RECORD_DIRECTORY);
+    sheet.Select(IDC_RECORDINGS, L"b.prn");
+    sheet.Click(IDC_VIEW_RECORDINGS);
+    Close(sheet, IDOK);
+    EXPECT_EQ(opened, (Texts{ScratchFolder() / "a.prn", other / "b.prn"}));
+    EXPECT_EQ(m_recording.Text(L"Directory"), other.wstring());
 }
 
 TEST_F(PrinterCodePage, AnEmptyDirectoryListsNothing)

@@ -2,27 +2,19 @@
 #pragma once
 
 #include "pages/tools/logging/logging_ids.h"
-#include "support/driver_test.h"
+#include "pages/tools/tools_page_test.h"
 
 #include <optional>
 #include <string>
-#include <vector>
 
-class LoggingSheetTest : public DriverTest {
+class LoggingSheetTest : public ToolsPageTest {
 protected:
-    using Texts = std::vector<std::wstring>;
-
     static constexpr int kLoggingButton = 1048;
-    static constexpr int kApplyButton = 0x3021;
-
-    LoggingSheetTest() { m_driver.AddPrinter(kLabel1); }
 
     OpenDialog OpenLoggingSheet(const PrinterSetup& printer = kLabel1)
     {
         m_ui.emplace([this, name = printer.Name] { m_driver.ShowProperties(name); });
-        const OpenDialog properties = m_ui->WaitForDialog();
-        properties.SelectPage(L"Tools");
-        properties.Click(kLoggingButton);
+        ShowToolsPage(*m_ui).Click(kLoggingButton);
         return m_ui->WaitForDialog(IDC_LOGS);
     }
 
@@ -32,19 +24,7 @@ protected:
         dialog.WaitUntilClosed();
     }
 
-    OpenMenu RightClick(const OpenDialog& dialog, int list)
-    {
-        Notify(dialog, list, NM_RCLICK);
-        return m_ui->WaitForMenu();
-    }
-
-    void Notify(const OpenDialog& dialog, int id, UINT code)
-    {
-        m_ui->Perform([=, control = dialog.Control(id)] {
-            NMITEMACTIVATE notification{.hdr = {control, static_cast<UINT_PTR>(id), code}};
-            SendMessageW(GetParent(control), WM_NOTIFY, id, reinterpret_cast<LPARAM>(&notification));
-        });
-    }
+    OpenMenu RightClick(const OpenDialog& dialog, int list) { return ToolsPageTest::RightClick(*m_ui, dialog, list); }
 
     // Stores a log in the scratch folder whose fields are captioned with their keys.
     RegistryKey StoreLog(const std::wstring& name, DWORD type, DWORD format, const Texts& fields = {L"JobName"}) const

@@ -9,12 +9,23 @@ namespace {
 
 constexpr uint32_t kLinearDataOffset = 40;
 
+// `buttons`: PSWIZB_ bits.
+void SetWizardButtons(const prtpage& page, DWORD buttons)
+{
+    PostMessageW(GetParent(page.GetHandle()), PSM_SETWIZBUTTONS, 0, buttons);
+}
+
 }  // namespace
 
 void ppLoggingWizard_Welcome::Init()
 {
     prtpage::Init();
     GetLog().InitNew(MakeFileSafeName(GetPrinterName()));
+}
+
+void ppLoggingWizard_Welcome::OnSetActive()
+{
+    SetWizardButtons(*this, PSWIZB_NEXT);
 }
 
 // ---- Type and name
@@ -98,7 +109,7 @@ bool ppLoggingWizard_LogType::TakeTypedName()
 
 void ppLoggingWizard_LogType::UpdateWizardButtons() const
 {
-    SetWizardButtons(IsTypedNameUsable() ? PSWIZB_BACK | PSWIZB_NEXT : PSWIZB_BACK);
+    SetWizardButtons(*this, IsTypedNameUsable() ? PSWIZB_BACK | PSWIZB_NEXT : PSWIZB_BACK);
 }
 
 // ---- Format
@@ -110,6 +121,11 @@ void ppLoggingWizard_Format::Init()
     m_format.AddButton(IDC_CSV_FORMAT, LogFormat::Csv);
     m_format.AddButton(IDC_LINEAR_FORMAT, LogFormat::Linear);
     m_noFileButton = m_format.AddButton(IDC_NO_FILE_FORMAT, LogFormat::NoFile);
+}
+
+void ppLoggingWizard_Format::OnSetActive()
+{
+    SetWizardButtons(*this, PSWIZB_BACK | PSWIZB_NEXT);
 }
 
 // Runs at every activation too, when the type may have changed.
@@ -140,7 +156,7 @@ CommandResult ppLoggingWizard_Format::SelectFormat(LogFormat format)
 {
     GetLog().Format = format;
     GetLog().SetDefaultFields();
-    SetWizardButtons(PSWIZB_BACK | (GetLog().WritesFile() ? PSWIZB_NEXT : PSWIZB_FINISH));
+    SetWizardButtons(*this, PSWIZB_BACK | (GetLog().WritesFile() ? PSWIZB_NEXT : PSWIZB_FINISH));
     return kHandled;
 }
 
@@ -148,6 +164,6 @@ CommandResult ppLoggingWizard_Format::SelectFormat(LogFormat format)
 
 void ppLoggingWizard_FileSetup::OnSetActive()
 {
-    SetWizardButtons(PSWIZB_BACK | PSWIZB_FINISH);
+    SetWizardButtons(*this, PSWIZB_BACK | PSWIZB_FINISH);
     FillNamingChoices();
 }

@@ -11,7 +11,7 @@ namespace ObjectName {
 inline constexpr const char* kLogApply = "LogApply";  // a bool that Finish sets
 }  // namespace ObjectName
 
-// Makes a page a step of the wizard.
+// Makes a page one on which the wizard can be finished.
 template <typename Page>
 class LogWizardStep : public Page {
 protected:
@@ -20,18 +20,12 @@ protected:
         Page::Apply();
         *this->NamedObjects().template Find<bool>(ObjectName::kLogApply) = true;
     }
-
-    // PSWIZB_ bits.
-    void SetWizardButtons(DWORD buttons) const
-    {
-        PostMessageW(GetParent(this->GetHandle()), PSM_SETWIZBUTTONS, 0, buttons);
-    }
 };
 
-class ppLoggingWizard_Welcome : public LogWizardStep<LoggingBasePage> {
+class ppLoggingWizard_Welcome : public LoggingBasePage {
 protected:
     void Init() override;
-    void OnSetActive() override { SetWizardButtons(PSWIZB_NEXT); }
+    void OnSetActive() override;
 };
 
 class ppLoggingWizard_LogType : public LogWizardStep<LoggingBasePage> {
@@ -61,7 +55,7 @@ protected:
     void Init() override;
     void UpdateControls(bool all) override;
     CommandResult OnCommand(int id, int code, LPARAM parameter) override;
-    void OnSetActive() override { SetWizardButtons(PSWIZB_BACK | PSWIZB_NEXT); }
+    void OnSetActive() override;
 
 private:
     CommandResult SelectFormat(LogFormat format);
