@@ -1,4 +1,5 @@
 // The three pages of the Advanced sheet.
+#include "common/import_redirection.h"
 #include "pages/pagesetup/advanced/driver_options_ids.h"
 #include "pages/pagesetup/advanced/printing_position_ids.h"
 #include "pages/pagesetup/advanced/user_commands_ids.h"
@@ -112,6 +113,27 @@ TEST_F(AdvancedSheetTest, EachCommandGoesIntoItsTextField)
     EXPECT_EQ(AcceptedCommand(512), "A!<STX>!<DEL>B");
     EXPECT_EQ(AcceptedCommand(768), "");
     EXPECT_EQ(Settings().Text(L"Function Character"), L"!");
+}
+
+TEST_F(AdvancedSheetTest, ADoubleByteCommandIsCutBetweenCharacters)
+{
+    static constexpr UINT kShiftJis = 932;
+    m_driver.AddPrinter(kLabel1);
+    const auto system = REDIRECT_IMPORT(m_driver.Module(), GetACP, [](auto) { return kShiftJis; });
+    const auto toWide =
+        REDIRECT_IMPORT(m_driver.Module(), MultiByteToWideChar, [](auto convert, UINT page, auto... rest) {
+            return convert(page == CP_UTF8 ? page : kShiftJis, rest...);
+        });
+    const auto toNarrow =
+        REDIRECT_IMPORT(m_driver.Module(), WideCharToMultiByte, [](auto convert, UINT page, auto... rest) {
+            return convert(page == CP_UTF8 ? page : kShiftJis, rest...);
+        });
+    const OpenDialog sheet = Open(L"Page Setup");
+    const OpenDialog page = OpenAdvanced(sheet, L"User Commands");
+    page.Type(IDC_COMMAND_TEXT, std::wstring(128, L'\u7259'));  // 89 E5
+    Close(page);
+    Finish(sheet);
+    EXPECT_EQ((Accepted<std::array<char, 4>>(252)), (std::array{'\x89', '\xE5', '\0', '\0'}));
 }
 
 TEST_F(AdvancedSheetTest, DriverOptionsKeepTheCopiesWithinTheLimitInForce)

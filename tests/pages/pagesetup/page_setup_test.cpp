@@ -1,5 +1,6 @@
 // The Page Setup page with its stock editor and its presets.
 #include "common/picture.h"
+#include "core/dialogs/about_ids.h"
 #include "pages/pagesetup/paper/page_setup_ids.h"
 #include "pages/pagesetup/paper/presets_ids.h"
 #include "pages/pagesetup/paper/stock_editor_ids.h"
@@ -273,6 +274,16 @@ TEST_F(PageSetupTest, RestrictedUsersAndDocumentsCannotChangeTheStockList)
         EXPECT_EQ(editor.IsEnabled(IDC_STOCK_WIDTH), editable);
         Close(editor, IDCANCEL);
     }
+}
+
+TEST_F(PageSetupTest, AnEditionCanStartAtTheAboutPageAndNameItsWebAddress)
+{
+    AppendModelData("OEM.d", "[.default]\r\nAbout.Default=true\r\nAbout.Graphic.Corvane=corvane_split-noql.bmp");
+    m_driver.AddPrinter(kLabel1);
+    UiSession ui = OpenPreferences(kLabel1, {}, DM_UPDATE);
+    const OpenDialog sheet = ui.WaitForDialog(IDC_INFORMATION);
+    sheet.SelectPage(L"Page Setup");
+    EXPECT_EQ(sheet.Text(IDC_PRODUCT_NOTICE), L"Printer driver by Corvane\u00AE\r\nwww.corvane.example");
 }
 
 TEST_F(PageSetupTest, ThePreviewFollowsOrientationAndEffects)

@@ -78,6 +78,7 @@ CommandResult ppAdvancedDriver::OnCommand(int id, int code, LPARAM)
         m_option = m_optionBox.GetCheck();
     } else if (id == IDC_OPTION_LENGTH && code == EN_UPDATE) {
         m_length = std::max(m_lengthEdit.GetValue(), 0);
+        return kNoRefresh;
     } else if (id == IDC_OPTION_LENGTH && code == EN_KILLFOCUS) {
         m_rewriteLength = true;
     } else if (id == IDC_COPIES && code == EN_KILLFOCUS) {

@@ -2,6 +2,7 @@
 #include "pages/pagesetup/graphics/graphics.h"
 
 #include "core/page/bitmap_control.h"
+#include "core/page/context_menu.h"
 #include "foundation/crc32.h"
 #include "foundation/geometry.h"
 #include "pages/pagesetup/graphics/graphics_ids.h"
@@ -68,10 +69,7 @@ void ppGraphics::ShowPreviewMenu()
     menu->CheckItem(IDM_SCALE_TO_FIT, m_sampleSettings.ScaleToFit);
     menu->CheckItem(IDM_LOCK_ASPECT_RATIO, m_sampleSettings.LockAspectRatio || !m_sampleSettings.ScaleToFit);
     menu->EnableItem(IDM_LOCK_ASPECT_RATIO, m_sampleSettings.ScaleToFit);
-
-    const DWORD packed = GetMessagePos();
-    const POINTS position = MAKEPOINTS(packed);
-    menu->TrackPopup(TPM_RIGHTBUTTON, position.x, position.y, GetHandle());
+    ShowContextMenu(*menu, GetHandle());
 }
 
 CommandResult ppGraphics::OnPreviewCommand(int id)
