@@ -81,6 +81,7 @@ TEST_F(StatusSheet, WindowOptionsCountOnlyAfterOk)
 TEST_F(StatusSheet, VerificationAndPollingFollowTheMode)
 {
     m_status.SetFlag(L"Verify Job Complete", false);
+    m_status.SetNumber(L"Active Polling Interval", 20);
     UiSession ui = OpenProperties();
     const OpenDialog sheet = OpenSheet(ui, kVerificationTab);
     sheet.Click(IDC_VERIFY_PAGE);
@@ -91,6 +92,7 @@ TEST_F(StatusSheet, VerificationAndPollingFollowTheMode)
     EXPECT_TRUE(sheet.IsEnabled(IDC_VERIFY_JOB));
 
     sheet.SelectPage(kCommunicationTab);
+    EXPECT_EQ(sheet.Text(IDC_ACTIVE_INTERVAL), L"100") << "what OK would store";
     sheet.Type(IDC_RESPONSE_TIMEOUT, L"100");
     sheet.Type(IDC_SEND_TIMEOUT, L"700000");
     EXPECT_EQ(sheet.Text(IDC_RESPONSE_TIMEOUT), L"500");

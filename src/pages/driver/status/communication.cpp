@@ -41,16 +41,27 @@ constexpr int kPollingControls[] = {
     IDC_IDLE_INTERVAL_LABEL, IDC_IDLE_INTERVAL,         IDC_IDLE_INTERVAL_UNIT,
 };
 
+std::set<int> GroupOf(int fieldId)
+{
+    const std::set timeouts{IDC_SEND_TIMEOUT, IDC_RESPONSE_TIMEOUT};
+    return timeouts.contains(fieldId) ? timeouts : std::set{IDC_ACTIVE_INTERVAL, IDC_IDLE_INTERVAL};
+}
+
 }  // namespace
+
+void ppStatusMonitoring_Communication::OnSetActive()
+{
+    m_staleFields = GroupOf(IDC_ACTIVE_INTERVAL);
+}
 
 // Runs at every activation too, so the page follows the mode that was chosen on the status page.
 void ppStatusMonitoring_Communication::UpdateControls(bool all)
 {
     for (const TimeField& field : kTimeFields) {
-        if (all || field.Id == m_leftField)
+        if (all || m_staleFields.contains(field.Id))
             SetControlText(field.Id, OString((Settings().*field.Get)()));
     }
-    m_leftField = 0;
+    m_staleFields.clear();
 
     if (IsRestricted())
         return EnableControls(false);
@@ -67,7 +78,7 @@ CommandResult ppStatusMonitoring_Communication::OnCommand(int id, int code, LPAR
     case EN_UPDATE:
         (Settings().*field->Set)(Clamp(GetControlInt(id), field->Range.Minimum, field->Range.Maximum));
         return kHandled;
-    case EN_KILLFOCUS: m_leftField = id; return kHandled;
+    case EN_KILLFOCUS: m_staleFields = GroupOf(id); return kHandled;
     default: return kNotHandled;
     }
 }

@@ -3,13 +3,16 @@
 
 #include "pages/driver/status/status_sheet_page.h"
 
+#include <set>
+
 class ppStatusMonitoring_Communication : public StatusSheetPage {
 protected:
     void UpdateControls(bool all) override;
     CommandResult OnCommand(int id, int code, LPARAM parameter) override;
+    void OnSetActive() override;
     [[nodiscard]] uint32_t GetStateChecksum() override;
     [[nodiscard]] const char* GetHelpTopic() const override { return "/base/StatusMonitoring_Communication.html"; }
 
 private:
-    int m_leftField = 0;  // the id of a field that has just lost the focus, and must show what was made of its text
+    std::set<int> m_staleFields;  // the ids of those that must show what was made of their text
 };
