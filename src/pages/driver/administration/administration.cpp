@@ -1,16 +1,17 @@
 // The administration page.
 #include "pages/driver/administration/administration.h"
 
+#include "core/page/context_menu.h"
 #include "core/page_entries.h"
 #include "core/prtui.h"
 #include "core/shared_words_ids.h"
 #include "foundation/data_set.h"
 #include "pages/driver/administration/administration_ids.h"
 #include "pages/driver/driver_ids.h"
+#include "pages/driver/write_error.h"
 #include "toolkit/file_dialog.h"
 
 #include <algorithm>
-#include <bit>
 #include <optional>
 
 const PageEntry kAdministrationPage{"*:DRIVER/ADMINISTRATION", PageProc<ppAdministration>};
@@ -113,7 +114,7 @@ CommandResult ppAdministration::OnNotify(int id, UINT code, NMHDR& header)
         return kNotHandled;
     switch (code) {
     case LVN_ITEMCHANGED: return OnSectionChanged(reinterpret_cast<const NMLISTVIEW&>(header));
-    case NM_RCLICK: return ShowContextMenu();
+    case NM_RCLICK: return ShowSectionMenu();
     default: return kNotHandled;
     }
 }
@@ -205,15 +206,14 @@ CommandResult ppAdministration::OnSectionChanged(const NMLISTVIEW& change)
     return kHandled;
 }
 
-CommandResult ppAdministration::ShowContextMenu()
+CommandResult ppAdministration::ShowSectionMenu()
 {
     UMenu* menu = m_contextMenu.GetSubMenu(0);
     if (!menu)
         return kNotHandled;
     menu->EnableItem(IDM_CHECK_ALL_SECTIONS, GetCheckedSections() != GetListedSections());
     menu->EnableItem(IDM_UNCHECK_ALL_SECTIONS, GetCheckedSections() != 0);
-    const auto cursor = std::bit_cast<POINTS>(GetMessagePos());
-    menu->TrackPopup(TPM_RIGHTBUTTON, cursor.x, cursor.y, GetHandle());
+    ShowContextMenu(*menu, GetHandle());
     return kNoRefresh;
 }
 
@@ -227,13 +227,10 @@ void ppAdministration::ExportSettings()
     if (!dialog.Show(UFileDialog::Mode::Save))
         return;
 
-    if (const std::optional<Counts> written = ExportDriverSettings(GetOwner(), dialog.GetFileName(), m_filter)) {
+    if (const std::optional<Counts> written = ExportDriverSettings(GetOwner(), dialog.GetFileName(), m_filter))
         ShowSummary({*written}, IDS_EXPORT_SETTINGS_CAPTION);
-    } else {
-        OString message = LoadString(IDS_CANNOT_WRITE_FILE);
-        message.Replace("%1", dialog.GetFileName());
-        MessageBox(message, IDS_EXPORT_SETTINGS_CAPTION, MB_ICONERROR);
-    }
+    else
+        ShowWriteError(*this, dialog.GetFileName(), IDS_EXPORT_SETTINGS_CAPTION);
 }
 
 void ppAdministration::ImportSettings()

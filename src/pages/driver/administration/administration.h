@@ -34,7 +34,7 @@ private:
     [[nodiscard]] uint32_t GetCheckedSections() const;
     void CheckSections(uint32_t sections);
     CommandResult OnSectionChanged(const NMLISTVIEW& change);
-    CommandResult ShowContextMenu();
+    CommandResult ShowSectionMenu();
 
     void ExportSettings();
     void ImportSettings();

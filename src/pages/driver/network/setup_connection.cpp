@@ -6,7 +6,7 @@
 #include "foundation/crc32.h"
 #include "pages/driver/driver_ids.h"
 #include "pages/driver/network/setup_connection_ids.h"
-#include "pages/driver/report/component_versions.h"
+#include "pages/driver/report/monitor_identity.h"
 #include "services/host_address.h"
 #include "settings/printer_info.h"
 
@@ -23,27 +23,9 @@ constexpr int kLongestConnectionTimeout = 1'440'000;  // milliseconds
 constexpr int kReportTabStops[] = {80};  // points
 constexpr int kReportMargin = 2;         // pixels
 
-// The monitor answers each element in place, so the reply is a list in the same order.
+// Monitors in the field get exactly this text.
 constexpr std::string_view kVersionAndSystemQuery = "<state name='Monitor Version' action='get' />;"
                                                     "<state name='OS' action='get' />&#0;";
-enum VersionReplyItem { kMonitorVersionItem, kSystemItem, kVersionReplyItemCount };
-
-unsigned ConnectionNameOf(XpmlResult result)
-{
-    switch (result) {
-    case XpmlResult::NoAnswer: return IDS_NOT_CONNECTED;
-    case XpmlResult::Network: return IDS_CONNECTION_NETWORK;
-    default: return IDS_CONNECTION_LOCAL;
-    }
-}
-
-ULocaleString DescribeWinsock()
-{
-    constexpr const char* kComponent = "Winsock";
-    if (!IsComponentPresent(kComponent, kAnyVersion))
-        return IDS_NOT_INSTALLED;
-    return GetComponentVersionText(kComponent);
-}
 
 }  // namespace
 
@@ -130,23 +112,21 @@ uint32_t ppNetworkSetup_Connection::GetStateChecksum()
 
 OString ppNetworkSetup_Connection::BuildConnectionReport()
 {
-    Bytes reply;
-    const XpmlResult result = GetOwner().GetPortMonitorState().SendQueryWithReply(kVersionAndSystemQuery, reply);
-    const bool answered = result != XpmlResult::NoAnswer;
+    const auto identity = MonitorIdentity::Ask(GetOwner().GetPortMonitorState(), kVersionAndSystemQuery);
 
     OString report = ReportLine(IDS_LABEL_NETWORK_ROLE, GetRegistry().HasServer ? IDS_CLIENT : IDS_SERVER);
-    report += ReportLine(IDS_LABEL_STATUS, answered ? IDS_MONITOR_RUNNING : IDS_MONITOR_NOT_RESPONDING);
-    report += ReportLine(IDS_LABEL_CONNECTION, ConnectionNameOf(result));
-    if (result == XpmlResult::Network)
+    report += ReportLine(IDS_LABEL_STATUS, identity.DescribeStatus());
+    report += ReportLine(IDS_LABEL_CONNECTION, identity.DescribeConnection());
+    if (identity.Result == XpmlResult::Network)
         report += ReportLine(IDS_LABEL_TCP_PORT, OString(m_record->TcpPort));
-    if (answered) {
-        report += DescribeServer(StringFromUtf8(AsText(reply)));
+    if (identity.HasAnswered()) {
+        report += DescribeServer(identity);
         report += ReportLine(IDS_LABEL_WINSOCK, DescribeWinsock());
     }
     return report;
 }
 
-OString ppNetworkSetup_Connection::DescribeServer(const OString& reply) const
+OString ppNetworkSetup_Connection::DescribeServer(const MonitorIdentity& identity) const
 {
     const PrinterInfo printer(GetPrinterName());
     OString lines = ReportLine(IDS_LABEL_SERVER_NAME, printer.ServerName);
@@ -154,11 +134,8 @@ OString ppNetworkSetup_Connection::DescribeServer(const OString& reply) const
         lines += ReportLine(IDS_LABEL_SERVER_ADDRESS, address);
     if (printer.Attributes & PRINTER_ATTRIBUTE_SHARED)
         lines += ReportLine(IDS_LABEL_SHARE_NAME, printer.ShareName);
-
-    const OStringArray items = SplitString(reply, ";");
-    const bool complete = items.GetCount() >= kVersionReplyItemCount;
-    lines += ReportLine(IDS_LABEL_SERVER_SYSTEM, complete ? items[kSystemItem] : OString());
-    lines += ReportLine(IDS_LABEL_MONITOR_VERSION, complete ? items[kMonitorVersionItem] : OString());
+    lines += ReportLine(IDS_LABEL_SERVER_SYSTEM, identity.System);
+    lines += ReportLine(IDS_LABEL_MONITOR_VERSION, identity.Version);
     return lines;
 }
 

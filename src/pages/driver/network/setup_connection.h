@@ -7,6 +7,8 @@
 
 #include <array>
 
+struct MonitorIdentity;
+
 class ppNetworkSetup_Connection : public prtpage {
 public:
     ppNetworkSetup_Connection();
@@ -32,7 +34,7 @@ private:
     void ShowFields();
     // Asks the port monitor, and waits for its answer.
     [[nodiscard]] OString BuildConnectionReport();
-    [[nodiscard]] OString DescribeServer(const OString& reply) const;
+    [[nodiscard]] OString DescribeServer(const MonitorIdentity& identity) const;
     [[nodiscard]] OString ReportLine(unsigned labelId, const ULocaleString& value) const;
 
     std::array<Field, 3> m_fields;

@@ -46,7 +46,6 @@ private:
     [[nodiscard]] bool HasCurrentPanel() const { return m_current < m_panels.size(); }
 
     void SaveReport();
-    void ShowWriteError(const OString& path) const;
 
     UControl m_tabs;
     PanelView m_text;

@@ -2,9 +2,9 @@
 #include "pages/driver/report/information.h"
 
 #include "core/shared_words_ids.h"
-#include "pages/driver/driver_ids.h"
 #include "pages/driver/report/information_ids.h"
 #include "pages/driver/report/report_writers.h"
+#include "pages/driver/write_error.h"
 #include "services/file.h"
 #include "toolkit/file_dialog.h"
 
@@ -68,12 +68,5 @@ void ppInformation::SaveReport()
     const OString path = chooser.GetFileName();
     const std::optional<ReportFormat> format = ChooseReportFormat(path, chooser.GetFilterIndex());
     if (format && !WriteReportFile(path, *format, m_panels, GetLocale()->GetLanguageCodePage()))
-        ShowWriteError(path);
-}
-
-void ppInformation::ShowWriteError(const OString& path) const
-{
-    OString message = LoadString(IDS_CANNOT_WRITE_FILE);
-    message.Replace("%1", path);
-    MessageBox(message, IDS_REPORT_TITLE, MB_ICONERROR);
+        ShowWriteError(*this, path, IDS_REPORT_TITLE);
 }

@@ -1,6 +1,8 @@
 // The report as plain text.
 #include "pages/driver/report/report_writers.h"
 
+#include "foundation/ascii.h"
+
 #include <algorithm>
 #include <iterator>
 #include <string>
@@ -9,11 +11,6 @@ namespace {
 
 constexpr size_t kTitleRuleLength = 75;
 constexpr size_t kValueColumn = 29;
-
-wchar_t ToAsciiUpper(wchar_t character)
-{
-    return character >= L'a' && character <= L'z' ? static_cast<wchar_t>(character - L'a' + L'A') : character;
-}
 
 std::wstring ToPlainText(const OString& line)
 {
@@ -26,7 +23,7 @@ std::wstring ToPlainText(const OString& line)
         else if (kind == Tab)
             text.append(kValueColumn - std::min(position, kValueColumn), L' ');
         else if (kind == Text && bold)
-            std::ranges::transform(source, std::back_inserter(text), ToAsciiUpper);
+            std::ranges::transform(source, std::back_inserter(text), FoldAsciiCase);
         else if (kind == Text)
             text += source;
     }

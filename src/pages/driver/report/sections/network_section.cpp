@@ -3,9 +3,8 @@
 
 #include "comm/port_monitor_state.h"
 #include "core/prtui.h"
-#include "foundation/byte_reader.h"
 #include "pages/driver/driver_ids.h"
-#include "pages/driver/report/component_versions.h"
+#include "pages/driver/report/monitor_identity.h"
 #include "pages/driver/report/sections/section_values.h"
 #include "pages/driver/report/sections/sections_ids.h"
 #include "pages/driver/report/version_report.h"
@@ -19,23 +18,6 @@ namespace {
 // Monitors in the field get exactly this text.
 constexpr const char* kMonitorIdentityQuery = "<state action='get' name='Monitor Version'/>;"
                                               "<state action='get' name='OS'/>&#0;";
-enum MonitorIdentityItem { kIdentityVersion, kIdentitySystem, kIdentityItemCount };
-
-int NameConnection(XpmlResult result)
-{
-    switch (result) {
-    case XpmlResult::NoAnswer: return IDS_NOT_CONNECTED;
-    case XpmlResult::Network: return IDS_CONNECTION_NETWORK;
-    default: return IDS_CONNECTION_LOCAL;
-    }
-}
-
-ULocaleString DescribeWinsock()
-{
-    if (IsComponentPresent("Winsock", kAnyVersion))
-        return GetComponentVersionText("Winsock");
-    return IDS_NOT_INSTALLED;
-}
 
 void ReportServerComputer(ppVersion& page, const OString& name, const OString& system)
 {
@@ -58,25 +40,22 @@ void ReportMonitorConnection(ppVersion& page)
 {
     const PrinterInfo printer(page.GetPrinterName());
     PortMonitorState& monitor = page.GetOwner().GetPortMonitorState();
-    Bytes reply;
-    const XpmlResult result = monitor.SendQueryWithReply(kMonitorIdentityQuery, reply);
-    const bool answered = result != XpmlResult::NoAnswer;
+    const auto identity = MonitorIdentity::Ask(monitor, kMonitorIdentityQuery);
 
     page.AddHeading(IDS_NETWORK_SETTINGS);
     page.AddLabelValue(IDS_LABEL_NETWORK_ROLE, printer.HasServer ? "Client" : "Server");
-    page.AddLabelValue(IDS_LABEL_STATUS, answered ? IDS_MONITOR_RUNNING : IDS_MONITOR_NOT_RESPONDING);
-    page.AddLabelValue(IDS_LABEL_CONNECTION, NameConnection(result));
+    page.AddLabelValue(IDS_LABEL_STATUS, identity.DescribeStatus());
+    page.AddLabelValue(IDS_LABEL_CONNECTION, identity.DescribeConnection());
 
-    const OStringArray identity = SplitString(StringFromUtf8(AsText(reply)), ";");
-    if (!answered || identity.GetCount() < kIdentityItemCount)
+    if (!identity.IsComplete)
         return;
-    if (result == XpmlResult::Network)
+    if (identity.Result == XpmlResult::Network)
         page.AddLabelValue(IDS_LABEL_TCP_PORT, OString(monitor.GetTcpPort()));
     page.AddLabelValue(IDS_LABEL_SHARE_NAME, DescribeShare(printer));
-    page.AddLabelValue(IDS_LABEL_MONITOR_VERSION, identity[kIdentityVersion]);
+    page.AddLabelValue(IDS_LABEL_MONITOR_VERSION, identity.Version);
     page.AddLabelValue(IDS_LABEL_WINSOCK, DescribeWinsock());
 
-    ReportServerComputer(page, printer.ServerName, identity[kIdentitySystem]);
+    ReportServerComputer(page, printer.ServerName, identity.System);
     if (printer.HasServer)
         ReportClientComputer(page);
 }
