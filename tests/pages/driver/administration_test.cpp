@@ -1,9 +1,12 @@
 // The administration, regional options and printer specifications pages.
+#include "common/import_redirection.h"
+#include "core/dialogs/about_ids.h"
 #include "pages/driver/action_sheet_test.h"
 #include "pages/driver/administration/administration_ids.h"
 #include "pages/driver/administration/regional_options_ids.h"
 #include "pages/driver/administration/specifications_ids.h"
 #include "pages/driver/network/network_settings_ids.h"
+#include "pages/driver/report/information_ids.h"
 
 #include <algorithm>
 
@@ -26,6 +29,19 @@ protected:
                                               reinterpret_cast<wchar_t*>(pairs.data()), nullptr);
         pairs.resize(2 * std::max(count, 0));
         return pairs;
+    }
+
+    // The model's tab of the information report, as the open properties sheet shows it.
+    static std::wstring ModelReport(UiSession& ui)
+    {
+        const OpenDialog properties = ui.WaitForDialog();
+        properties.SelectPage(L"About");
+        properties.Click(IDC_INFORMATION);
+        const OpenDialog report = ui.WaitForDialog(IDC_REPORT_TEXT);
+        report.Select(IDC_REPORT_TABS, L"Model");
+        const std::wstring text = report.Text(IDC_REPORT_TEXT);
+        Close(report, IDOK);
+        return text;
     }
 };
 
@@ -52,7 +68,13 @@ TEST_F(SpecificationsPage, OverrideReachesTheModelAndUntickingBringsTheModelsVal
         sheet.Type(IDC_MAXIMUM_LENGTH, L"long");
         sheet.Focus(IDC_TRACKING);
         EXPECT_EQ(sheet.Text(IDC_MAXIMUM_LENGTH), L"2286.00 mm");
+        sheet.Type(IDC_MAXIMUM_LENGTH, L"500");
         Close(sheet, IDOK);
+
+        const std::wstring report = ModelReport(ui);
+        EXPECT_TRUE(report.starts_with(LocaleText(1960) + L' ' + LocaleText(1971) + L'\r')) << ToUtf8(report);
+        EXPECT_NE(report.find(LocaleText(2065) + L":\t300 dpi"), report.npos);
+        EXPECT_NE(report.find(LocaleText(2063) + L":\t500.0 mm"), report.npos);
     }
     EXPECT_EQ(ReportedResolutions(kLabel1), (std::vector<LONG>{300, 300}));
     EXPECT_EQ(Stored(kLabel1).Flag(L"Override"), true);
@@ -67,6 +89,7 @@ TEST_F(SpecificationsPage, OverrideReachesTheModelAndUntickingBringsTheModelsVal
     EXPECT_EQ(sheet.Text(IDC_X_RESOLUTION), L"203");
     Close(sheet, IDOK);
     EXPECT_FALSE(Stored(kLabel1).Exists());
+    EXPECT_TRUE(ModelReport(ui).starts_with(LocaleText(1960) + L'\r'));
     EXPECT_EQ(ReportedResolutions(kLabel1), (std::vector<LONG>{203, 203}));
 }
 
@@ -203,6 +226,26 @@ TEST_F(AdministrationPage, ImportedPresetsAreStoredByOkAndDroppedByCancel)
         Automation(m_driver, kLabel1.Name).Export(stored, 0x002);
         EXPECT_EQ(ReadBytes(stored).find("Imported") != std::string::npos, button == IDOK);
     }
+}
+
+TEST_F(AdministrationPage, AddsUpWhatSeveralFilesHold)
+{
+    {
+        const Automation printer(m_driver, kLabel1.Name);
+        printer.Export(ScratchFolder() / L"stocks.sds", 0x001);
+        printer.Export(ScratchFolder() / L"more.sds", 0x101);
+    }
+    const auto chooser = REDIRECT_IMPORT(m_driver.Module(), GetOpenFileNameW, [](auto, OPENFILENAMEW* request) {
+        const std::wstring folder = ScratchFolder();
+        std::ranges::copy(folder + L'\0' + L"more.sds" + L'\0' + L"stocks.sds" + L'\0' + L'\0', request->lpstrFile);
+        request->nFileOffset = folder.size() + 1;
+        return TRUE;
+    });
+    UiSession ui = OpenProperties();
+    OpenSheet(ui, kAdministrationTab).Click(IDC_IMPORT_SETTINGS);
+    const std::wstring summary = ui.AnswerMessageBox(IDOK);
+    EXPECT_TRUE(summary.ends_with(L"Stocks: 16\r\n")) << ToUtf8(summary);
+    EXPECT_NE(summary.find(L"Driver Options: Yes"), summary.npos);
 }
 
 TEST_F(AdministrationPage, TheTicksDecideTheButtonsAndTheStoredFilter)

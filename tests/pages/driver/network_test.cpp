@@ -62,6 +62,25 @@ TEST_F(NetworkPage, StatusAndReportFollowTheMonitor)
     EXPECT_EQ(readReport(), "Role:\tServer\r\nStatus:\tNot responding\r\nConnection:\tNot connected\r\n");
 }
 
+TEST_F(NetworkPage, AClientNamesItsServerAndOffersThatAsTheAddress)
+{
+    PrinterSetup connection = kLabel2;
+    connection.Port = L"\\\\localhost\\Labels";
+    connection.Attributes = kLabel1.Attributes;
+    AddPrinter(connection);
+    UiSession ui = OpenProperties(connection);
+    const OpenDialog sheet = OpenSheet(ui, kNetworkTab);
+    EXPECT_EQ(sheet.Text(IDC_CONNECTION_STATUS), LocaleText(165));
+
+    const OpenDialog setup = OpenSetup(ui, sheet);
+    const std::string report = ToUtf8(setup.Text(IDC_CONNECTION_REPORT));
+    EXPECT_TRUE(report.starts_with("Role:\tClient")) << report;
+    EXPECT_NE(report.find("Server name:\tlocalhost\r\nServer address:\t127.0.0.1\r\n"), report.npos) << report;
+    setup.SelectPage(kAdvancedTab);
+    setup.Click(IDC_OVERRIDE_ADDRESS);
+    EXPECT_EQ(setup.Text(IDC_SERVER_ADDRESS), L"localhost");
+}
+
 TEST_F(NetworkPage, StoresSharingAndNeverANetworkLevelBelowTheLocalOne)
 {
     UiSession ui = OpenProperties();
