@@ -4,6 +4,7 @@
 #include "common/ui_session.h"
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 namespace {
@@ -91,7 +92,66 @@ int IndexOf(const std::vector<std::wstring>& items, const std::wstring& item)
     return static_cast<int>(found - items.begin());
 }
 
+std::vector<std::wstring> ItemsOf(HWND control, int column = 0)
+{
+    std::vector<std::wstring> items;
+    wchar_t text[kLongestItem] = {};
+    const auto collect = [&](UINT countMessage, UINT textMessage, void* argument) {
+        for (LRESULT index = 0; index < SendMessageW(control, countMessage, 0, 0); ++index) {
+            text[0] = L'\0';
+            SendMessageW(control, textMessage, index, reinterpret_cast<LPARAM>(argument));
+            items.emplace_back(text);
+        }
+    };
+    TCITEMW tab{.mask = TCIF_TEXT, .pszText = text, .cchTextMax = kLongestItem};
+    HDITEMW heading{.mask = HDI_TEXT, .pszText = text, .cchTextMax = kLongestItem};
+    LVITEMW row{.iSubItem = column, .pszText = text, .cchTextMax = kLongestItem};
+    if (IsOfClass(control, WC_COMBOBOXW))
+        collect(CB_GETCOUNT, CB_GETLBTEXT, text);
+    else if (IsOfClass(control, WC_LISTBOXW))
+        collect(LB_GETCOUNT, LB_GETTEXT, text);
+    else if (IsOfClass(control, WC_TABCONTROLW))
+        collect(TCM_GETITEMCOUNT, TCM_GETITEMW, &tab);
+    else if (IsOfClass(control, WC_LISTVIEWW))
+        collect(LVM_GETITEMCOUNT, LVM_GETITEMTEXTW, &row);
+    else if (IsOfClass(control, WC_HEADERW))
+        collect(HDM_GETITEMCOUNT, HDM_GETITEMW, &heading);
+    return items;
+}
+
+void CollectTexts(HMENU menu, std::vector<std::wstring>& texts)
+{
+    for (int position = 0; position < GetMenuItemCount(menu); ++position) {
+        wchar_t text[kLongestItem] = {};
+        GetMenuStringW(menu, position, text, kLongestItem, MF_BYPOSITION);
+        texts.emplace_back(text);
+        CollectTexts(GetSubMenu(menu, position), texts);
+    }
+}
+
+void CollectTexts(HWND window, std::vector<std::wstring>& texts)
+{
+    texts.push_back(WindowText(window));
+    const int columns = IsOfClass(window, WC_LISTVIEWW) ? Header_GetItemCount(ListView_GetHeader(window)) : 0;
+    for (int column = 0; column < std::max(columns, 1); ++column)
+        std::ranges::copy(ItemsOf(window, column), std::back_inserter(texts));
+    for (HWND child = nullptr; (child = FindWindowExW(window, child, nullptr, nullptr));) {
+        if (IsWindowVisible(child))
+            CollectTexts(child, texts);
+    }
+}
+
 }  // namespace
+
+std::vector<std::wstring> TextsShownIn(HWND window)
+{
+    std::vector<std::wstring> texts;
+    if (const auto menu = reinterpret_cast<HMENU>(SendMessageW(window, MN_GETHMENU, 0, 0)))
+        CollectTexts(menu, texts);
+    else
+        CollectTexts(window, texts);
+    return texts;
+}
 
 std::wstring OpenDialog::Title() const
 {
@@ -147,27 +207,7 @@ LRESULT OpenDialog::Send(int id, UINT message, WPARAM wParam, LPARAM lParam) con
 
 std::vector<std::wstring> OpenDialog::Items(int id) const
 {
-    const HWND control = Control(id);
-    std::vector<std::wstring> items;
-    wchar_t text[kLongestItem] = {};
-    const auto collect = [&](UINT countMessage, UINT textMessage, void* argument) {
-        for (LRESULT index = 0; index < Send(id, countMessage); ++index) {
-            text[0] = L'\0';
-            Send(id, textMessage, index, reinterpret_cast<LPARAM>(argument));
-            items.emplace_back(text);
-        }
-    };
-    TCITEMW tab{.mask = TCIF_TEXT, .pszText = text, .cchTextMax = kLongestItem};
-    LVITEMW row{.pszText = text, .cchTextMax = kLongestItem};
-    if (IsOfClass(control, WC_COMBOBOXW))
-        collect(CB_GETCOUNT, CB_GETLBTEXT, text);
-    else if (IsOfClass(control, WC_LISTBOXW))
-        collect(LB_GETCOUNT, LB_GETTEXT, text);
-    else if (IsOfClass(control, WC_TABCONTROLW))
-        collect(TCM_GETITEMCOUNT, TCM_GETITEMW, &tab);
-    else
-        collect(LVM_GETITEMCOUNT, LVM_GETITEMTEXTW, &row);
-    return items;
+    return ItemsOf(Control(id));
 }
 
 int OpenDialog::Selection(int id) const

@@ -8,6 +8,9 @@
 
 class UiSession;
 
+// Every text of a dialog or a pop-up menu: titles, controls, and the items of lists and submenus.
+[[nodiscard]] std::vector<std::wstring> TextsShownIn(HWND window);
+
 class OpenDialog {
 public:
     OpenDialog(UiSession& session, HWND window) : m_session(&session), m_window(window) {}

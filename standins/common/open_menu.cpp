@@ -69,6 +69,13 @@ void OpenMenu::Choose(int command) const
     m_session->Perform([window = m_window] { PostMessageW(window, WM_CHAR, VK_RETURN, 0); });
 }
 
+OpenMenu OpenMenu::OpenSubmenu(int position) const
+{
+    Highlight(m_menu, position);
+    Press(VK_RIGHT);
+    return m_session->WaitForMenu();
+}
+
 void OpenMenu::Dismiss() const
 {
     Press(VK_ESCAPE);

@@ -21,6 +21,7 @@ public:
 
     // Walks to the command with the arrow keys and presses Enter.
     void Choose(int command) const;
+    [[nodiscard]] OpenMenu OpenSubmenu(int position) const;
     void Dismiss() const;
 
 private:

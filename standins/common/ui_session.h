@@ -37,6 +37,8 @@ public:
     // The dialog or sheet that takes input, once there is one with a visible control `controlId` (0 for any).
     [[nodiscard]] OpenDialog WaitForDialog(int controlId = 0);
     [[nodiscard]] OpenDialog WaitForMessageBox();
+    // The general form of those two; `what` names the dialog in the error.
+    [[nodiscard]] OpenDialog WaitFor(const std::function<bool(const OpenDialog&)>& matches, const std::string& what);
     // Waits for a message box, presses one of its buttons and returns its text.
     std::wstring AnswerMessageBox(int button);
     // Waits for an open or save dialog, enters the path and accepts.
@@ -53,7 +55,6 @@ public:
 private:
     void Post(std::function<void()> action) const;
     void WaitForPostedMessages() const;
-    OpenDialog WaitFor(const std::function<bool(const OpenDialog&)>& matches, const std::string& what);
 
     HWND m_messageWindow = nullptr;
     DWORD m_threadId = 0;

@@ -4,8 +4,9 @@
 #include "common/text.h"
 #include "common/ui_session.h"
 #include "driver/automation.h"
+#include "driver/sample_content.h"
 #include "host/capabilities.h"
-#include "host/sample_content.h"
+#include "tour/tour.h"
 
 #include <fcntl.h>
 #include <io.h>
@@ -37,6 +38,17 @@ int SaveFirstPage(const Invocation& call, int (*show)(const Invocation&))
 {
     UiSession ui([&] { show(call); });
     SavePng(CaptureWindow(ui.WaitForDialog().Window()), call.Arguments[0]);
+    return EXIT_SUCCESS;
+}
+
+int SaveScreenshots(const Invocation& call)
+{
+    const PrinterSetup* printer = std::ranges::find(kSamplePrinters, call.Printer, &PrinterSetup::Name);
+    const auto save = [folder = fs::path(call.Arguments[0])](const std::string& name, HWND window) {
+        SavePng(CaptureWindow(window), folder / (name + ".png"));
+        std::cout << name << ".png" << std::endl;
+    };
+    TakeWholeTour({call.Driver, *printer, save});
     return EXIT_SUCCESS;
 }
 
@@ -91,6 +103,7 @@ constexpr Command kCommands[] = {
     {L"properties", 0, EditProperties},
     {L"preferences-picture", 1, [](const Invocation& call) { return SaveFirstPage(call, EditPreferences); }},
     {L"properties-picture", 1, [](const Invocation& call) { return SaveFirstPage(call, EditProperties); }},
+    {L"screenshots", 1, SaveScreenshots},
     {L"caps", 0, PrintCapabilities},
     {L"export", 1, ExportSettings},
     {L"import", 1, ImportSettings},

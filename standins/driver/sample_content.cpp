@@ -1,4 +1,4 @@
-#include "host/sample_content.h"
+#include "driver/sample_content.h"
 
 namespace {
 
