@@ -130,8 +130,8 @@ TEST_F(FontsPageList, ShowsTheColumnsAndDetailsOfEveryKind)
 
     EXPECT_EQ(DetailsOf(page, L"Alias"), L"Type:\tAlias\r\nPrinter font:\tNorvik - Sans 12\r\nOffered as:\tBitmap\r\n"
                                          L"Nominal width:\t100%\r\nHorizontal ratio:\t100%\r\nVertical ratio:\t100%");
-    EXPECT_TRUE(
-        DetailsOf(page, L"Bars").starts_with(L"Type:\tBar code\r\nSymbology:\tCode 128\r\nModule width:\t15.0 "));
+    EXPECT_TRUE(DetailsOf(page, L"Bars")
+                    .starts_with(L"Type:\tBar code\r\nBar code type:\tCode 128\r\nNarrow bar width:\t15.0 "));
     EXPECT_TRUE(page.Text(IDC_FONT_DETAILS).ends_with(L"\r\nCode page:\t1252"));
     EXPECT_EQ(
         DetailsOf(page, L"Custom"),
