@@ -91,3 +91,20 @@ stop_session() {
         rm -f "$1/display.pid"
     fi
 }
+
+# Lets scripts/run-test start sessions, which are stopped when this shell ends.
+allow_test_sessions() {
+    make_wine_template
+    TEST_SESSIONS=$(mktemp -d "$BUILD/wine/tests.XXXXXX")
+    export TEST_SESSIONS
+    trap stop_test_sessions EXIT
+}
+
+stop_test_sessions() {
+    local session
+    for session in "$TEST_SESSIONS"/*/; do
+        stop_session "${session%/}" &
+    done
+    wait
+    rm -rf "$TEST_SESSIONS"
+}

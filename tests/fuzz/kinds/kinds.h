@@ -1,0 +1,35 @@
+// The kinds of input that reach the driver from outside.
+#pragma once
+
+#include "fuzz/engine/fuzz_case.h"
+
+#include <vector>
+
+struct FuzzKind {
+    const char* Name;
+    std::vector<FuzzCase> (*MakeSamples)();
+    // Gives the input to the driver and uses the result as its callers do. True when the driver took the input.
+    bool (*Run)(const FuzzCase&);
+    int ShortPassCases;
+    int CasesForEachSlowOne;  // see FuzzCase::ClickSeed; 0 when all are quick
+};
+
+// ---- file_kinds.cpp
+extern const FuzzKind kDocumentKind;
+extern const FuzzKind kPresetFileKind;
+extern const FuzzKind kStockFileKind;
+extern const FuzzKind kBarCodeFileKind;
+extern const FuzzKind kCharacterSetFileKind;
+extern const FuzzKind kBitmapKind;
+
+// ---- stored_kinds.cpp
+extern const FuzzKind kDevModeKind;
+extern const FuzzKind kArchiveKind;
+extern const FuzzKind kPropertyTextKind;
+extern const FuzzKind kRegistryKind;
+
+// ---- reply_kinds.cpp
+extern const FuzzKind kHttpKind;
+extern const FuzzKind kXpmlKind;
+extern const FuzzKind kPrinterAnswerKind;
+extern const FuzzKind kEscapeKind;
