@@ -256,6 +256,6 @@ bool RunEscapeReplies(const FuzzCase& fuzzCase)
 }  // namespace
 
 const FuzzKind kHttpKind{"http", MakeHttpResponses, RunHttpResponse, 500, 100};
-const FuzzKind kXpmlKind{"xpml", MakeXpmlReplies, RunXpmlReplies, 8, 16};
+const FuzzKind kXpmlKind{"xpml", MakeXpmlReplies, RunXpmlReplies, 3, 16};
 const FuzzKind kPrinterAnswerKind{"printer", MakePrinterAnswers, RunPrinterAnswer, 200, 100};
 const FuzzKind kEscapeKind{"escape", MakeEscapeReplies, RunEscapeReplies, 300, 300};

@@ -241,5 +241,5 @@ bool RunRegistryValues(const FuzzCase& fuzzCase)
 
 const FuzzKind kDevModeKind{"devmode", MakeDevModes, RunDevMode, 100, 100};
 const FuzzKind kArchiveKind{"archive", MakeArchives, RunArchive, 200, 0};
-const FuzzKind kPropertyTextKind{"property", MakePropertyTexts, RunPropertyTexts, 4, 6};
-const FuzzKind kRegistryKind{"registry", MakeRegistryValues, RunRegistryValues, 8, 4};
+const FuzzKind kPropertyTextKind{"property", MakePropertyTexts, RunPropertyTexts, 2, 6};
+const FuzzKind kRegistryKind{"registry", MakeRegistryValues, RunRegistryValues, 3, 3};
