@@ -224,7 +224,7 @@ TEST_F(AboutPage, TheMakersWebAddressComesFromTheEdition)
     AppendModelData("OEM.d", "[CV]\r\nAbout.Graphic.Corvane=Corvane_Split-NoQL.bmp\r\nWebAddress=labels.example");
     m_driver.AddPrinter(kLabel1);
     UiSession ui = OpenPreferences();
-    EXPECT_EQ(ui.WaitForDialog().Text(kProductNotice), L"Printer driver by Corvane\u2122\r\nlabels.example");
+    EXPECT_EQ(ui.WaitForDialog().Text(kProductNotice), L"Printer driver by Corvane\u00AE\r\nlabels.example");
 }
 
 }  // namespace

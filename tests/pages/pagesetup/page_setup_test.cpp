@@ -278,7 +278,8 @@ TEST_F(PageSetupTest, RestrictedUsersAndDocumentsCannotChangeTheStockList)
 
 TEST_F(PageSetupTest, AnEditionCanStartAtTheAboutPageAndNameItsWebAddress)
 {
-    AppendModelData("OEM.d", "[.default]\r\nAbout.Default=true\r\nAbout.Graphic.Corvane=corvane_split-noql.bmp");
+    AppendModelData("OEM.d", "[.default]\r\nAbout.Default=true\r\nAbout.Graphic.Corvane=corvane_split-noql.bmp\r\n"
+                             "WebAddress=www.corvane.example");
     m_driver.AddPrinter(kLabel1);
     UiSession ui = OpenPreferences(kLabel1, {}, DM_UPDATE);
     const OpenDialog sheet = ui.WaitForDialog(IDC_INFORMATION);
