@@ -32,3 +32,13 @@ void StoreSampleContent(LoadedDriver& driver, const std::wstring& printer)
         driver.Printers[printer].StoreFile(drive, name, name);
     ObjectCache::SetObjects(printer, kSampleObjects);
 }
+
+void InstallSamplePrinters(LoadedDriver& driver)
+{
+    for (const PrinterSetup& printer : kSamplePrinters) {
+        if (IsPrinterInstalled(printer.Name))
+            continue;
+        driver.AddPrinter(printer);
+        StoreSampleContent(driver, printer.Name);
+    }
+}

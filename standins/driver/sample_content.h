@@ -6,3 +6,6 @@
 #include <string>
 
 void StoreSampleContent(LoadedDriver& driver, const std::wstring& printer);
+
+// Adds each sample printer that the spooler does not have yet, with its content.
+void InstallSamplePrinters(LoadedDriver& driver);

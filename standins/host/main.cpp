@@ -121,12 +121,7 @@ int RunHost(std::span<wchar_t*> arguments)
 
     CopyDriverPackage(arguments[0]);
     LoadedDriver driver;
-    for (const PrinterSetup& printer : kSamplePrinters) {
-        if (IsPrinterInstalled(printer.Name))
-            continue;
-        driver.AddPrinter(printer);
-        StoreSampleContent(driver, printer.Name);
-    }
+    InstallSamplePrinters(driver);
     const UniquePrinter mustExist = OpenInstalledPrinter(arguments[1]);
     return command->Run({driver, arguments[1], arguments.subspan(kFixedArguments)});
 }

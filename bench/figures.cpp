@@ -1,0 +1,79 @@
+#include "figures.h"
+
+#include "platform/win32.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+const char* Verdict(bool reached)
+{
+    return reached ? "reached" : "MISSED";
+}
+
+}  // namespace
+
+double NowMilliseconds()
+{
+    static const double ticksPerMillisecond = [] {
+        LARGE_INTEGER frequency;
+        QueryPerformanceFrequency(&frequency);
+        return static_cast<double>(frequency.QuadPart) / 1000;
+    }();
+    LARGE_INTEGER ticks;
+    QueryPerformanceCounter(&ticks);
+    return static_cast<double>(ticks.QuadPart) / ticksPerMillisecond;
+}
+
+double Median(int runs, const std::function<double()>& measure)
+{
+    std::vector<double> results;
+    for (int run = 0; run < runs; ++run)
+        results.push_back(measure());
+    std::ranges::nth_element(results, results.begin() + runs / 2);
+    return results[runs / 2];
+}
+
+double MedianMilliseconds(int runs, const std::function<void()>& work)
+{
+    return Median(runs, [&] {
+        const double start = NowMilliseconds();
+        work();
+        return NowMilliseconds() - start;
+    });
+}
+
+void ReportRatio(const std::string& work, double milliseconds, double baselineMilliseconds, double mostRatio)
+{
+    const double ratio = milliseconds / baselineMilliseconds;
+    std::printf("%-58s %10.3f ms  baseline %9.3f ms  x%-6.2f at most x%-4g %s\n", work.c_str(), milliseconds,
+                baselineMilliseconds, ratio, mostRatio, Verdict(ratio <= mostRatio));
+    std::fflush(stdout);
+}
+
+void ReportCount(const std::string& work, long long count, long long most, const std::string& unit)
+{
+    std::printf("%-58s %10lld %-5s at most %lld %s %s\n", work.c_str(), count, unit.c_str(), most, unit.c_str(),
+                Verdict(count <= most));
+    std::fflush(stdout);
+}
+
+long long HeapInUse()
+{
+    std::vector<HANDLE> heaps(GetProcessHeaps(0, nullptr));
+    heaps.resize(GetProcessHeaps(static_cast<DWORD>(heaps.size()), heaps.data()));
+    long long bytes = 0;
+    for (const HANDLE heap : heaps) {
+        if (!HeapLock(heap))
+            continue;
+        PROCESS_HEAP_ENTRY entry{};
+        while (HeapWalk(heap, &entry)) {
+            if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY)
+                bytes += entry.cbData;
+        }
+        HeapUnlock(heap);
+    }
+    return bytes;
+}

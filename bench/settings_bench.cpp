@@ -1,0 +1,123 @@
+// Whether the lists of a printer's settings take time in proportion to their length.
+#include "benches.h"
+
+#include "common/text.h"
+#include "driver/automation.h"
+#include "figures.h"
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kListRuns = 3;
+constexpr int kShortList = 100;
+constexpr int kLongList = 1'000;
+constexpr double kMostRatio = 12;
+
+// The sections of a settings document, as automation callers choose them.
+constexpr uint32_t kStocks = 0x001;
+constexpr uint32_t kPresets = 0x002;
+constexpr uint32_t kSubstitutions = 0x020;
+constexpr uint32_t kDefaultPreset = 0x200;
+
+constexpr char kDocumentStart[] = "<driver version='6.6'>\r\n\r\n";
+
+struct ListKind {
+    const char* Name;
+    uint32_t Section;
+    std::string (*Record)(int number, const std::string& sampleData);
+};
+
+std::string StockRecord(int number, const std::string& data)
+{
+    return "<stock>\r\nName=Bench stock " + std::to_string(number) + "\r\nData=" + data + "\r\n</stock>\r\n\r\n";
+}
+
+std::string PresetRecord(int number, const std::string& data)
+{
+    return "<preset>\r\nName=Bench preset " + std::to_string(number) + "\r\nData=" + data + "\r\n</preset>\r\n\r\n";
+}
+
+std::string FontRecord(int number, const std::string&)
+{
+    const std::string name = "Bench Sans " + std::to_string(number);
+    return "<font type='Substitution'>\r\nFontName=" + name + "\r\nPrinterFont=Swiss 721\r\nFullName=" + name +
+           "\r\nWeight=400\r\n</font>\r\n\r\n";
+}
+
+// The "Data" line of the first record that begins with `opening`.
+std::string SampleData(const std::string& document, const std::string& opening)
+{
+    const size_t record = document.find(opening);
+    const size_t data = document.find("Data=", record);
+    Require(record != document.npos && data != document.npos, "the printer exported no " + opening + " record");
+    return document.substr(data + 5, document.find("\r\n", data) - data - 5);
+}
+
+struct ListTimes {
+    double Import, Save, Load, Export;
+};
+
+ListTimes TimeList(const Automation& automation, const ListKind& kind, int length, const std::string& sampleData,
+                   const fs::path& folder)
+{
+    std::string document = kDocumentStart;
+    for (int number = 1; number <= length; ++number)
+        document += kind.Record(number, sampleData);
+    const fs::path input = folder / "list.sds";
+    const fs::path output = folder / "exported.sds";
+    WriteBytes(input, document);
+
+    ListTimes times{};
+    times.Import = Median(kListRuns, [&] {
+        automation.Reset(kind.Section);
+        automation.Save();
+        const double start = NowMilliseconds();
+        automation.Import(input, kind.Section);
+        return NowMilliseconds() - start;
+    });
+    times.Save = MedianMilliseconds(kListRuns, [&] { automation.Save(); });
+    times.Load = MedianMilliseconds(kListRuns, [&] { automation.Load(); });
+    times.Export = MedianMilliseconds(kListRuns, [&] { automation.Export(output, kind.Section); });
+    Require(ReadBytes(output).find(kind.Record(length, sampleData).substr(0, 20)) != std::string::npos,
+            std::string("the exported document lacks the ") + kind.Name);
+    automation.Reset(kind.Section);
+    automation.Save();
+    return times;
+}
+
+}  // namespace
+
+void BenchSettingsLists(const LoadedDriver& driver, const std::wstring& printer)
+{
+    const fs::path folder = fs::temp_directory_path() / "cvnorui-bench";
+    fs::create_directories(folder);
+    const Automation automation(driver, printer);
+    automation.Export(folder / "sample.sds", kStocks | kDefaultPreset);
+    const std::string sample = ReadBytes(folder / "sample.sds");
+
+    const ListKind kinds[] = {
+        {"stocks", kStocks, StockRecord},
+        {"presets", kPresets, PresetRecord},
+        {"fonts", kSubstitutions, FontRecord},
+    };
+    for (const ListKind& kind : kinds) {
+        const std::string data = kind.Section == kStocks    ? SampleData(sample, "<stock>")
+                                 : kind.Section == kPresets ? SampleData(sample, "<preset")
+                                                            : "";
+        const ListTimes shortList = TimeList(automation, kind, kShortList, data, folder);
+        const ListTimes longList = TimeList(automation, kind, kLongList, data, folder);
+        const auto report = [&](const char* operation, double longTime, double shortTime) {
+            ReportRatio(std::string(operation) + " 1,000 " + kind.Name + " (100 as baseline)", longTime, shortTime,
+                        kMostRatio);
+        };
+        report("import of", longList.Import, shortList.Import);
+        report("save, after the import stored them, of", longList.Save, shortList.Save);
+        report("load of", longList.Load, shortList.Load);
+        report("export of", longList.Export, shortList.Export);
+    }
+    fs::remove_all(folder);
+}
