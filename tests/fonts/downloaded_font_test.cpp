@@ -246,6 +246,14 @@ TEST_F(DownloadedFonts, ReadValuesThatTheWriterNeverProduces)
     EXPECT_TRUE(font.EncodingTable.IsEmpty());
 }
 
+TEST_F(DownloadedFonts, TakeTheLaterOfTheMetricsAndTheirOwnLines)
+{
+    const std::string metrics = "TextMetric=" + Packed(Padded(Longs({0, 0, 0, 0, 0, 0, 0, 300}), 60));
+    EXPECT_EQ(ImportOne({metrics, "Weight=700"}).Weight, 700);
+    EXPECT_EQ(ImportOne({"Weight=700", metrics}).Weight, 300);
+    EXPECT_EQ(ImportOne({"Italic=true", metrics}).Italic, false);
+}
+
 TEST_F(DownloadedFonts, TakeOnlyCompleteRecordsThatAreMeantForThePrinter)
 {
     const std::string open = "<font type='Downloaded'>\n";

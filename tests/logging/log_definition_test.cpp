@@ -97,6 +97,17 @@ TEST_F(JobLog, LoadsWhatIsStoredAndDefaultsTheRest)
     EXPECT_EQ((key / L"Fields" / L"Port").Number(L"Order"), 40u);
 }
 
+TEST_F(JobLog, LongTextsLoadInFullSoThatASaveKeepsThem)
+{
+    LogDefinition log = NewLog();
+    log.LoggingDirectory = std::wstring(5000, L'd');
+    log.DocumentName = std::wstring(4096, L'n');
+    log.Save();
+    LogDefinition loaded(m_printer, log.Name);
+    EXPECT_EQ(loaded.LoggingDirectory, log.LoggingDirectory);
+    EXPECT_EQ(loaded.DocumentName, log.DocumentName);
+}
+
 TEST_F(JobLog, NumbersNewNamesPastThoseInUse)
 {
     NewLog("Jobs").Save();

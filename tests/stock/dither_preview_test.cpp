@@ -118,6 +118,19 @@ TEST(Dithering, PatternsSwitchOnWhereTheLevelExceedsTheThreshold)
     EXPECT_EQ(DitherGreys(Levels(8, 128), 4, lattice), ".##./#..#/");
 }
 
+TEST(GraphicsOptions, DefaultHalftonePatternGrowsWithTheResolution)
+{
+    const struct {
+        int DotsPerInch;
+        HalftonePattern Pattern;
+    } cases[] = {{179, HalftonePattern::Size4x4},
+                 {180, HalftonePattern::Size6x6},
+                 {399, HalftonePattern::Size6x6},
+                 {400, HalftonePattern::Size8x8}};
+    for (const auto& [dotsPerInch, pattern] : cases)
+        EXPECT_EQ(GraphicsOptions::GetDefaultHalftonePattern(dotsPerInch), pattern) << dotsPerInch;
+}
+
 TEST(Dithering, UnknownLatticeSetIsTheDefaultOne)
 {
     for (const int set : {18, -1, 20, 32767})

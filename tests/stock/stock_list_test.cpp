@@ -4,6 +4,7 @@
 #include "stock/stock_fixture.h"
 
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -68,6 +69,16 @@ TEST(Stock, ChecksumIsTheCrcOfNameDataAndPreset)
     EXPECT_EQ(stock.GetChecksum(0), 0x58FEAF33u);
     stock.PresetName = "B";
     EXPECT_EQ(stock.GetChecksum(0), 0xCF6C174Du);
+}
+
+TEST(Stock, EntryNamesHaveAtLeastTwoDigits)
+{
+    for (const auto& [number, name] : {std::pair{1, "Form 01:: "},
+                                       {9, "Form 09:: "},
+                                       {10, "Form 10:: "},
+                                       {100, "Form 100:: "},
+                                       {123, "Form 123:: "}})
+        EXPECT_EQ(Stock::MakeEntryName(number), name);
 }
 
 TEST(StockList, ReplacesEditableStocksAndRefusesProtectedNames)
