@@ -18,7 +18,7 @@ void PrinterModelData::Attach(const OString& printerName, const OString& modelNa
 }
 
 template <typename Block>
-Block PrinterModelData::FindOrBuild(const char* keySuffix, Builder<Block> build)
+Block PrinterModelData::ModelRecordCache(const char* keySuffix, Builder<Block> build)
 {
     PrinterModelDataStorage& storage = PrinterModelDataStorage::Instance();
     const OString key = m_printerName + keySuffix;
@@ -45,33 +45,33 @@ void PrinterModelData::Load()
         storage.Clear();
 
     m_modelLocation.Empty();
-    m_capabilities = FindOrBuild(":PrinterModelData", &PrinterModelData::Build);
+    m_capabilities = ModelRecordCache(":PrinterModelData", &PrinterModelData::Build);
 }
 
 const DriverInfo& PrinterModelData::LoadDriverInfo()
 {
     if (!m_driverInfo)
-        m_driverInfo = FindOrBuild(":DriverInfo", &PrinterModelData::BuildDriverInfo);
+        m_driverInfo = ModelRecordCache(":DriverInfo", &PrinterModelData::BuildDriverInfo);
     return *m_driverInfo;
 }
 
 const ManufacturerInfo& PrinterModelData::LoadManufacturerInfo()
 {
     if (!m_manufacturerInfo)
-        m_manufacturerInfo = FindOrBuild(":ManufacturerInfo", &PrinterModelData::BuildManufacturerInfo);
+        m_manufacturerInfo = ModelRecordCache(":ManufacturerInfo", &PrinterModelData::BuildManufacturerInfo);
     return *m_manufacturerInfo;
 }
 
 const CapabilitiesData& PrinterModelData::LoadCapabilitiesData()
 {
     if (!m_capabilitiesData)
-        m_capabilitiesData = FindOrBuild(":CapabilitiesData", &PrinterModelData::BuildCapabilitiesData);
+        m_capabilitiesData = ModelRecordCache(":CapabilitiesData", &PrinterModelData::BuildCapabilitiesData);
     return *m_capabilitiesData;
 }
 
 const RFIDCapabilities& PrinterModelData::LoadRfidCapabilities()
 {
     if (!m_rfidCapabilities)
-        m_rfidCapabilities = FindOrBuild(":RFIDCapabilities", &PrinterModelData::BuildRfidCapabilities);
+        m_rfidCapabilities = ModelRecordCache(":RFIDCapabilities", &PrinterModelData::BuildRfidCapabilities);
     return *m_rfidCapabilities;
 }

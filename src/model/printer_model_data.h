@@ -123,8 +123,10 @@ private:
 
     template <typename Block>
     using Builder = Block (PrinterModelData::*)();
+    // The printer's block of a kind from the process-wide storage, or built under the storage's lock and, while
+    // caching is on, stored there.
     template <typename Block>
-    [[nodiscard]] Block FindOrBuild(const char* keySuffix, Builder<Block> build);
+    [[nodiscard]] Block ModelRecordCache(const char* keySuffix, Builder<Block> build);
 
     // The builders run under the storage's lock.
     [[nodiscard]] ModelCapabilities Build();

@@ -1,6 +1,7 @@
 // Builds a model's RFIDCapabilities from its RFID table, and finds their entries by tag type.
 #include "model/rfid_capabilities.h"
 
+#include "model/capability_table.h"
 #include "model/printer_model_data.h"
 #include "model/restricted_methods.h"
 
@@ -199,7 +200,7 @@ RfidEntry GetRfidEntry(uint32_t tagType)
 
 const RfidTagTypeCaps& GetRfidTagTypeCaps(const RFIDCapabilities& block, uint32_t tagType)
 {
-    return block.entries[static_cast<size_t>(GetRfidEntry(tagType))];
+    return CapabilityTable::RecordAt(block, static_cast<int>(GetRfidEntry(tagType)));
 }
 
 uint32_t GetRfidTagTypeMask(const RFIDCapabilities& block)

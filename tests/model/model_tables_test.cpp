@@ -5,10 +5,11 @@
 
 using ModelTables = ModelDataTest;
 
-TEST_F(ModelTables, EditionKeyBeatsThePlainKeyUnlessEmpty)
+TEST_F(ModelTables, TypedLookupsReadTheEditionKeyUnlessItIsEmpty)
 {
     InstallModel({{"Method.d", "[A]\nLimit=9999\nLimit(CV)=99\nSpeed=4\nSpeed(CV)=\nDepth=1\nDepth(NV)=2\nBlank=\n"
-                               "Cut=yes\nCut(CV)=off\nInks=Red\nInks(CV)=Black,Blue\n"}});
+                               "Cut=yes\nCut(CV)=off\nInks=Red\nInks(CV)=Black,Blue\nWidth=12mm\nShift= -3\nName=x\n"
+                               "Fold=Yes\nTwice=2\n"}});
     const auto data = Open();
     data->SelectGroup(ModelDataGroup::Method);
 
@@ -22,6 +23,12 @@ TEST_F(ModelTables, EditionKeyBeatsThePlainKeyUnlessEmpty)
     EXPECT_EQ(data->GetValue("Absent", "default"), "default");
     EXPECT_EQ(data->GetValue("Blank", "default"), "");
     EXPECT_EQ(data->GetInt("Blank", 7), 7);
+
+    EXPECT_EQ(data->GetInt("Width", 7), 12);
+    EXPECT_EQ(data->GetInt("Shift", 7), -3);
+    EXPECT_EQ(data->GetInt("Name", 7), 0);
+    EXPECT_TRUE(data->GetBool("Fold", false));
+    EXPECT_TRUE(data->GetBool("Twice", true));
 }
 
 TEST_F(ModelTables, SectionsExtendAndAreOverriddenByDefaultsInFileOrder)

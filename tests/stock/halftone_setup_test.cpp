@@ -2,10 +2,12 @@
 #include "stock/halftone_setup.h"
 
 #include "halftone/htui_ids.h"
+#include "support/test_files.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <utility>
 
 namespace {
@@ -24,6 +26,14 @@ void AnswerDialog(std::function<void(HWND)> fillIn, int button)
             answer(dialog);
         }
     });
+}
+
+// The timer may come before the dialog's first painting.
+void Photograph(HWND dialog, const std::string& name)
+{
+    ShowWindow(dialog, SW_SHOW);
+    RedrawWindow(dialog, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    SaveScreenshot(dialog, name);
 }
 
 TEST(HalftoneSetup, PatternFollowsTheResolution)
@@ -76,7 +86,10 @@ TEST(HalftoneSetup, ExcessiveGammaResetsTheWholeColorInfo)
 TEST(HalftoneSetup, DialogsEditInPlace)
 {
     COLORADJUSTMENT adjustment{};
-    const auto darken = [](HWND dialog) { SetDlgItemTextW(dialog, IDC_BRIGHTNESS, L"-20"); };
+    const auto darken = [](HWND dialog) {
+        SetDlgItemTextW(dialog, IDC_BRIGHTNESS, L"-20");
+        Photograph(dialog, "halftone-color-adjustment");
+    };
     AnswerDialog(darken, IDCANCEL);
     EXPECT_EQ(HalftoneSetup::ColorAdjustment(L"Label 1", nullptr, nullptr, adjustment, true, true), 0);
     EXPECT_EQ(adjustment.caBrightness, 0);
@@ -88,7 +101,12 @@ TEST(HalftoneSetup, DialogsEditInPlace)
     HalftoneSetup::SetDefaultDeviceInfo(defaults, 203);
     HalftoneSetup::SetDefaultDeviceInfo(edited, 600);
     DEVHTADJDATA data{0, 203, 203, &defaults, &edited};
-    AnswerDialog([](HWND dialog) { SendMessageW(dialog, WM_COMMAND, IDC_DEFAULTS, 0); }, IDOK);
+    AnswerDialog(
+        [](HWND dialog) {
+            SendMessageW(dialog, WM_COMMAND, IDC_DEFAULTS, 0);
+            Photograph(dialog, "halftone-device-adjustment");
+        },
+        IDOK);
     EXPECT_GT(HalftoneSetup::DeviceColorAdjustment(L"Label 1", data), 0);
     EXPECT_EQ(edited.HTPatternSize, HT_PATSIZE_6x6_M);
 }
