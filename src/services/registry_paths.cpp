@@ -47,6 +47,12 @@ void NormalizeSeparators(OString& path)
     path.Replace(L"\\", L"/");
 }
 
+// Only the first name of a path is a root: a key further down may well be called "HKEY_USERS".
+OString WithRootReplaced(const OString& path, const OString& root, const OString& replacement)
+{
+    return path.StartsWith(root) ? replacement + path.Mid(root.GetLength()) : path;
+}
+
 OString AppendToPath(const OString& keyPath, const OString& rest)
 {
     const bool needsSeparator = !keyPath.IsEmpty() && !rest.IsEmpty() && !keyPath.EndsWith(L":");
@@ -177,7 +183,7 @@ OString ORegistry::DisplayPathOf(const OString& resolvedKeyPath)
 {
     OString path = resolvedKeyPath;
     for (const Root& root : kRoots)
-        path.Replace(root.Number, OString(root.DisplayName) + L'/');
+        path = WithRootReplaced(path, root.Number, OString(root.DisplayName) + L'/');
     path.Replace(L"/", L"\\");
     return UnescapeName(path);
 }
@@ -186,7 +192,7 @@ OString ORegistry::PathFromRegText(const OString& displayPath)
 {
     OString path = EscapeName(displayPath);
     for (const Root& root : kRoots)
-        path.Replace(OString(root.DisplayName) + L'\\', root.Number);
+        path = WithRootReplaced(path, OString(root.DisplayName) + L'\\', root.Number);
     path.Replace(L"\\", L"/");
     return path;
 }

@@ -57,6 +57,8 @@ TEST_F(Registry, EscapesNamesAndShowsPaths)
     EXPECT_EQ(registry.GetDisplayPath("CLASSES_ROOT:CLSID"), R"(HKEY_CLASSES_ROOT\CLSID)");
     EXPECT_EQ(registry.GetDisplayPath("nowhere"), "");
     EXPECT_EQ(ORegistry::PathFromRegText(R"(HKEY_CURRENT_USER\Software\A/B)"), "1:Software/A%2FB");
+    EXPECT_EQ(ORegistry::PathFromRegText(R"(HKEY_USERS\S-1\HKEY_USERS\x)"), "3:S-1/HKEY_USERS/x");
+    EXPECT_EQ(ORegistry::DisplayPathOf("1:Software/A3:B"), R"(HKEY_CURRENT_USER\Software\A3:B)");
 }
 
 TEST_F(Registry, StoresEachTypeInItsExactBytes)

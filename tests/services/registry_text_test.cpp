@@ -71,7 +71,7 @@ TEST_F(RegistryText, AwkwardValuesSurviveExportDeletionAndImport)
         {L"no bytes", {REG_BINARY, ""}},
         {std::wstring(90, L'n'), {REG_BINARY, std::string(100, 'z')}},
     };
-    const RegistryKey key = user / L"A/B" / L"[50%]";
+    const RegistryKey key = user / L"A/B" / L"HKEY_USERS" / L"[50%]";
     for (const auto& [name, value] : values)
         key.Set(name, value);
 
