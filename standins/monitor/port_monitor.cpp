@@ -78,7 +78,9 @@ std::optional<std::string> PortMonitor::AnswerOverNetwork(const HttpListener::Fo
     const auto field = [&](const char* name) { return form.contains(name) ? form.at(name) : ""; };
     const Message message{FromUtf8(field("printer") + field("share")), field("xpml"), false};
     const MonitorBehaviour behaviour = Note(message);
-    switch (behaviour.OverNetwork) {
+    const bool meetsFault =
+        behaviour.FaultyMessages.empty() || message.Text.find(behaviour.FaultyMessages) != std::string::npos;
+    switch (meetsFault ? behaviour.OverNetwork : MonitorBehaviour::Network::Answers) {
         using enum MonitorBehaviour::Network;
     case Stalls: return std::nullopt;
     case ClosesEarly: return "HTTP/1.1 200 OK\r\nContent-Length: 99\r\n\r\n7.0";

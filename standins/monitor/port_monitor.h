@@ -24,6 +24,8 @@ struct MonitorBehaviour {
     bool HoldsRequests = false;  // leaves them pending
     bool ServesMailbox = true;
     Network OverNetwork = Network::Answers;
+    // When set, only the messages that contain it meet that fault; the others are answered.
+    std::string FaultyMessages;
     // May answer a message in the monitor's place.
     std::function<std::optional<std::string>(const std::string& message)> Intercept;
 };
