@@ -108,6 +108,11 @@ HRESULT CALLBACK ReportVersion6(DLLVERSIONINFO* version)
     return S_OK;
 }
 
+BOOL WINAPI ReportUnthemedApplication()
+{
+    return FALSE;
+}
+
 // Wine's common controls call themselves version 5 even when they are themed.
 TEST_F(Appearance, PopButtonsAreThemedWithCommonControls6)
 {
@@ -115,16 +120,24 @@ TEST_F(Appearance, PopButtonsAreThemedWithCommonControls6)
     button.Invalidate();
     const Picture classic = CaptureWindow(button.GetHandle());
 
+    bool applicationThemed = true;
     const auto system =
-        REDIRECT_IMPORT(GetModuleHandleW(nullptr), GetProcAddress, [](auto original, HMODULE module, LPCSTR name) {
-            const bool version = std::string_view(name) == "DllGetVersion";
-            return version ? reinterpret_cast<FARPROC>(reinterpret_cast<void*>(&ReportVersion6))
-                           : original(module, name);
+        REDIRECT_IMPORT(GetModuleHandleW(nullptr), GetProcAddress, [&](auto original, HMODULE module, LPCSTR name) {
+            if (std::string_view(name) == "DllGetVersion")
+                return reinterpret_cast<FARPROC>(reinterpret_cast<void*>(&ReportVersion6));
+            if (std::string_view(name) == "IsAppThemed" && !applicationThemed)
+                return reinterpret_cast<FARPROC>(reinterpret_cast<void*>(&ReportUnthemedApplication));
+            return original(module, name);
         });
     ASSERT_TRUE(IsVisualStyleActive());
     button.Invalidate();
     EXPECT_FALSE(CaptureWindow(button.GetHandle()) == classic);
     SaveScreenshot(button.GetHandle(), "toolkit-themed-button");
+
+    applicationThemed = false;
+    EXPECT_FALSE(IsVisualStyleActive());
+    button.Invalidate();
+    EXPECT_TRUE(CaptureWindow(button.GetHandle()) == classic);
 }
 
 }  // namespace

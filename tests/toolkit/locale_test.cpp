@@ -21,8 +21,12 @@ public:
 
     static std::filesystem::path Copy(const std::string& language) { return ScratchFolder() / (language + ".tmp"); }
 
+    // Each look-up in the sources begins with this.
+    int Searches = 0;
+
     void EnsureLoaded() override
     {
+        ++Searches;
         if (std::exchange(m_loaded, true))
             return;
         for (const char* language : {"absent", "deu", "enu"})
@@ -64,7 +68,9 @@ TEST(Locale, PreparesATemplateOnceWithTheShellFontAndUnicodeRichEdits)
     GermanLocale locale;
     unsigned size = 0;
     const DLGTEMPLATE* prepared = locale.LoadDialogTemplate("*:TEST/^TRANSLATED", &size);
+    const int searches = locale.Searches;
     EXPECT_EQ(locale.LoadDialogTemplate("*:TEST/^TRANSLATED"), prepared);
+    EXPECT_EQ(locale.Searches, searches);
     EXPECT_EQ(size % 4, 0u);
 
     // The title, then 9 points, weight 700, italic and character set 1, and the face.
