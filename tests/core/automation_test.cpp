@@ -135,6 +135,21 @@ TEST_F(AutomationExports, AResetOfTheOptionsRestartsTheStatusMonitorAndTellsTheR
     EXPECT_EQ(m_driver.Rendering.EscapeInputs(11020), std::vector{BytesOf(2) + BytesOf(0)});
 }
 
+TEST_F(AutomationExports, AResetAlwaysStoresTheDeviceModeButChangesListsOnlyInMemory)
+{
+    ImportAndSave(kFontRecords);
+    const Automation handle(m_driver, m_name);
+    ImportAndSave(PresetBlock("<preset default='true'>", 5));
+    ASSERT_EQ(DefaultCopies(), 5);
+
+    handle.Reset(0);
+    EXPECT_EQ(DefaultCopies(), 1);
+    handle.Reset(0x40);
+    EXPECT_NE(Exported(0x40).find("SERIF.TTF"), std::string::npos);
+    handle.Save();
+    EXPECT_EQ(Exported(0x40), kRoot);
+}
+
 TEST_F(AutomationExports, LoadDropsWhatWasNotSaved)
 {
     const Automation handle(m_driver, m_name);

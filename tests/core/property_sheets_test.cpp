@@ -38,6 +38,16 @@ TEST_F(SheetExports, ShowTheFontsPageOnlyForAModelWithFontsOfItsOwn)
     }
 }
 
+TEST_F(SheetExports, ShowOnlyTheCachePagesOnceTheDriverAsksForThem)
+{
+    Data().SetNumber(L"QL Message", 4);
+    for (const std::vector<std::wstring>& titles :
+         {std::vector<std::wstring>{L"Cache Settings", L"Cache Contents", L"About"}, {L"Fonts", L"Tools", L"About"}}) {
+        UiSession ui = OpenProperties();
+        EXPECT_EQ(ui.WaitForDialog().PageTitles(), titles);
+    }
+}
+
 TEST_F(SheetExports, EditTheSharedDefaultsInTheShellWithoutBeingAskedTo)
 {
     Settings().SetFlag(L"Share Settings Between Users", true);
