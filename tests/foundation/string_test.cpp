@@ -99,6 +99,23 @@ TEST(String, RawTextKeepsTheCodePageAndEndsAtANul)
     EXPECT_EQ((text.Empty() += "plain").GetCodePage(), kAnsiCodePage);
 }
 
+TEST(String, AppendingKeepsTheCodePageUnlessTheStringWasEmpty)
+{
+    OString empty("", kUtf8CodePage);
+    EXPECT_EQ((empty += OString("abc")).GetCodePage(), kAnsiCodePage);
+
+    OString utf8("x", kUtf8CodePage);
+    utf8 += "ab\xE9";
+    EXPECT_EQ(utf8.GetCodePage(), kUtf8CodePage);
+    EXPECT_STREQ(utf8.NarrowStr(), "xab\xC3\xA9");
+
+    // Code pages are told apart by number, even where 0 and 1252 name the same one.
+    OString western("\xE9", kWestern);
+    western.SetAnsiCodePage();
+    EXPECT_EQ(western.GetCodePage(), kAnsiCodePage);
+    EXPECT_TRUE(OString::NeedsWideForm(OString("a"), OString("a", kWestern)));
+}
+
 TEST(String, ALentBufferEndsWhereTheCallerEndedIt)
 {
     OString text = L"former";
