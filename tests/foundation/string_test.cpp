@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <climits>
 #include <cstring>
-#include <latch>
 #include <string>
 #include <thread>
 #include <vector>
@@ -77,11 +77,14 @@ TEST(String, CopiesAreConvertedSafelyOnSeveralThreads)
     const std::wstring expected(200'000, L'x');
     for (int round = 0; round < 20; ++round) {
         const OString shared = std::string(expected.size(), 'x');
-        std::latch start(kThreads);
+        // The readers spin until all have started, so that they convert at once. std::latch is not used: this C++
+        // runtime can miss its wake-up and leave the test hanging.
+        std::atomic<int> starting = kThreads;
         std::vector<std::jthread> readers;
         for (int i = 0; i < kThreads; ++i) {
             readers.emplace_back([&, copy = shared] {
-                start.arrive_and_wait();
+                for (--starting; starting > 0;)
+                    std::this_thread::yield();
                 EXPECT_TRUE(copy.WideView() == expected);
             });
         }
