@@ -217,12 +217,11 @@ OStringArray SplitTextLines(ByteSpan file)
     if (isUtf8)
         rest.remove_prefix(kUtf8Signature.size());
 
-    std::string text(rest);
-    std::erase(text, '\r');
-    rest = text;
-
     OStringArray lines;
-    while (!rest.empty())
-        lines.Add({TakeUntil(rest, '\n'), isUtf8 ? kUtf8CodePage : kAnsiCodePage});
+    while (!rest.empty()) {
+        std::string line(TakeUntil(rest, '\n'));
+        std::erase(line, '\r');
+        lines.Add({line, isUtf8 ? kUtf8CodePage : kAnsiCodePage});
+    }
     return lines;
 }

@@ -60,5 +60,5 @@ private:
 [[nodiscard]] OStringArray SplitString(const OString& text, const char* separator);
 
 // The lines of a text file: UTF-8 when it starts with that signature, else ANSI. LF ends a line, CR is dropped, a nul
-// ends the text, and an unterminated last line counts unless it is empty.
+// ends the text, and any bytes after the last LF make one more line.
 [[nodiscard]] OStringArray SplitTextLines(ByteSpan file);

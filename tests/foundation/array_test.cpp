@@ -116,6 +116,7 @@ TEST(TextLines, FollowTheSignatureAndEndAtANul)
     EXPECT_EQ(SplitTextLines(TextBytes("\xEF\xBB\xBF\xC3\xA9\r\nb")), (OStringArray{L"\u00E9", "b"}));
     EXPECT_EQ(SplitTextLines(TextBytes("\xE9\n\nb\n")), (OStringArray{L"\u00E9", "", "b"}));
     EXPECT_EQ(SplitTextLines(TextBytes("a\0\nb"sv)), OStringArray{"a"});
+    EXPECT_EQ(SplitTextLines(TextBytes("a\rb\n\r")), (OStringArray{"ab", ""}));
 }
 
 }  // namespace

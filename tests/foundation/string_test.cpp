@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <climits>
 #include <cstring>
-#include <latch>
 #include <string>
 #include <thread>
 #include <vector>
@@ -77,11 +77,14 @@ TEST(String, CopiesAreConvertedSafelyOnSeveralThreads)
     const std::wstring expected(200'000, L'x');
     for (int round = 0; round < 20; ++round) {
         const OString shared = std::string(expected.size(), 'x');
-        std::latch start(kThreads);
+        // The readers spin until all have started, so that they convert at once. std::latch is not used: this C++
+        // runtime can miss its wake-up and leave the test hanging.
+        std::atomic<int> starting = kThreads;
         std::vector<std::jthread> readers;
         for (int i = 0; i < kThreads; ++i) {
             readers.emplace_back([&, copy = shared] {
-                start.arrive_and_wait();
+                for (--starting; starting > 0;)
+                    std::this_thread::yield();
                 EXPECT_TRUE(copy.WideView() == expected);
             });
         }
@@ -97,6 +100,23 @@ TEST(String, RawTextKeepsTheCodePageAndEndsAtANul)
     EXPECT_EQ(text.Assign(L"abcd", 3), "abc");
 
     EXPECT_EQ((text.Empty() += "plain").GetCodePage(), kAnsiCodePage);
+}
+
+TEST(String, AppendingKeepsTheCodePageUnlessTheStringWasEmpty)
+{
+    OString empty("", kUtf8CodePage);
+    EXPECT_EQ((empty += OString("abc")).GetCodePage(), kAnsiCodePage);
+
+    OString utf8("x", kUtf8CodePage);
+    utf8 += "ab\xE9";
+    EXPECT_EQ(utf8.GetCodePage(), kUtf8CodePage);
+    EXPECT_STREQ(utf8.NarrowStr(), "xab\xC3\xA9");
+
+    // Code pages are told apart by number, even where 0 and 1252 name the same one.
+    OString western("\xE9", kWestern);
+    western.SetAnsiCodePage();
+    EXPECT_EQ(western.GetCodePage(), kAnsiCodePage);
+    EXPECT_TRUE(OString::NeedsWideForm(OString("a"), OString("a", kWestern)));
 }
 
 TEST(String, ALentBufferEndsWhereTheCallerEndedIt)
