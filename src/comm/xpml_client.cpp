@@ -38,7 +38,7 @@ HttpRequest MakeRequest(const OString& printerName, const PrinterInfo& printer, 
 OString ChooseServer(const PrinterRegistry& store, const PrinterInfo& printer)
 {
     if (NetworkSetting::kAddressOverride.Read(store)) {
-        const OString address = store.GetString(NetworkSetting::kServerAddressKey);
+        OString address = store.GetString(NetworkSetting::kServerAddressKey);
         if (!address.IsEmpty())
             return address;
     }

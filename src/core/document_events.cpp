@@ -14,7 +14,9 @@ constexpr int kMonitorJobEscape = 15041;  // input: one byte, 1 when the port mo
 template <typename Input>
 void SendEscape(HDC dc, int escape, const Input& input)
 {
-    ExtEscape(dc, escape, sizeof input, reinterpret_cast<const char*>(&input), 0, nullptr);
+    // A handle is itself the input of some escapes.
+    ExtEscape(dc, escape, sizeof input, reinterpret_cast<const char*>(&input), 0,  // NOLINT(bugprone-sizeof-expression)
+              nullptr);
 }
 
 PortMonitorState MonitorOf(HANDLE printer, PrinterEventLog& log)

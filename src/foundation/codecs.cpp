@@ -20,8 +20,8 @@ constexpr size_t kFirstFillPlace = 2;  // within a group
 // Characters outside the alphabet count as 0.
 constexpr auto kDigitValues = [] {
     std::array<uint8_t, UINT8_MAX + 1> values{};
-    for (uint8_t value = 0; value < kAlphabet.size(); ++value)
-        values[kAlphabet[value]] = value;
+    for (size_t value = 0; value < kAlphabet.size(); ++value)
+        values[static_cast<uint8_t>(kAlphabet[value])] = static_cast<uint8_t>(value);
     return values;
 }();
 

@@ -27,9 +27,9 @@ constexpr char kLastCaretCharacter = '_';
 // "SP" is a name for display only.
 std::optional<uint8_t> FindControlCharacter(const OString& name)
 {
-    for (uint8_t code = 0; code < kControlNames.size(); ++code) {
+    for (size_t code = 0; code < kControlNames.size(); ++code) {
         if (name.EqualsNoCase(kControlNames[code]))
-            return code;
+            return static_cast<uint8_t>(code);
     }
     return name.EqualsNoCase(kDeleteName) ? std::optional(kDelete) : std::nullopt;
 }

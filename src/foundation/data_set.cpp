@@ -37,7 +37,7 @@ void StoreLine(OPropertySet& properties, const OString& line)
 
 }  // namespace
 
-void ODataSet::SplitKey(OString selector)
+void ODataSet::SplitKey(const OString& selector)
 {
     const int colon = selector.Find(':');
     if (colon == kNotFound) {

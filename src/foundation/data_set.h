@@ -39,7 +39,7 @@ public:
     [[nodiscard]] PropertyTextSource* GetArchive() const { return m_archive; }
 
     // Selects "file:section" (the file without ".d"), or another "section" of the current file.
-    void SplitKey(OString selector);
+    void SplitKey(const OString& selector);
     [[nodiscard]] const OString& GetFileName() const { return m_file; }
     [[nodiscard]] const OString& GetSectionName() const { return m_section; }
 

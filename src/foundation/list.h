@@ -14,7 +14,7 @@ class ONode {
 public:
     ONode() = default;
     ONode(const ONode&) {}
-    ONode& operator=(const ONode&) { return *this; }
+    ONode& operator=(const ONode&) { return *this; }  // NOLINT(bugprone-unhandled-self-assignment): copies nothing
     virtual ~ONode() { Unlink(); }
 
     [[nodiscard]] ONode* GetNext() const { return m_next; }

@@ -121,7 +121,7 @@ void OStringArray::Split(const OString& text, const char* separator)
     *this = SplitString(text, separator);
 }
 
-void OStringArray::SplitAny(OString text, std::string_view delimiters)
+void OStringArray::SplitAny(const OString& text, std::string_view delimiters)
 {
     RemoveAll();
     if (text.IsEmpty())

@@ -38,7 +38,7 @@ public:
     // pieces. See also SplitString.
     void Split(const OString& text, const char* separator);
     // The same, with each of the delimiter characters ending a piece. The pieces are ANSI text.
-    void SplitAny(OString text, std::string_view delimiters);
+    void SplitAny(const OString& text, std::string_view delimiters);
     [[nodiscard]] OString Join(const OString& separator) const;
 
     // With kAnsiCodePage each string's narrow form is taken as it is.

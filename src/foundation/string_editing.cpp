@@ -74,7 +74,7 @@ int OString::Insert(int index, const OString& text)
     if (text.IsEmpty())
         return GetLength();
 
-    const OString source = text;  // keeps the inserted text in place when it is our own
+    const OString source = text;  // NOLINT(performance-unnecessary-copy-initialization): keeps our own text in place
     const auto insert = [&]<typename Char>(TextView<Char> inserted) {
         std::basic_string<Char>& own = MakeUnique().Edit<Char>();
         return static_cast<int>(own.insert(ClampToSize(index, own.size()), inserted).size());

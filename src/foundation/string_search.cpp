@@ -18,8 +18,8 @@ template <typename Char, typename Fold>
 int CompareTerminated(const Char* a, const Char* b, Fold fold)
 {
     for (;; ++a, ++b) {
-        const int left = fold(*a);
-        const int right = fold(*b);
+        const int left = fold(*a);   // NOLINT(bugprone-signed-char-misuse)
+        const int right = fold(*b);  // NOLINT(bugprone-signed-char-misuse)
         if (left != right)
             return left < right ? -1 : 1;
         if (left == 0)

@@ -147,7 +147,7 @@ OString PrinterModelData::GetFontEncodings(const OString& fontName)
         return m_registry.GetString(cachePath);
 
     SelectGroup(ModelDataGroup::Encodings);
-    const OString encodings = GetValue(fontName);
+    OString encodings = GetValue(fontName);
     m_registry.SetString(cachePath, encodings);
     return encodings;
 }

@@ -43,7 +43,7 @@ OStringArray ListCandidates(const PrinterModel& model, PrinterModelData& data)
 
 OStringArray ListPreferred(const PrinterModel& model, const OStringArray& candidates, unsigned ansiCodePage)
 {
-    const OStringArray forCodePage = model.GetStringArray(kFontTable, "Encodings.Preferred." + OString(ansiCodePage));
+    OStringArray forCodePage = model.GetStringArray(kFontTable, "Encodings.Preferred." + OString(ansiCodePage));
     if (!forCodePage.IsEmpty())
         return forCodePage;
     const OString fallback = model.GetString(kFontTable, "Encodings.Preferred.Default");

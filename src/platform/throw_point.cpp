@@ -1,7 +1,8 @@
 // Walks the stack between a fault and its guard, and reads GCC's exception tables on the way.
 #include "platform/throw_point.h"
 
-extern "C" EXCEPTION_ROUTINE __gxx_personality_seh0;
+// The compiler's own personality routine, which reads the tables.
+extern "C" EXCEPTION_ROUTINE __gxx_personality_seh0;  // NOLINT(bugprone-reserved-identifier)
 
 namespace {
 

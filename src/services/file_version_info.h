@@ -24,7 +24,7 @@ public:
     [[nodiscard]] std::optional<OString> FindStringValue(const OString& translation, const OString& name) const;
 
 private:
-    void _GetFileVersionInfo();
+    void _GetFileVersionInfo();  // NOLINT(bugprone-reserved-identifier): the name that its readers know
 
     OString m_path;
     Bytes m_block;

@@ -35,7 +35,7 @@ public:
     uint32_t Flags = 0;
 
     Preset() = default;
-    Preset(const Preset& other) : ONamedNode() { *this = other; }
+    Preset(const Preset& other) : ONamedNode(other) { *this = other; }
     Preset& operator=(const Preset& other);
 
     [[nodiscard]] bool IsBuiltIn() const { return (Flags & (kCurrentSettings | kModelDefaults)) != 0; }

@@ -20,6 +20,7 @@ void UCharacterGrid::SetCharacters(std::span<const wchar_t> characters)
 std::vector<bool> UCharacterGrid::GetSelectedStates() const
 {
     std::vector<bool> states;
+    states.reserve(m_cells.size());
     for (const Cell& cell : m_cells)
         states.push_back(cell.Selected);
     return states;

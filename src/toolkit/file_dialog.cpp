@@ -64,7 +64,7 @@ bool UFileDialog::RunSystemDialog(Mode mode)
 {
     const std::wstring filter = BuildFilter();
     OPENFILENAMEW request{
-        .lStructSize = OPENFILENAME_SIZE_VERSION_400W,
+        .lStructSize = static_cast<DWORD>(OPENFILENAME_SIZE_VERSION_400W),
         .hwndOwner = m_owner->GetHandle(),
         .lpstrFilter = filter.c_str(),
         .nFilterIndex = static_cast<DWORD>(m_filterIndex),

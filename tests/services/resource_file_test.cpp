@@ -8,8 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <future>
-#include <latch>
+#include <thread>
 
 namespace {
 
@@ -98,11 +99,13 @@ TEST(ResourceCache, ThreadsAskingAtOnceAllGetTheWholeLines)
 {
     constexpr int kThreads = 8;
     const OString path = Sample("first.zip");
-    std::latch start(kThreads);
+    // They spin until all have started; std::latch is not used, since this C++ runtime can miss its wake-up.
+    std::atomic<int> starting = kThreads;
     std::vector<std::future<int>> counts;
     for (int thread = 0; thread < kThreads; ++thread) {
         counts.push_back(std::async(std::launch::async, [&] {
-            start.arrive_and_wait();
+            for (--starting; starting > 0;)
+                std::this_thread::yield();
             return Archives(path).FindLines("Numbers.txt")->GetCount();
         }));
     }

@@ -179,7 +179,7 @@ OString prtlocale::GetResourceLibraryName(const OString& stem, const OString& la
 OString prtlocale::GetHelpFilePath(const OString& language, bool fallback) const
 {
     const OString edition = OString(m_model->GetOemCode()).Mid(1);
-    const OString path = GetDriverDirectory() + "\\" + m_model->GetModelCode() + edition + language + ".chm";
+    OString path = GetDriverDirectory() + "\\" + m_model->GetModelCode() + edition + language + ".chm";
     if (fallback && !IsEnglish(language) && !OFile::Exists(path))
         return GetHelpFilePath(LanguageCode::kEnglish, false);
     return path;

@@ -32,7 +32,8 @@ std::unique_ptr<DataFont> FontOfRecord(ByteSpan record)
 
 }  // namespace
 
-DataFontList::DataFontList(const DataFontList& other) : FontList()
+// The records are not copyable, so the assignment copies them one by one.
+DataFontList::DataFontList(const DataFontList& other) : FontList()  // NOLINT(bugprone-copy-constructor-init)
 {
     *this = other;
 }

@@ -146,7 +146,7 @@ void ppStatusMonitoring_Status::Apply()
     m_windowWasShown = m_showWindow;
     m_lastStoredShowIcon = m_showIcon;
     WaitForStatusWindow();
-    prtpage::Apply();
+    StatusSheetPage::Apply();
 }
 
 bool ppStatusMonitoring_Status::ReadStoredShowIcon()

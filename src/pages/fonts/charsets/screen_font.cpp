@@ -37,10 +37,10 @@ std::optional<FontEnumeration> FindDefaultScreenFont(const ScreenFont& present)
 {
     FontEnumerationCache cache = MakeHorizontalFontCache(FontTypeFilter::kTrueType, CodePageToCharset(GetACP()));
     const OStringArray faces = cache.GetFontList();
-    if (const auto font = FindStyle(cache.GetFonts("Arial"), MakeStyleKey(present.Weight, present.Italic)))
+    if (auto font = FindStyle(cache.GetFonts("Arial"), MakeStyleKey(present.Weight, present.Italic)))
         return font;
     for (const OString& face : faces) {
-        if (const auto font = FindStyle(cache.GetFonts(face), MakeStyleKey(FW_NORMAL, false)))
+        if (auto font = FindStyle(cache.GetFonts(face), MakeStyleKey(FW_NORMAL, false)))
             return font;
     }
     return std::nullopt;

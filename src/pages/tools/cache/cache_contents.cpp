@@ -53,8 +53,8 @@ void SortCacheItems(std::span<UTCacheItemInfo> items, CacheSortMode mode, bool d
 {
     std::ranges::stable_sort(items, [=](const UTCacheItemInfo& a, const UTCacheItemInfo& b) {
         std::strong_ordering order = CompareItems(a, b, mode);
-        if (order == 0)
+        if (std::is_eq(order))
             order = CompareItems(a, b, CacheSortMode::Object);
-        return descending ? order > 0 : order < 0;
+        return descending ? std::is_gt(order) : std::is_lt(order);
     });
 }

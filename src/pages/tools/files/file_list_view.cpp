@@ -211,7 +211,7 @@ int CALLBACK FileListView::CompareItems(LPARAM a, LPARAM b, LPARAM list)
     const auto& self = *reinterpret_cast<const FileListView*>(list);
     const std::weak_ordering order =
         self.m_compareRecords(static_cast<int>(a), static_cast<int>(b), self.GetSortColumn());
-    const bool aComesFirst = order == 0 ? a < b : order < 0;
+    const bool aComesFirst = std::is_eq(order) ? a < b : std::is_lt(order);
     const bool descending = self.m_layout->SortColumn < 0;
     return aComesFirst != descending ? -1 : 1;
 }
