@@ -3,6 +3,7 @@
 #include "fonts/datafonts/data_font_record.h"
 #include "fonts/downloaded/font_download_record.h"
 #include "fonts_page_fixture.h"
+#include "pages/fonts/barcode/data_font_editor_ids.h"
 #include "pages/fonts/charsets/custom_font_ids.h"
 #include "pages/fonts/download/download_storage_ids.h"
 #include "pages/fonts/list/optional_font_dialog_ids.h"
@@ -178,6 +179,39 @@ TEST_F(FontsPageList, SortsByTheClickedColumnAndKeepsTheViewOnlyAfterOk)
     EXPECT_EQ(ViewSettings().Binary(L"Column Widths"), BytesOf(std::array{140, 80, 130}));
     UiSession ui = OpenProperties();
     EXPECT_EQ(FontsPage(ui).Items(IDC_FONT_LIST), (Texts{L"Banana", L"apple", L"Cherry", L"Mono"}));
+}
+
+TEST_F(FontsPageList, StoresTheFontsMadeInItsDialogsOnlyWhenTheSheetIsAccepted)
+{
+    const auto accept = [](const OpenDialog& dialog) {
+        dialog.Click(IDOK);
+        dialog.WaitUntilClosed();
+    };
+    Texts made;
+    for (const int button : {IDCANCEL, IDOK}) {
+        UiSession ui = OpenProperties();
+        const OpenDialog page = FontsPage(ui);
+        for (const int command : {IDM_NEW_BAR_CODE_FONT, IDM_NEW_RFID_FONT}) {
+            page.Command(command);
+            accept(ui.WaitForDialog(IDC_DATA_FONT_ADJUSTMENT));
+        }
+        page.Command(IDM_NEW_CUSTOM_FONT);
+        const OpenDialog custom = ui.WaitForDialog(IDC_CUSTOM_NAME);
+        custom.Type(IDC_CUSTOM_NAME, L"Shelf");
+        custom.Type(IDC_CUSTOM_FILE_NAME, L"shelf.fnt");
+        accept(custom);
+
+        made = Rows(page);
+        EXPECT_EQ(made.size(), 3u);
+        EXPECT_TRUE(page.IsEnabled(kApplyButton));
+        page.Click(button);
+        ui.Join();
+        EXPECT_EQ(Stored(L"Data Fonts").Subkeys().size(), button == IDOK ? 2u : 0u);
+        EXPECT_EQ(Stored(L"Optional Fonts").Subkeys().size(), button == IDOK ? 1u : 0u);
+    }
+
+    UiSession ui = OpenProperties();
+    EXPECT_EQ(Rows(FontsPage(ui)), made);
 }
 
 TEST_F(FontsPageList, IgnoresRendererRepliesThatAreCutShortOrFail)
