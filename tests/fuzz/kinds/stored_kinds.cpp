@@ -13,6 +13,8 @@
 #include "support/test_archive.h"
 #include "support/test_files.h"
 
+#include <stdexcept>
+
 namespace {
 
 // ---- Device modes
@@ -222,10 +224,16 @@ bool RunRegistryValues(const FuzzCase& fuzzCase)
         const size_t separator = path.find(kValueSeparator);
         const RegistryKey key = KeyNamed(FromUtf8(path.substr(0, separator)));
         const std::wstring name = FromUtf8(path.substr(separator + 1));
-        if (bytes.size() < sizeof(DWORD))
+        if (bytes.size() < sizeof(DWORD)) {
             key.DeleteValue(name);
-        else
+            continue;
+        }
+        // The registry itself refuses some damaged values, such as a text of an odd size; those never reach the driver.
+        try {
             key.Set(name, {RecordFrom<DWORD>(bytes), bytes.substr(sizeof(DWORD))});
+        } catch (const std::runtime_error&) {
+            key.DeleteValue(name);
+        }
     }
     PrinterModelDataStorage::Instance().Clear();
 
