@@ -21,7 +21,17 @@ protected:
 TEST_F(CoreDialogs, AStringRequestChangesItsValueOnlyOnOk)
 {
     constexpr int kValue = 878, kPrompt = 879;
-    for (const auto& [button, title] : {std::pair{IDCANCEL, L""}, std::pair{IDOK, L"Rename Log"}}) {
+    const struct {
+        int Button;
+        const wchar_t* Title;
+        const wchar_t* Typed;  // null: the text is left as it is
+        const wchar_t* Result;
+    } cases[] = {
+        {IDCANCEL, L"", L"Auftr\u00E4ge", L"Jobs"},
+        {IDOK, L"Rename Log", L"Auftr\u00E4ge", L"Auftr\u00E4ge"},
+        {IDOK, L"Rename Log", nullptr, L"Jobs"},
+    };
+    for (const auto& [button, title, typed, result] : cases) {
         OString value = "Jobs";
         bool accepted = false;
         UiSession ui([&] { accepted = prtpage(*m_ui, nullptr).RequestString(title, "&New name:", value); });
@@ -29,11 +39,12 @@ TEST_F(CoreDialogs, AStringRequestChangesItsValueOnlyOnOk)
         EXPECT_EQ(dialog.Title(), *title ? title : L"Enter Text");
         EXPECT_EQ(dialog.Text(kPrompt), L"&New name:");
         EXPECT_EQ(dialog.Text(kValue), L"Jobs");
-        dialog.Type(kValue, L"Auftr\u00E4ge");
+        if (typed)
+            dialog.Type(kValue, typed);
         dialog.Click(button);
         ui.Join();
         EXPECT_EQ(accepted, button == IDOK);
-        EXPECT_EQ(value, accepted ? L"Auftr\u00E4ge" : L"Jobs");
+        EXPECT_EQ(value, result);
         EXPECT_EQ(m_ui->NamedObjects().Find<void>("StringRequest"), nullptr);
     }
 }
