@@ -45,6 +45,8 @@ void VisitSendCommand(Guide& guide, PortMonitor& monitor)
         HoldRequests(monitor, true);
         dialog.Click(IDC_SEND_AND_RECEIVE);
         guide.Enter(IDC_PROGRESS_BAR, [&](const OpenDialog& progress) {
+            const auto hasStarted = [&] { return !progress.IsOpen() || !progress.Text(IDC_PROGRESS_TEXT).empty(); };
+            WaitUntil(hasStarted, "the first request's progress");
             guide.Show("query-progress", progress);
             Guide::Close(progress, IDC_CANCEL_QUERY);
         });

@@ -1,10 +1,15 @@
 // The core's own dialogs: string request, network error, query progress and About.
 #include "page_test.h"
 
+#include "common/import_redirection.h"
+
 #include "core/dialogs/network_error.h"
 #include "support/driver_test.h"
 
+#include <algorithm>
 #include <mutex>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -16,7 +21,17 @@ protected:
 TEST_F(CoreDialogs, AStringRequestChangesItsValueOnlyOnOk)
 {
     constexpr int kValue = 878, kPrompt = 879;
-    for (const auto& [button, title] : {std::pair{IDCANCEL, L""}, std::pair{IDOK, L"Rename Log"}}) {
+    const struct {
+        int Button;
+        const wchar_t* Title;
+        const wchar_t* Typed;  // null: the text is left as it is
+        const wchar_t* Result;
+    } cases[] = {
+        {IDCANCEL, L"", L"Auftr\u00E4ge", L"Jobs"},
+        {IDOK, L"Rename Log", L"Auftr\u00E4ge", L"Auftr\u00E4ge"},
+        {IDOK, L"Rename Log", nullptr, L"Jobs"},
+    };
+    for (const auto& [button, title, typed, result] : cases) {
         OString value = "Jobs";
         bool accepted = false;
         UiSession ui([&] { accepted = prtpage(*m_ui, nullptr).RequestString(title, "&New name:", value); });
@@ -24,11 +39,12 @@ TEST_F(CoreDialogs, AStringRequestChangesItsValueOnlyOnOk)
         EXPECT_EQ(dialog.Title(), *title ? title : L"Enter Text");
         EXPECT_EQ(dialog.Text(kPrompt), L"&New name:");
         EXPECT_EQ(dialog.Text(kValue), L"Jobs");
-        dialog.Type(kValue, L"Auftr\u00E4ge");
+        if (typed)
+            dialog.Type(kValue, typed);
         dialog.Click(button);
         ui.Join();
         EXPECT_EQ(accepted, button == IDOK);
-        EXPECT_EQ(value, accepted ? L"Auftr\u00E4ge" : L"Jobs");
+        EXPECT_EQ(value, result);
         EXPECT_EQ(m_ui->NamedObjects().Find<void>("StringRequest"), nullptr);
     }
 }
@@ -206,6 +222,38 @@ TEST_F(AboutPage, ShowsThePicturesAndTheCopyrightAndOpensTheLicence)
 
     sheet.Click(kLicense);
     EXPECT_TRUE(m_sideEffects.Programs().back().CommandLine.ends_with(L"\\norcvenu.chm::/base/License.html"));
+}
+
+TEST_F(AboutPage, TheInformationButtonOpensTheDevelopmentOptionsOnlyWithCtrlAltAndShift)
+{
+    constexpr int kInformation = 768;
+    m_driver.AddPrinter(kLabel1);
+    std::vector<int> held;
+    const auto keyboard = REDIRECT_IMPORT(m_driver.Module(), GetAsyncKeyState, [&](auto, int key) -> SHORT {
+        return std::ranges::find(held, key) != held.end() ? SHORT(0x8000) : 0;
+    });
+    UiSession ui = OpenPreferences();
+    const OpenDialog sheet = TurnToAbout(ui);
+
+    const std::pair<std::vector<int>, const wchar_t*> cases[] = {
+        {{VK_CONTROL, VK_MENU, VK_SHIFT}, L"Development Options"},
+        {{VK_CONTROL, VK_SHIFT}, L"Driver Information"},
+        {{VK_MENU, VK_SHIFT}, L"Driver Information"},
+        {{VK_CONTROL, VK_MENU}, L"Driver Information"},
+    };
+    for (const auto& [keys, title] : cases) {
+        ui.Perform([&] { held = keys; });
+        sheet.Click(kInformation);
+        const OpenDialog opened =
+            ui.WaitFor([&](const OpenDialog& dialog) { return dialog.Window() != sheet.Window(); }, "a dialog");
+        EXPECT_EQ(opened.Title(), title);
+        if (keys.size() == 3) {
+            EXPECT_EQ(opened.PageTitles(),
+                      (std::vector<std::wstring>{L"Control", L"Performance", L"Output", L"Monitor"}));
+        }
+        PostMessageW(opened.Window(), WM_COMMAND, IDCANCEL, 0);
+        opened.WaitUntilClosed();
+    }
 }
 
 TEST_F(AboutPage, LeavesAMissingPictureOut)
