@@ -13,6 +13,8 @@ enum class AliasEnumeration : int16_t { AsPrinterFont, AsScalable };
 struct AliasFont {
     // The name that tells the record from others of its kind.
     [[nodiscard]] const OString& GetKeyName() const { return Kind == AliasFontKind::Alias ? SourceName : FullName; }
+    // Only a record with both names is read back from the registry.
+    [[nodiscard]] bool IsComplete() const { return !SourceName.IsEmpty() && !TargetName.IsEmpty(); }
 
     OString SourceName;  // the alias, or the face that is replaced
     OString TargetName;  // the printer font

@@ -105,7 +105,7 @@ void AliasFontList::LoadKindFromRegistry(const PrinterModel& model, AliasFontKin
 {
     for (const FontKey& key : ListFontKeys(model, GetRegistryPath(kind))) {
         const AliasFont font = ReadFont(key, kind);
-        if (!font.SourceName.IsEmpty() && !font.TargetName.IsEmpty())
+        if (font.IsComplete())
             Add(std::make_unique<AliasFont>(font));
     }
 }

@@ -206,13 +206,15 @@ TEST_F(Encodings, StoresAChangedOrderAndForgetsARestoredOne)
 TEST_F(Encodings, NamesThemAndFitsAStoredOrderToTheModel)
 {
     const std::map<std::wstring, std::wstring> names{
-        {L"437", L"Western (OEM)"},         {L"932", L"Japanese (ANSI, ShiftJIS)"},
-        {L"iso-8859-5", L"Cyrillic (ISO)"}, {L"ISO-21", L"German (7-bit)"},
-        {L"JIS", L"Japanese (JIS)"},        {L"UTF-8", L"UTF-8 (Unicode)"},
-        {L"ISO-8859-12", L"Finnish old"},   {L"Private", L"Dingbats"},
+        {L"437", L"Western (OEM)"},          {L"932", L"Japanese (ANSI, ShiftJIS)"},
+        {L"iso-8859-5", L"Cyrillic (ISO)"},  {L"ISO-21", L"German (7-bit)"},
+        {L"JIS", L"Japanese (JIS)"},         {L"UTF-8", L"UTF-8 (Unicode)"},
+        {L"ISO-8859-12", L"Finnish old"},    {L"Private", L"Dingbats"},
+        {L"GBK", L"Simplified Chinese GBK"},
     };
-    std::string data = "[Standard]\r\nISO-8859-12.Description=finish old\r\nPrivate.Description=Dingbats\r\n";
-    for (const char* name : {"932", "UTF-8", "iso-8859-5", "ISO-21", "JIS", "ISO-8859-12", "Private"})
+    std::string data = "[Standard]\r\nISO-8859-12.Description=finish old\r\nPrivate.Description=Dingbats\r\n"
+                       "GBK.Description=simplified chinese GBK\r\n";
+    for (const char* name : {"932", "UTF-8", "iso-8859-5", "ISO-21", "JIS", "ISO-8859-12", "Private", "GBK"})
         data += name + ".Classes=Latin\r\n"s;
     ArchiveEntries base = ReadArchive("base");
     base["Encodings.d"] += data;

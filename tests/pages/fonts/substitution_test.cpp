@@ -229,4 +229,30 @@ TEST_F(FontMapping, AliasTakesAnUnstretchedTextFontAndTheProportionsThatSuitIt)
     EXPECT_EQ(stored.Number(L"Scale Y"), 40 * kWholeRatio);
 }
 
+TEST_F(FontMapping, AcceptsOnlyAMappingThatCanBeReadBack)
+{
+    GivePrinter({});
+    UiSession ui = OpenProperties();
+    const OpenDialog page = FontsPage(ui);
+    for (const int command : {IDM_NEW_SUBSTITUTION, IDM_NEW_ALIAS}) {
+        const OpenDialog dialog = Run(ui, page, command);
+        EXPECT_FALSE(dialog.IsEnabled(IDOK)) << command;
+        dialog.Command(IDOK);  // as Enter does
+        dialog.Click(IDCANCEL);
+        dialog.WaitUntilClosed();
+    }
+
+    GivePrinter({{L"Bitmap", 24}});
+    const OpenDialog alias = Run(ui, page, IDM_NEW_ALIAS);
+    alias.Type(IDC_ALIAS_NAME, L"");
+    EXPECT_FALSE(alias.IsEnabled(IDOK));
+    alias.Command(IDOK);
+    alias.Type(IDC_ALIAS_NAME, L"Price");
+    alias.Click(IDOK);
+    alias.WaitUntilClosed();
+    page.Click(kApplyButton);
+    EXPECT_EQ(Stored(L"Alias Fonts").Subkeys(), Texts{L"Price"});
+    EXPECT_EQ(Stored(L"Font Substitutions").Subkeys(), Texts{});
+}
+
 }  // namespace

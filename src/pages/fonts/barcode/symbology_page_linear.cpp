@@ -50,7 +50,10 @@ void ppBarFontSymbology::ShowCheckDigit()
     switch (CheckDigitUseOf(m_font->GetSymbology(), m_options)) {
     case CheckDigitUse::Optional: ShowCheckBox(IDC_CHECK_DIGIT, true, m_font->Block.Linear.CheckDigit != 0); break;
     case CheckDigitUse::Always: ShowCheckBox(IDC_CHECK_DIGIT, false, true); break;
-    case CheckDigitUse::Never: ShowControl(IDC_CHECK_DIGIT, false); break;
+    case CheckDigitUse::Never:
+        ShowCheckBox(IDC_CHECK_DIGIT, false, false);
+        ShowControl(IDC_CHECK_DIGIT, false);
+        break;
     case CheckDigitUse::NotApplicable: break;
     }
 }

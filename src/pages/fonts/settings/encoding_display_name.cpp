@@ -4,6 +4,7 @@
 #include "core/page/character_set_ids.h"
 #include "core/page/language_ids.h"
 #include "core/page/prtpage.h"
+#include "foundation/ascii.h"
 #include "foundation/number_text.h"
 #include "foundation/string_array.h"
 #include "model/printer_model.h"
@@ -129,13 +130,20 @@ const NumberedEncoding* FindNumberedEncoding(const OString& encoding)
     return nullptr;
 }
 
+// Whether the text begins with the words, followed by a blank or nothing.
+bool BeginsWithWords(const OString& text, const OString& words)
+{
+    const int length = words.GetLength();
+    return StartsWithNoCase(text, words) && (text.GetLength() == length || text.GetAt(length) == L' ');
+}
+
 // Model data is in English; only a language or script at the start of a description is put into the user's language.
+// Some of them are two words long.
 OString TranslateDescription(const prtpage& page, const OString& description)
 {
-    const OString firstWord = description.Left((description + " ").Find(' '));
     for (const auto& [english, textId] : kDescriptionWords) {
-        if (firstWord.EqualsNoCase(english))
-            return page.LoadString(textId) + description.Mid(firstWord.GetLength());
+        if (BeginsWithWords(description, english))
+            return page.LoadString(textId) + description.Mid(OString(english).GetLength());
     }
     return description;
 }

@@ -128,10 +128,11 @@ OStringArray ppFontAlias::FilterTargets()
 
 void ppFontAlias::UpdateControls(bool all)
 {
-    if (!all)
-        return;
-    m_name.SetText(m_font->SourceName);
-    m_printerFontList.SelectString(m_font->TargetName);
+    if (all) {
+        m_name.SetText(m_font->SourceName);
+        m_printerFontList.SelectString(m_font->TargetName);
+    }
+    EnableOk();
 }
 
 CommandResult ppFontAlias::OnCommand(int id, int code, LPARAM)
@@ -147,6 +148,7 @@ CommandResult ppFontAlias::OnCommand(int id, int code, LPARAM)
     }
     if (id == IDC_ALIAS_NAME && code == EN_UPDATE) {
         m_font->SourceName = m_name.GetText();
+        EnableOk();
         return kNoRefresh;
     }
     return kNotHandled;

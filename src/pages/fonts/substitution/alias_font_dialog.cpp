@@ -35,6 +35,8 @@ bool AliasFontDialog::ClaimName(const OString& name)
 {
     if (IsRestricted())
         return true;
+    if (!m_font->IsComplete())
+        return false;
 
     AliasFontList& listed = GetOwner().GetAliasFonts();
     const auto other = std::ranges::find_if(listed, [&](const AliasFont& font) {
@@ -46,4 +48,9 @@ bool AliasFontDialog::ClaimName(const OString& name)
         return false;
     listed.Remove(&*other);
     return true;
+}
+
+void AliasFontDialog::EnableOk() const
+{
+    EnableControl(IDOK, IsRestricted() || m_font->IsComplete());
 }

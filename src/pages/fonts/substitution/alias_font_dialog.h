@@ -16,7 +16,10 @@ protected:
     // Runs a dialog that edits ObjectName::kAliasFontAdvanced.
     void EditProportions(const PageEntry& dialog);
     // Whether the record may take this name. Another font of its kind that has it is deleted if the user agrees.
+    // False too while the record cannot be stored.
     [[nodiscard]] bool ClaimName(const OString& name);
+    // OK stays grey while the record lacks its name or its printer font: stored, it would not be read back.
+    void EnableOk() const;
 
     AliasFont* m_font = nullptr;
     FontEnumerationCache m_printerFonts;

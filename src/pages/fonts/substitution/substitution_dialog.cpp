@@ -119,15 +119,16 @@ void ppFontSubstitution::Init()
 
 void ppFontSubstitution::UpdateControls(bool all)
 {
-    if (!all)
-        return;
-    // A face that is not installed here is in neither list, and is named all the same.
-    SelectOrShowText(m_faceList, m_font->SourceName);
-    FillStyleList();
-    if (m_styleList.GetCount() == 0)
-        m_styleList.SetText(GetStyleName(*this, GetStyle()));
-    m_printerFontList.SelectString(m_font->TargetName);
-    m_sample.Invalidate();
+    if (all) {
+        // A face that is not installed here is in neither list, and is named all the same.
+        SelectOrShowText(m_faceList, m_font->SourceName);
+        FillStyleList();
+        if (m_styleList.GetCount() == 0)
+            m_styleList.SetText(GetStyleName(*this, GetStyle()));
+        m_printerFontList.SelectString(m_font->TargetName);
+        m_sample.Invalidate();
+    }
+    EnableOk();
 }
 
 void ppFontSubstitution::SetStyle(StyleKey style)
