@@ -42,10 +42,12 @@ public:
     }
 
 private:
-    // With the headings there are 17 columns and 15 rows. The cells are known once they have been drawn.
+    // With the headings there are 17 columns and 15 rows. The grid knows its cells once it has been drawn, which a
+    // hidden window never is.
     [[nodiscard]] LPARAM CentreOf(int code) const
     {
-        m_ui.Perform([grid = m_grid] { UpdateWindow(grid); });
+        WaitUntil([grid = m_grid] { return IsWindowVisible(grid) != FALSE; }, "the character grid to be shown");
+        m_ui.Perform([grid = m_grid] { RedrawWindow(grid, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW); });
         RECT area;
         GetClientRect(m_grid, &area);
         return MAKELPARAM((code % 16 * 2 + 3) * area.right / 34, (code / 16 * 2 - 1) * area.bottom / 30);
