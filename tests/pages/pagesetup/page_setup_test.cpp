@@ -63,6 +63,15 @@ protected:
 
     OpenDialog OpenPresets(const OpenDialog& sheet) { return OpenWith(sheet, IDC_MANAGE_PRESETS, IDC_PRESET_LIST); }
 
+    // Adds an item to the selection of the presets list, or takes it out, as Ctrl and a click do.
+    static void ToggleSelection(const OpenDialog& presets, int index, bool selected)
+    {
+        const HWND list = presets.Control(IDC_PRESET_LIST);
+        SendMessageW(list, LB_SETSEL, selected, index);
+        SendMessageW(presets.Window(), WM_COMMAND, MAKEWPARAM(IDC_PRESET_LIST, LBN_SELCHANGE),
+                     reinterpret_cast<LPARAM>(list));
+    }
+
     void CreatePreset(const OpenDialog& sheet, const std::wstring& name)
     {
         const OpenDialog presets = OpenPresets(sheet);
@@ -423,4 +432,18 @@ TEST_F(PageSetupTest, PresetNamesAreMadeUniqueBeforeTheDialogCloses)
     Close(again);
     EXPECT_TRUE(sheet.IsChecked(IDC_LANDSCAPE));
     EXPECT_EQ(sheet.Text(IDC_PRESET), L"New Preset");
+
+    // Several presets go at once, but a built-in one never does.
+    const OpenDialog several = OpenPresets(sheet);
+    several.Select(IDC_PRESET_LIST, L"New Preset");
+    ToggleSelection(several, 3, true);
+    EXPECT_FALSE(several.IsEnabled(IDC_PRESET_NAME) || several.IsEnabled(IDC_PRESET_DESCRIPTION));
+    EXPECT_TRUE(several.IsEnabled(IDC_DELETE_PRESET));
+    ToggleSelection(several, 1, true);
+    EXPECT_FALSE(several.IsEnabled(IDC_DELETE_PRESET));
+    ToggleSelection(several, 1, false);
+    several.Click(IDC_DELETE_PRESET);
+    EXPECT_EQ(several.Items(IDC_PRESET_LIST), (Texts{LocaleText(4102), LocaleText(4103)}));
+    Close(several);
+    EXPECT_EQ(sheet.Items(IDC_PRESET), (Texts{LocaleText(4102), LocaleText(4103)}));
 }
