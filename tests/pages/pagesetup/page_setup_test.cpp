@@ -102,6 +102,27 @@ protected:
         }
         return bounds;
     }
+
+    // Whether the label sample in the middle of `mirrored` is the one of `plain` turned over, allowing for a pixel of
+    // difference in where the turned picture lands.
+    [[nodiscard]] static bool ShowsSampleTurnedOver(const Picture& plain, const Picture& mirrored, bool topToBottom,
+                                                    SIZE sample)
+    {
+        const int left = (plain.Width - sample.cx) / 2;
+        const int top = (plain.Height - sample.cy) / 2;
+        const auto matches = [&](int slack) {
+            for (int y = 0; y < sample.cy; ++y) {
+                for (int x = 0; x < sample.cx; ++x) {
+                    const int fromX = topToBottom ? x : sample.cx - 1 - x + slack;
+                    const int fromY = topToBottom ? sample.cy - 1 - y + slack : y;
+                    if (mirrored.At(left + x, top + y) != plain.At(left + fromX, top + fromY))
+                        return false;
+                }
+            }
+            return true;
+        };
+        return matches(-1) || matches(0) || matches(1);
+    }
 };
 
 }  // namespace
@@ -330,6 +351,25 @@ TEST_F(PageSetupTest, ThePreviewFollowsOrientationAndEffects)
     Finish(sheet);
     EXPECT_EQ(AcceptedDevMode().dmOrientation, DMORIENT_LANDSCAPE);
     EXPECT_EQ(Accepted<uint16_t>(1028), 0x7);
+}
+
+TEST_F(PageSetupTest, AMirroredPreviewTurnsTheSampleOverAcrossTheFeed)
+{
+    const std::string sampleFile = ReadArchive("base").at("LabelSample.bmp");
+    const SIZE sample{RecordFrom<LONG>(sampleFile.substr(18)), RecordFrom<LONG>(sampleFile.substr(22))};
+    m_driver.AddPrinter(kLabel1);
+    const OpenDialog sheet = OpenPage();
+    const auto preview = [&] { return CaptureWindow(sheet.Control(IDC_ORIENTATION_PREVIEW)); };
+
+    for (const auto& [orientation, topToBottom] : {std::pair(IDC_PORTRAIT, false), {IDC_LANDSCAPE, true}}) {
+        sheet.Click(orientation);
+        sheet.SetCheck(IDC_MIRROR_IMAGE, false);
+        const Picture plain = preview();
+        sheet.SetCheck(IDC_MIRROR_IMAGE, true);
+        const Picture mirrored = preview();
+        EXPECT_TRUE(ShowsSampleTurnedOver(plain, mirrored, topToBottom, sample)) << orientation;
+        EXPECT_FALSE(ShowsSampleTurnedOver(plain, mirrored, !topToBottom, sample)) << orientation;
+    }
 }
 
 TEST_F(PageSetupTest, ACutOffLabelSampleLeavesTheLabelBlank)
