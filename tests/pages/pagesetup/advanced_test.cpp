@@ -173,3 +173,13 @@ TEST_F(AdvancedSheetTest, ARestrictedUserCannotChangeThePrintersOptions)
     for (const int id : {IDC_COPIES, IDC_DRIVER_OPTION, IDC_DISABLE_COPIES_LIMIT, IDC_DISABLE_USER_SIZES})
         EXPECT_FALSE(page.IsEnabled(id)) << id;
 }
+
+TEST_F(AdvancedSheetTest, DriverOptionsThatWouldChangeNothingAreDisabled)
+{
+    AppendModelData("Method.d", "[KEVO2]\r\nCopies.Limit=32767");
+    AppendModelData("Model.d", "[KEVO2]\r\nStock.Source=Manual");  // only the user-defined size fits
+    m_driver.AddPrinter(kLabel1);
+    const OpenDialog page = OpenAdvanced(Open(L"Page Setup"), L"Driver Options");
+    EXPECT_TRUE(page.IsEnabled(IDC_COPIES));
+    EXPECT_FALSE(page.IsEnabled(IDC_DISABLE_COPIES_LIMIT) || page.IsEnabled(IDC_DISABLE_USER_SIZES));
+}
