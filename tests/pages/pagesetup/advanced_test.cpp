@@ -60,6 +60,19 @@ TEST_F(AdvancedSheetTest, ThePositionStartsFromTheModelAndIsStoredForThePrinter)
     EXPECT_EQ(Settings().Binary(L"Default Orientation"), "\x02");
 }
 
+TEST_F(AdvancedSheetTest, AnUnknownStoredOrientationIsShownAsNoneAndKept)
+{
+    m_driver.AddPrinter(kLabel1);
+    Settings().SetBinary(L"Default Orientation", "\x03");
+    const OpenDialog sheet = Open(L"Page Setup");
+    const OpenDialog page = OpenAdvanced(sheet, L"Printing Position");
+    EXPECT_EQ(page.Selection(IDC_DEFAULT_ORIENTATION), -1);
+    page.Type(IDC_VERTICAL_OFFSET, L"1 mm");
+    Close(page);
+    EXPECT_EQ(Settings().Binary(L"Default Orientation"), "\x03");
+    EXPECT_EQ(Settings().Binary(L"Vertical Offset"), BytesOf(1000));
+}
+
 TEST_F(AdvancedSheetTest, ControlSequencesAreShownInRed)
 {
     m_driver.AddPrinter(kLabel1);
