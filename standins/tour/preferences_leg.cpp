@@ -23,7 +23,10 @@ namespace {
 void VisitStocks(Guide& guide, const OpenDialog& sheet)
 {
     if (Guide::Press(sheet, IDC_NEW_STOCK)) {
-        guide.Visit("label-stock", IDC_STOCK_WIDTH, [](const OpenDialog& editor) {
+        guide.Visit("label-stock", IDC_STOCK_WIDTH, [&guide](const OpenDialog& editor) {
+            editor.Type(IDC_STOCK_NAME, L"User");
+            editor.Click(IDOK);
+            guide.ShowMessage("stock-name", IDOK);
             editor.Type(IDC_STOCK_NAME, L"4 x 3 in Pallet");
             editor.Type(IDC_STOCK_HEIGHT, L"3 in");
             editor.Focus(IDC_STOCK_NAME);
@@ -34,8 +37,11 @@ void VisitStocks(Guide& guide, const OpenDialog& sheet)
 void VisitPresets(Guide& guide, const OpenDialog& sheet)
 {
     if (Guide::Press(sheet, IDC_MANAGE_PRESETS)) {
-        guide.Visit("presets", IDC_PRESET_LIST,
-                    [](const OpenDialog& presets) { presets.Select(IDC_PRESET_LIST, Furnishing::kPreset); });
+        guide.Visit("presets", IDC_PRESET_LIST, [&guide](const OpenDialog& presets) {
+            presets.Select(IDC_PRESET_LIST, Furnishing::kPreset);
+            presets.Click(IDC_STORE_SETTINGS);
+            guide.ShowMessage("store-settings", IDCANCEL);
+        });
     }
 }
 

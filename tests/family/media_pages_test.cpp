@@ -90,6 +90,35 @@ TEST_F(FamilyMediaPages, SpeedAndDarknessReachTheDeviceMode)
     EXPECT_EQ(Accepted<uint16_t>(1120), 1);
 }
 
+TEST_F(FamilyMediaPages, StoredSpeedsAndGraphicsFormatsAreShownAsTheModelAllows)
+{
+    // Label 2 prints at 2, 3 and 4 in/s and knows three graphics formats.
+    const struct {
+        int32_t Speed;
+        uint16_t Format;
+        const wchar_t* Shown;
+        int32_t Kept;
+        uint16_t KeptFormat;
+    } cases[] = {
+        {127000, 2, L"4.00 in/s", 101600, 2},
+        {88900, 3, L"", 88900, 0},
+        {50800, 1, L"2.00 in/s", 50800, 1},
+    };
+    m_driver.AddPrinter(kLabel2);
+    for (const auto& [speed, format, shown, kept, keptFormat] : cases) {
+        std::string devMode = LoadedDriver::DefaultDevMode(kLabel2.Name);
+        SetField(devMode, 1116, speed);
+        SetField(devMode, 1104, format);
+        const OpenDialog sheet = Open(L"Options", kLabel2, devMode);
+        EXPECT_TRUE(sheet.IsChecked(IDC_USE_PRINTER_QUALITY));
+        EXPECT_FALSE(sheet.IsEnabled(IDC_SPEED));
+        EXPECT_EQ(sheet.Text(IDC_SPEED), shown);
+        Finish(sheet);
+        EXPECT_EQ(Accepted<int32_t>(1116), kept);
+        EXPECT_EQ(Accepted<uint16_t>(1104), keptFormat);
+    }
+}
+
 TEST_F(FamilyMediaPages, ABareModelOffersOnlyWhatItCanDo)
 {
     m_driver.AddPrinter(kLabel2);

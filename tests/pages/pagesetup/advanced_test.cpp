@@ -60,6 +60,19 @@ TEST_F(AdvancedSheetTest, ThePositionStartsFromTheModelAndIsStoredForThePrinter)
     EXPECT_EQ(Settings().Binary(L"Default Orientation"), "\x02");
 }
 
+TEST_F(AdvancedSheetTest, AnUnknownStoredOrientationIsShownAsNoneAndKept)
+{
+    m_driver.AddPrinter(kLabel1);
+    Settings().SetBinary(L"Default Orientation", "\x03");
+    const OpenDialog sheet = Open(L"Page Setup");
+    const OpenDialog page = OpenAdvanced(sheet, L"Printing Position");
+    EXPECT_EQ(page.Selection(IDC_DEFAULT_ORIENTATION), -1);
+    page.Type(IDC_VERTICAL_OFFSET, L"1 mm");
+    Close(page);
+    EXPECT_EQ(Settings().Binary(L"Default Orientation"), "\x03");
+    EXPECT_EQ(Settings().Binary(L"Vertical Offset"), BytesOf(1000));
+}
+
 TEST_F(AdvancedSheetTest, ControlSequencesAreShownInRed)
 {
     m_driver.AddPrinter(kLabel1);
@@ -172,4 +185,14 @@ TEST_F(AdvancedSheetTest, ARestrictedUserCannotChangeThePrintersOptions)
     page.SelectPage(L"Driver Options");
     for (const int id : {IDC_COPIES, IDC_DRIVER_OPTION, IDC_DISABLE_COPIES_LIMIT, IDC_DISABLE_USER_SIZES})
         EXPECT_FALSE(page.IsEnabled(id)) << id;
+}
+
+TEST_F(AdvancedSheetTest, DriverOptionsThatWouldChangeNothingAreDisabled)
+{
+    AppendModelData("Method.d", "[KEVO2]\r\nCopies.Limit=32767");
+    AppendModelData("Model.d", "[KEVO2]\r\nStock.Source=Manual");  // only the user-defined size fits
+    m_driver.AddPrinter(kLabel1);
+    const OpenDialog page = OpenAdvanced(Open(L"Page Setup"), L"Driver Options");
+    EXPECT_TRUE(page.IsEnabled(IDC_COPIES));
+    EXPECT_FALSE(page.IsEnabled(IDC_DISABLE_COPIES_LIMIT) || page.IsEnabled(IDC_DISABLE_USER_SIZES));
 }

@@ -63,6 +63,15 @@ protected:
 
     OpenDialog OpenPresets(const OpenDialog& sheet) { return OpenWith(sheet, IDC_MANAGE_PRESETS, IDC_PRESET_LIST); }
 
+    // Adds an item to the selection of the presets list, or takes it out, as Ctrl and a click do.
+    static void ToggleSelection(const OpenDialog& presets, int index, bool selected)
+    {
+        const HWND list = presets.Control(IDC_PRESET_LIST);
+        SendMessageW(list, LB_SETSEL, selected, index);
+        SendMessageW(presets.Window(), WM_COMMAND, MAKEWPARAM(IDC_PRESET_LIST, LBN_SELCHANGE),
+                     reinterpret_cast<LPARAM>(list));
+    }
+
     void CreatePreset(const OpenDialog& sheet, const std::wstring& name)
     {
         const OpenDialog presets = OpenPresets(sheet);
@@ -92,6 +101,27 @@ protected:
             }
         }
         return bounds;
+    }
+
+    // Whether the label sample in the middle of `mirrored` is the one of `plain` turned over, allowing for a pixel of
+    // difference in where the turned picture lands.
+    [[nodiscard]] static bool ShowsSampleTurnedOver(const Picture& plain, const Picture& mirrored, bool topToBottom,
+                                                    SIZE sample)
+    {
+        const int left = (plain.Width - sample.cx) / 2;
+        const int top = (plain.Height - sample.cy) / 2;
+        const auto matches = [&](int slack) {
+            for (int y = 0; y < sample.cy; ++y) {
+                for (int x = 0; x < sample.cx; ++x) {
+                    const int fromX = topToBottom ? x : sample.cx - 1 - x + slack;
+                    const int fromY = topToBottom ? sample.cy - 1 - y + slack : y;
+                    if (mirrored.At(left + x, top + y) != plain.At(left + fromX, top + fromY))
+                        return false;
+                }
+            }
+            return true;
+        };
+        return matches(-1) || matches(0) || matches(1);
     }
 };
 
@@ -323,6 +353,25 @@ TEST_F(PageSetupTest, ThePreviewFollowsOrientationAndEffects)
     EXPECT_EQ(Accepted<uint16_t>(1028), 0x7);
 }
 
+TEST_F(PageSetupTest, AMirroredPreviewTurnsTheSampleOverAcrossTheFeed)
+{
+    const std::string sampleFile = ReadArchive("base").at("LabelSample.bmp");
+    const SIZE sample{RecordFrom<LONG>(sampleFile.substr(18)), RecordFrom<LONG>(sampleFile.substr(22))};
+    m_driver.AddPrinter(kLabel1);
+    const OpenDialog sheet = OpenPage();
+    const auto preview = [&] { return CaptureWindow(sheet.Control(IDC_ORIENTATION_PREVIEW)); };
+
+    for (const auto& [orientation, topToBottom] : {std::pair(IDC_PORTRAIT, false), {IDC_LANDSCAPE, true}}) {
+        sheet.Click(orientation);
+        sheet.SetCheck(IDC_MIRROR_IMAGE, false);
+        const Picture plain = preview();
+        sheet.SetCheck(IDC_MIRROR_IMAGE, true);
+        const Picture mirrored = preview();
+        EXPECT_TRUE(ShowsSampleTurnedOver(plain, mirrored, topToBottom, sample)) << orientation;
+        EXPECT_FALSE(ShowsSampleTurnedOver(plain, mirrored, !topToBottom, sample)) << orientation;
+    }
+}
+
 TEST_F(PageSetupTest, ACutOffLabelSampleLeavesTheLabelBlank)
 {
     ArchiveEntries entries = ReadArchive("base");
@@ -423,4 +472,18 @@ TEST_F(PageSetupTest, PresetNamesAreMadeUniqueBeforeTheDialogCloses)
     Close(again);
     EXPECT_TRUE(sheet.IsChecked(IDC_LANDSCAPE));
     EXPECT_EQ(sheet.Text(IDC_PRESET), L"New Preset");
+
+    // Several presets go at once, but a built-in one never does.
+    const OpenDialog several = OpenPresets(sheet);
+    several.Select(IDC_PRESET_LIST, L"New Preset");
+    ToggleSelection(several, 3, true);
+    EXPECT_FALSE(several.IsEnabled(IDC_PRESET_NAME) || several.IsEnabled(IDC_PRESET_DESCRIPTION));
+    EXPECT_TRUE(several.IsEnabled(IDC_DELETE_PRESET));
+    ToggleSelection(several, 1, true);
+    EXPECT_FALSE(several.IsEnabled(IDC_DELETE_PRESET));
+    ToggleSelection(several, 1, false);
+    several.Click(IDC_DELETE_PRESET);
+    EXPECT_EQ(several.Items(IDC_PRESET_LIST), (Texts{LocaleText(4102), LocaleText(4103)}));
+    Close(several);
+    EXPECT_EQ(sheet.Items(IDC_PRESET), (Texts{LocaleText(4102), LocaleText(4103)}));
 }
