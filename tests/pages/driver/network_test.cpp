@@ -58,6 +58,14 @@ TEST_F(NetworkPage, StatusAndReportFollowTheMonitor)
     EXPECT_NE(local.find("Connection:\tLocal\r\nServer name:"), std::string::npos) << local;
     EXPECT_NE(local.find(server), std::string::npos) << local;
 
+    m_driver.Monitor.Change([](MonitorBehaviour& monitor) {
+        monitor.Intercept = [](const std::string& message) {
+            return message.find("'OS'") != std::string::npos ? std::optional<std::string>("7.0.2") : std::nullopt;
+        };
+    });
+    const std::string halfAnswered = readReport();
+    EXPECT_NE(halfAnswered.find("Server system:\t\r\nMonitor version:\t\r\n"), std::string::npos) << halfAnswered;
+
     SilenceMonitor();
     EXPECT_EQ(readReport(), "Role:\tServer\r\nStatus:\tNot responding\r\nConnection:\tNot connected\r\n");
 }
