@@ -89,6 +89,27 @@ TEST_F(NetworkPage, AClientNamesItsServerAndOffersThatAsTheAddress)
     EXPECT_EQ(setup.Text(IDC_SERVER_ADDRESS), L"localhost");
 }
 
+// What this user has changed must not replace the server's settings, which were not shared until now.
+TEST_F(NetworkPage, AClientThatStartsSharingSendsNothingToItsServer)
+{
+    PrinterSetup connection = kLabel2;
+    connection.Port = L"\\\\localhost\\Labels";
+    connection.Attributes = kLabel1.Attributes;
+    AddPrinter(connection);
+    (RegistryKey::User() / L"Printers" / connection.Name / L"Security").SetFlag(L"Configuration Sharing", false);
+    {
+        UiSession ui = OpenProperties(connection);
+        const OpenDialog sheet = OpenSheet(ui, kNetworkTab);
+        sheet.Click(IDC_CONFIGURATION_SHARING);
+        sheet.SelectPage(kAdministrationTab);
+        Close(sheet, IDOK);
+        Close(ui.WaitForDialog(), IDOK);
+        ui.Join();
+    }
+    EXPECT_EQ((RegistryKey::User() / L"Printers" / connection.Name / L"Security").Flag(L"Configuration Sharing"), true);
+    EXPECT_EQ(m_driver.Monitor.MessagesWith("<settings action='update'"), std::vector<std::string>{});
+}
+
 TEST_F(NetworkPage, StoresSharingAndNeverANetworkLevelBelowTheLocalOne)
 {
     UiSession ui = OpenProperties();
