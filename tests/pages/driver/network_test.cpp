@@ -1,4 +1,5 @@
 // The network settings page and its set-up sheet.
+#include "common/import_redirection.h"
 #include "pages/driver/action_sheet_test.h"
 #include "pages/driver/network/network_settings_ids.h"
 #include "pages/driver/network/setup_advanced_ids.h"
@@ -131,6 +132,19 @@ TEST_F(NetworkPage, StoresSharingAndNeverANetworkLevelBelowTheLocalOne)
     EXPECT_EQ(Security().Flag(L"Configuration Sharing"), false);
     EXPECT_EQ(Settings().Flag(L"Share Settings Between Users"), true);
     EXPECT_EQ(Settings().Flag(L"Share Settings Between Documents"), false);
+}
+
+TEST_F(NetworkPage, OnlyAnAdministratorChoosesWhoMayChangeTheSettings)
+{
+    const auto notAnAdministrator =
+        REDIRECT_IMPORT(m_driver.Module(), IsWellKnownSid, [](auto original, PSID sid, WELL_KNOWN_SID_TYPE type) {
+            return type != WinBuiltinAdministratorsSid && original(sid, type);
+        });
+    UiSession ui = OpenProperties();
+    const OpenDialog sheet = OpenSheet(ui, kNetworkTab);
+    EXPECT_TRUE(sheet.IsEnabled(IDC_SHARE_BETWEEN_USERS)) << "the user may change the printer's settings";
+    EXPECT_FALSE(sheet.IsEnabled(IDC_LOCAL_LEVEL));
+    EXPECT_FALSE(sheet.IsEnabled(IDC_NETWORK_LEVEL));
 }
 
 TEST_F(NetworkPage, WithoutAnAnswerSharingIsStoredOnlyWhenTheUserClickedIt)
