@@ -10,6 +10,8 @@
 #include "tour/guide.h"
 #include "tour/legs.h"
 
+#include <filesystem>
+
 namespace {
 
 void VisitStatusMonitoring(Guide& guide)
@@ -25,9 +27,19 @@ void VisitAdministration(Guide& guide)
 {
     guide.Enter(IDC_SECTIONS, [&](const OpenDialog& sheet) {
         guide.Show("administration", guide.RightClick(sheet, IDC_SECTIONS));
+        if (Guide::Press(sheet, IDC_EXPORT_SETTINGS)) {
+            const std::filesystem::path file = std::filesystem::temp_directory_path() / L"tour.sds";
+            std::filesystem::remove(file);
+            guide.Ui().ChooseFile(file.wstring());
+            guide.ShowMessage("export", IDOK);
+        }
         if (Guide::Press(sheet, IDC_RESET_SETTINGS))
             guide.ShowMessage("reset", IDCANCEL);
         guide.ShowAllPages("", sheet);
+
+        sheet.SelectPage(L"Printer Specifications");
+        if (Guide::Press(sheet, IDC_OVERRIDE_SPECIFICATIONS))
+            guide.ShowMessage("override", IDCANCEL);
 
         sheet.SelectPage(L"Network");
         if (Guide::Press(sheet, IDC_NETWORK_SETUP))

@@ -54,6 +54,7 @@ TEST_F(SpecificationsPage, OverrideReachesTheModelAndUntickingBringsTheModelsVal
         EXPECT_FALSE(sheet.IsEnabled(IDC_TRACKING));
         EXPECT_FALSE(sheet.IsEnabled(IDC_UNPRINTABLE_WIDTH)) << "the model centres its labels";
         EXPECT_EQ(sheet.Text(IDC_UNPRINTABLE_WIDTH), L"");
+        EXPECT_FALSE(sheet.IsEnabled(kApplyButton)) << "nothing has changed yet";
 
         sheet.Click(IDC_OVERRIDE_SPECIFICATIONS);
         EXPECT_EQ(ui.AnswerMessageBox(IDCANCEL),

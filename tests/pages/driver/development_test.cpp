@@ -92,4 +92,23 @@ TEST_F(DevelopmentSheet, EachPerformanceTestAppendsALine)
     EXPECT_EQ(m_driver.Rendering.OpenContextCount(), contexts);
 }
 
+TEST_F(DevelopmentSheet, TheTextJobWritesTheSymbologyNamesALineApart)
+{
+    std::vector<std::pair<int, std::wstring>> lines;
+    const auto watch = REDIRECT_IMPORT(m_driver.Module(), TextOutW,
+                                       [&](auto original, HDC dc, int x, int y, LPCWSTR text, int length) {
+                                           lines.emplace_back(y, std::wstring(text, length));
+                                           return original(dc, x, y, text, length);
+                                       });
+    UiSession ui = OpenPreferences();
+    const OpenDialog sheet = OpenFromAboutPage(ui);
+    sheet.SelectPage(kPerformanceTab);
+    sheet.Command(IDM_TIME_TEXT_JOB);
+
+    std::vector<std::pair<int, std::wstring>> expected;
+    for (int line = 0; line < 36; ++line)
+        expected.emplace_back(100 * line, LocaleText(1500 + line));
+    EXPECT_EQ(lines, expected);
+}
+
 }  // namespace

@@ -1,4 +1,5 @@
 // The network settings page and its set-up sheet.
+#include "common/import_redirection.h"
 #include "pages/driver/action_sheet_test.h"
 #include "pages/driver/network/network_settings_ids.h"
 #include "pages/driver/network/setup_advanced_ids.h"
@@ -58,6 +59,14 @@ TEST_F(NetworkPage, StatusAndReportFollowTheMonitor)
     EXPECT_NE(local.find("Connection:\tLocal\r\nServer name:"), std::string::npos) << local;
     EXPECT_NE(local.find(server), std::string::npos) << local;
 
+    m_driver.Monitor.Change([](MonitorBehaviour& monitor) {
+        monitor.Intercept = [](const std::string& message) {
+            return message.find("'OS'") != std::string::npos ? std::optional<std::string>("7.0.2") : std::nullopt;
+        };
+    });
+    const std::string halfAnswered = readReport();
+    EXPECT_NE(halfAnswered.find("Server system:\t\r\nMonitor version:\t\r\n"), std::string::npos) << halfAnswered;
+
     SilenceMonitor();
     EXPECT_EQ(readReport(), "Role:\tServer\r\nStatus:\tNot responding\r\nConnection:\tNot connected\r\n");
 }
@@ -81,6 +90,27 @@ TEST_F(NetworkPage, AClientNamesItsServerAndOffersThatAsTheAddress)
     EXPECT_EQ(setup.Text(IDC_SERVER_ADDRESS), L"localhost");
 }
 
+// What this user has changed must not replace the server's settings, which were not shared until now.
+TEST_F(NetworkPage, AClientThatStartsSharingSendsNothingToItsServer)
+{
+    PrinterSetup connection = kLabel2;
+    connection.Port = L"\\\\localhost\\Labels";
+    connection.Attributes = kLabel1.Attributes;
+    AddPrinter(connection);
+    (RegistryKey::User() / L"Printers" / connection.Name / L"Security").SetFlag(L"Configuration Sharing", false);
+    {
+        UiSession ui = OpenProperties(connection);
+        const OpenDialog sheet = OpenSheet(ui, kNetworkTab);
+        sheet.Click(IDC_CONFIGURATION_SHARING);
+        sheet.SelectPage(kAdministrationTab);
+        Close(sheet, IDOK);
+        Close(ui.WaitForDialog(), IDOK);
+        ui.Join();
+    }
+    EXPECT_EQ((RegistryKey::User() / L"Printers" / connection.Name / L"Security").Flag(L"Configuration Sharing"), true);
+    EXPECT_EQ(m_driver.Monitor.MessagesWith("<settings action='update'"), std::vector<std::string>{});
+}
+
 TEST_F(NetworkPage, StoresSharingAndNeverANetworkLevelBelowTheLocalOne)
 {
     UiSession ui = OpenProperties();
@@ -102,6 +132,19 @@ TEST_F(NetworkPage, StoresSharingAndNeverANetworkLevelBelowTheLocalOne)
     EXPECT_EQ(Security().Flag(L"Configuration Sharing"), false);
     EXPECT_EQ(Settings().Flag(L"Share Settings Between Users"), true);
     EXPECT_EQ(Settings().Flag(L"Share Settings Between Documents"), false);
+}
+
+TEST_F(NetworkPage, OnlyAnAdministratorChoosesWhoMayChangeTheSettings)
+{
+    const auto notAnAdministrator =
+        REDIRECT_IMPORT(m_driver.Module(), IsWellKnownSid, [](auto original, PSID sid, WELL_KNOWN_SID_TYPE type) {
+            return type != WinBuiltinAdministratorsSid && original(sid, type);
+        });
+    UiSession ui = OpenProperties();
+    const OpenDialog sheet = OpenSheet(ui, kNetworkTab);
+    EXPECT_TRUE(sheet.IsEnabled(IDC_SHARE_BETWEEN_USERS)) << "the user may change the printer's settings";
+    EXPECT_FALSE(sheet.IsEnabled(IDC_LOCAL_LEVEL));
+    EXPECT_FALSE(sheet.IsEnabled(IDC_NETWORK_LEVEL));
 }
 
 TEST_F(NetworkPage, WithoutAnAnswerSharingIsStoredOnlyWhenTheUserClickedIt)

@@ -109,6 +109,8 @@ void ppPrinterSpecifications::Load()
     m_override = settings.GetSpecificationsOverride();
     m_values = m_override ? ReadOverride(settings) : m_modelValues;
     m_unprintableWidth = GetModel().GetUnprintableWidth().GetMicrometers();
+    // As shown, so that opening the page changes nothing.
+    FitValues();
 }
 
 // Brings each value into its range, and then into line with the maximum page size.
