@@ -37,9 +37,15 @@ TEST_F(LoggingPage, ListsExploresAndDeletesLogs)
     EXPECT_EQ(row(1), (Texts{L"Jobs", L"Job", L"CSV"}));
     EXPECT_EQ(row(2), (Texts{L"Jobs/Fields", L"Page", L"Linear (7.0.x compatible)"}));
 
-    sheet.Command(IDM_DELETE_LOG);  // nothing is selected
+    // Nothing is selected.
+    sheet.Command(IDM_DELETE_LOG);
+    OpenMenu menu = RightClick(sheet, IDC_LOGS);
+    for (const int command : {IDM_EDIT_LOG, IDM_RENAME_LOG, IDM_DELETE_LOG, IDM_EXPLORE_LOG})
+        EXPECT_FALSE(menu.IsEnabled(command)) << command;
+    menu.Dismiss();
+
     sheet.Select(IDC_LOGS, L"Alerts");
-    const OpenMenu menu = RightClick(sheet, IDC_LOGS);
+    menu = RightClick(sheet, IDC_LOGS);
     EXPECT_TRUE(menu.IsEnabled(IDM_EDIT_LOG));
     EXPECT_FALSE(menu.IsEnabled(IDM_EXPLORE_LOG));
     menu.Dismiss();
