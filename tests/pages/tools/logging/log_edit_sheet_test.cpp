@@ -68,6 +68,17 @@ TEST_F(LogEditSheet, StoresTheOptionsOfACsvLog)
     EXPECT_EQ(log.Flag(L"IncludeHeaderRecord"), true);
 }
 
+TEST_F(LogEditSheet, AStoredNamingThatIsNotOfferedStaysUntilAnotherIsChosen)
+{
+    const RegistryKey log = StoreLog(L"Alerts", 2, 1);
+    log.SetNumber(L"LogOrganization", 3);  // offered for logs of pages only
+    const OpenDialog editor = OpenEditor(L"Options");
+    EXPECT_EQ(editor.Items(IDC_LOG_FILE_NAMING).size(), 3u);
+    EXPECT_EQ(editor.Text(IDC_LOG_FILE_NAMING), L"");
+    Close(editor, IDOK);
+    EXPECT_EQ(log.Number(L"LogOrganization"), 3u);
+}
+
 TEST_F(LogEditSheet, TheDataOffsetShowsOnlyWithPadding)
 {
     const RegistryKey log = StoreLog(L"Log", 0, 3);

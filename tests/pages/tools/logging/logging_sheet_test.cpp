@@ -88,6 +88,23 @@ TEST_F(LoggingPage, RenameAsksBeforeReplacingAndRefusesSeparators)
     EXPECT_EQ((m_logs / L"daily" / L"Fields").Subkeys(), Texts{L"Size"});
 }
 
+TEST_F(LoggingPage, RenamingToNothingOrToAnotherCaseKeepsTheLog)
+{
+    StoreLog(L"Jobs", 0, 0, {L"Size"});
+    const OpenDialog sheet = OpenLoggingSheet();
+    for (const wchar_t* name : {L"", L"Jobs", L"JOBS"}) {
+        sheet.Select(IDC_LOGS, 0);
+        sheet.Command(IDM_RENAME_LOG);
+        const OpenDialog rename = m_ui->WaitForDialog(IDC_LOG_NAME);
+        rename.Type(IDC_LOG_NAME, name);
+        Close(rename, IDOK);
+    }
+    WaitUntil([&] { return sheet.Items(IDC_LOGS) == Texts{L"JOBS"}; }, "the new name");
+    EXPECT_EQ(m_logs.Subkeys(), Texts{L"JOBS"});
+    EXPECT_EQ((m_logs / L"JOBS" / L"Fields").Subkeys(), Texts{L"Size"});
+    EXPECT_EQ((m_logs / L"JOBS").Text(L"LoggingDirectory"), ScratchFolder());
+}
+
 TEST_F(LoggingPage, AddsALegacyLogOverAnOlderOne)
 {
     StoreLog(L"log", 2, 0);
