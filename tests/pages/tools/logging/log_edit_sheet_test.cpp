@@ -210,6 +210,25 @@ TEST_F(LogEditSheet, ADragCanBeAppliedAndUndoneAndOneFieldAlwaysStays)
     EXPECT_EQ(editor.Items(IDC_LOG_FIELDS), Texts{L"Type"});
 }
 
+TEST_F(LogEditSheet, ALogOfJobsTakesFifteenFields)
+{
+    StoreLog(L"Jobs", 0, 0,
+             {L"StartTime", L"EndTime", L"SubmittedTime", L"PrinterName", L"ModelName", L"Port", L"JobName",
+              L"ClientName", L"UserName", L"Size", L"RecordFileName", L"PageCount", L"Warnings", L"Errors", L"Status"});
+    const OpenDialog editor = OpenEditor(L"Fields");
+    const auto offersAdding = [&] {
+        const OpenMenu menu = RightClick(editor, IDC_LOG_FIELDS);
+        const bool inMenu = menu.IsEnabled(IDM_ADD_FIELD);
+        menu.Dismiss();
+        EXPECT_EQ(editor.IsEnabled(IDC_ADD_FIELD), inMenu);
+        return inMenu;
+    };
+    editor.Select(IDC_LOG_FIELDS, L"Port");
+    EXPECT_FALSE(offersAdding());
+    editor.Click(IDC_REMOVE_FIELD);
+    EXPECT_TRUE(offersAdding());
+}
+
 TEST_F(LogEditSheet, ThePickerAddsTheHighlightedFieldUntilNoneIsLeft)
 {
     StoreLog(L"Events", 2, 0, {L"type", L"Time", L"PrinterName", L"UserName", L"EventID", L"Description"});
