@@ -1,4 +1,5 @@
 // The logging sheet, its wizard and the pages of a log.
+#include "common/text.h"
 #include "pages/tools/logging/edit/events_ids.h"
 #include "pages/tools/logging/edit/fields_ids.h"
 #include "pages/tools/logging/log_file_ids.h"
@@ -9,6 +10,8 @@
 #include "tour/furnishings.h"
 #include "tour/guide.h"
 #include "tour/legs.h"
+
+#include <filesystem>
 
 namespace {
 
@@ -38,18 +41,29 @@ void CreateLog(Guide& guide, const OpenDialog& sheet, const std::wstring& name, 
     });
 }
 
-void VisitJobLog(Guide& guide)
+// The log has written a file already, which other fields would spoil.
+void VisitJobLog(Guide& guide, const std::wstring& name)
 {
     guide.Enter(IDC_LOG_DIRECTORY, [&](const OpenDialog& log) {
+        const std::filesystem::path folder = log.Text(IDC_LOG_DIRECTORY);
+        std::filesystem::create_directories(folder);
+        WriteBytes(folder / (name + L".csv"), "StartTime,EndTime,PrinterName,UserName,ClientName,JobName\r\n");
+
         guide.ShowAllPages("job-log", log);
         log.Select(IDC_LOG_FIELDS, 1);
         guide.Show("job-log-fields", guide.RightClick(log, IDC_LOG_FIELDS));
         log.DoubleClick(IDC_LOG_FIELDS, 1);
         guide.Visit("job-log-rename-field", IDC_FIELD_CAPTION);
         log.Click(IDC_ADD_FIELD);
-        guide.Visit("job-log-add-field", IDC_OFFERED_FIELDS,
-                    [](const OpenDialog& offer) { offer.Select(IDC_OFFERED_FIELDS, 0); });
-        Guide::Close(log, IDOK);
+        guide.Enter(IDC_OFFERED_FIELDS, [&](const OpenDialog& offer) {
+            offer.Select(IDC_OFFERED_FIELDS, 0);
+            guide.Show("job-log-add-field", offer);
+            offer.Type(IDC_FIELD_CAPTION, log.Cell(IDC_LOG_FIELDS, 0, 0));
+            offer.Click(IDOK);
+            guide.ShowMessage("job-log-add-field-in-use", IDOK);
+        });
+        log.Click(IDOK);
+        guide.ShowMessage("job-log-delete-file", IDNO);
     });
 }
 
@@ -66,7 +80,7 @@ void VisitEventLog(Guide& guide)
 void VisitLogs(Guide& guide, const OpenDialog& sheet)
 {
     CreateLog(guide, sheet, L"Shipments", IDC_JOB_LOG, IDC_CSV_FORMAT);
-    VisitJobLog(guide);
+    VisitJobLog(guide, L"Shipments");
     CreateLog(guide, sheet, L"Printer Alerts", IDC_EVENT_LOG, IDC_LINEAR_FORMAT);
     VisitEventLog(guide);
     guide.Choose(sheet, IDC_NEW_LOG_MENU, IDM_ADD_LEGACY_LOG);
@@ -80,7 +94,12 @@ void VisitLogs(Guide& guide, const OpenDialog& sheet)
     guide.Show("job-logs", sheet);
     guide.ShowMenu("selected-log", sheet, IDC_LOG_MENU);
     guide.Choose(sheet, IDC_LOG_MENU, IDM_RENAME_LOG);
-    guide.Visit("rename-log", IDC_LOG_NAME);
+    guide.Enter(IDC_LOG_NAME, [&](const OpenDialog& naming) {
+        guide.Show("rename-log", naming);
+        naming.Type(IDC_LOG_NAME, L"Log");
+        naming.Click(IDOK);
+        guide.ShowMessage("rename-log-replace", IDCANCEL);
+    });
 }
 
 }  // namespace

@@ -136,8 +136,13 @@ void TourTools(const Tour& tour)
     if (ChooseAction(guide, page, IDC_CONFIGURE_COMMANDS, Action::kInstalledFeatures))
         guide.Visit("installed-features", IDC_KANJI_K);
     if (ChooseAction(guide, page, IDC_ACTION_COMMANDS, Action::kDeleteFile)) {
-        guide.Visit("delete-file", IDC_DELETE_FILE_NAME,
-                    [](const OpenDialog& dialog) { dialog.Type(IDC_DELETE_FILE_NAME, L"FRAGILE.BMP"); });
+        guide.Enter(IDC_DELETE_FILE_NAME, [&](const OpenDialog& dialog) {
+            dialog.Type(IDC_DELETE_FILE_NAME, L"FRAGILE.BMP");
+            guide.Show("delete-file", dialog);
+            dialog.Type(IDC_DELETE_FILE_NAME, L"\"FRAGILE.BMP\"");
+            dialog.Click(IDOK);
+            guide.ShowMessage("delete-file-invalid-name", IDOK);
+        });
     }
     if (ChooseAction(guide, page, IDC_ACTION_COMMANDS, Action::kSendCommand))
         VisitSendCommand(guide, tour.Driver.Monitor);

@@ -158,9 +158,11 @@ TEST_F(FamilyDialogs, DeleteAFileByNameButRefuseOneThatWouldAddCommands)
 
     const OpenDialog dialog = OpenAction(ui, 1024, 1077);
     dialog.Select(1075, L"E: (Memory Card)");
-    dialog.Type(1077, L"A\",\"B");
-    dialog.Click(IDOK);
-    EXPECT_EQ(ui.AnswerMessageBox(IDOK), LocaleText(4451));
+    for (const wchar_t* name : {L"A\",\"B", L"A\r\nKILL \"*", L"\x1B"}) {
+        dialog.Type(1077, name);
+        dialog.Click(IDOK);
+        EXPECT_EQ(ui.AnswerMessageBox(IDOK), LocaleText(4451)) << ToUtf8(name);
+    }
     EXPECT_EQ(Printer().Received(), "");
 
     ui.WaitForDialog(1077).Type(1077, L"*");

@@ -68,6 +68,17 @@ TEST_F(LogEditSheet, StoresTheOptionsOfACsvLog)
     EXPECT_EQ(log.Flag(L"IncludeHeaderRecord"), true);
 }
 
+TEST_F(LogEditSheet, AStoredNamingThatIsNotOfferedStaysUntilAnotherIsChosen)
+{
+    const RegistryKey log = StoreLog(L"Alerts", 2, 1);
+    log.SetNumber(L"LogOrganization", 3);  // offered for logs of pages only
+    const OpenDialog editor = OpenEditor(L"Options");
+    EXPECT_EQ(editor.Items(IDC_LOG_FILE_NAMING).size(), 3u);
+    EXPECT_EQ(editor.Text(IDC_LOG_FILE_NAMING), L"");
+    Close(editor, IDOK);
+    EXPECT_EQ(log.Number(L"LogOrganization"), 3u);
+}
+
 TEST_F(LogEditSheet, TheDataOffsetShowsOnlyWithPadding)
 {
     const RegistryKey log = StoreLog(L"Log", 0, 3);
@@ -197,6 +208,25 @@ TEST_F(LogEditSheet, ADragCanBeAppliedAndUndoneAndOneFieldAlwaysStays)
     EXPECT_FALSE(editor.IsEnabled(IDC_REMOVE_FIELD));
     editor.Command(IDM_REMOVE_FIELD);
     EXPECT_EQ(editor.Items(IDC_LOG_FIELDS), Texts{L"Type"});
+}
+
+TEST_F(LogEditSheet, ALogOfJobsTakesFifteenFields)
+{
+    StoreLog(L"Jobs", 0, 0,
+             {L"StartTime", L"EndTime", L"SubmittedTime", L"PrinterName", L"ModelName", L"Port", L"JobName",
+              L"ClientName", L"UserName", L"Size", L"RecordFileName", L"PageCount", L"Warnings", L"Errors", L"Status"});
+    const OpenDialog editor = OpenEditor(L"Fields");
+    const auto offersAdding = [&] {
+        const OpenMenu menu = RightClick(editor, IDC_LOG_FIELDS);
+        const bool inMenu = menu.IsEnabled(IDM_ADD_FIELD);
+        menu.Dismiss();
+        EXPECT_EQ(editor.IsEnabled(IDC_ADD_FIELD), inMenu);
+        return inMenu;
+    };
+    editor.Select(IDC_LOG_FIELDS, L"Port");
+    EXPECT_FALSE(offersAdding());
+    editor.Click(IDC_REMOVE_FIELD);
+    EXPECT_TRUE(offersAdding());
 }
 
 TEST_F(LogEditSheet, ThePickerAddsTheHighlightedFieldUntilNoneIsLeft)

@@ -37,9 +37,15 @@ TEST_F(LoggingPage, ListsExploresAndDeletesLogs)
     EXPECT_EQ(row(1), (Texts{L"Jobs", L"Job", L"CSV"}));
     EXPECT_EQ(row(2), (Texts{L"Jobs/Fields", L"Page", L"Linear (7.0.x compatible)"}));
 
-    sheet.Command(IDM_DELETE_LOG);  // nothing is selected
+    // Nothing is selected.
+    sheet.Command(IDM_DELETE_LOG);
+    OpenMenu menu = RightClick(sheet, IDC_LOGS);
+    for (const int command : {IDM_EDIT_LOG, IDM_RENAME_LOG, IDM_DELETE_LOG, IDM_EXPLORE_LOG})
+        EXPECT_FALSE(menu.IsEnabled(command)) << command;
+    menu.Dismiss();
+
     sheet.Select(IDC_LOGS, L"Alerts");
-    const OpenMenu menu = RightClick(sheet, IDC_LOGS);
+    menu = RightClick(sheet, IDC_LOGS);
     EXPECT_TRUE(menu.IsEnabled(IDM_EDIT_LOG));
     EXPECT_FALSE(menu.IsEnabled(IDM_EXPLORE_LOG));
     menu.Dismiss();
@@ -80,6 +86,23 @@ TEST_F(LoggingPage, RenameAsksBeforeReplacingAndRefusesSeparators)
     m_ui->AnswerMessageBox(IDOK);
     WaitUntil([&] { return sheet.Items(IDC_LOGS) == Texts{L"daily"}; }, "the new name");
     EXPECT_EQ((m_logs / L"daily" / L"Fields").Subkeys(), Texts{L"Size"});
+}
+
+TEST_F(LoggingPage, RenamingToNothingOrToAnotherCaseKeepsTheLog)
+{
+    StoreLog(L"Jobs", 0, 0, {L"Size"});
+    const OpenDialog sheet = OpenLoggingSheet();
+    for (const wchar_t* name : {L"", L"Jobs", L"JOBS"}) {
+        sheet.Select(IDC_LOGS, 0);
+        sheet.Command(IDM_RENAME_LOG);
+        const OpenDialog rename = m_ui->WaitForDialog(IDC_LOG_NAME);
+        rename.Type(IDC_LOG_NAME, name);
+        Close(rename, IDOK);
+    }
+    WaitUntil([&] { return sheet.Items(IDC_LOGS) == Texts{L"JOBS"}; }, "the new name");
+    EXPECT_EQ(m_logs.Subkeys(), Texts{L"JOBS"});
+    EXPECT_EQ((m_logs / L"JOBS" / L"Fields").Subkeys(), Texts{L"Size"});
+    EXPECT_EQ((m_logs / L"JOBS").Text(L"LoggingDirectory"), ScratchFolder());
 }
 
 TEST_F(LoggingPage, AddsALegacyLogOverAnOlderOne)
