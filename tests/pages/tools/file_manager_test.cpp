@@ -231,6 +231,21 @@ TEST_F(HostFileManager, CutsCopiesAndPastes)
     EXPECT_EQ(EnabledCommands(ui, dialog, 669, {kPaste}), std::vector<int>());
 }
 
+TEST_F(HostFileManager, APasteStopsAtTheFirstFailureAndKeepsTheClipboard)
+{
+    UiSession ui = OpenProperties();
+    const OpenDialog dialog = OpenRoot(ui);
+    dialog.Select(kFileList, L"a1.pcx");
+    AlsoSelect(dialog, 4);
+    dialog.Command(kCut);
+    fs::remove(m_root / "a1.pcx");
+    Open(dialog, L"out");
+    dialog.Command(kPaste);
+    EXPECT_EQ(ui.AnswerMessageBox(IDOK), LocaleText(191));
+    EXPECT_TRUE(fs::is_empty(m_root / "out"));
+    EXPECT_EQ(EnabledCommands(ui, ui.WaitForDialog(kFileList), 669, {kPaste}), std::vector<int>{kPaste});
+}
+
 TEST_F(HostFileManager, RenamesWithoutReplacingAnotherFile)
 {
     UiSession ui = OpenProperties();
