@@ -65,6 +65,7 @@ TEST_F(FormatCacheOnly, DefaultsDiscardTheEditsAndAMissingCacheIsDisabled)
 {
     UiSession ui = OpenProperties();
     const OpenDialog sheet = OpenCacheSheet(ui);
+    EXPECT_FALSE(sheet.IsEnabled(kApplyButton));
     sheet.Type(5014, L"990");
     sheet.Click(828);
     EXPECT_EQ(m_driver.Rendering.EscapeInputs(11020), std::vector{ObjectCommand(2, 0)});

@@ -43,6 +43,15 @@ std::set<std::string> FilesBelow(const fs::path& folder)
     return files;
 }
 
+// The port monitor asks for the printer's status whenever it likes.
+std::string WithoutStatusQueries(std::string received)
+{
+    constexpr std::string_view kStatusQuery = "\x1B!?";
+    for (size_t at; (at = received.find(kStatusQuery)) != received.npos;)
+        received.erase(at, kStatusQuery.size());
+    return received;
+}
+
 class FileManager : public ToolsPageTest {
 protected:
     static void Open(const OpenDialog& dialog, const std::wstring& row)
@@ -96,7 +105,12 @@ TEST_F(FileManager, ListsAddsAndDeletesThePrintersFiles)
     dialog.Command(kDelete);
     ui.AnswerMessageBox(IDYES);
     WaitForRows(dialog, {L"[..]"});
-    EXPECT_TRUE(Printer().Received().ends_with("KILL F,\"*\"\r\nDIAGNOSTIC REPORT FFILELIST\r\n"));
+    WaitUntil(
+        [&] {
+            return WithoutStatusQueries(Printer().Received())
+                .ends_with("KILL F,\"*\"\r\nDIAGNOSTIC REPORT FFILELIST\r\n");
+        },
+        "one deletion of all, then the new list");
 }
 
 TEST_F(FileManager, ReturnsToTheDrivesWhenThePrinterDoesNotAnswer)
@@ -215,6 +229,21 @@ TEST_F(HostFileManager, CutsCopiesAndPastes)
     fs::remove(m_root / "new" / "c.txt");
     dialog.Command(kRefresh);
     EXPECT_EQ(EnabledCommands(ui, dialog, 669, {kPaste}), std::vector<int>());
+}
+
+TEST_F(HostFileManager, APasteStopsAtTheFirstFailureAndKeepsTheClipboard)
+{
+    UiSession ui = OpenProperties();
+    const OpenDialog dialog = OpenRoot(ui);
+    dialog.Select(kFileList, L"a1.pcx");
+    AlsoSelect(dialog, 4);
+    dialog.Command(kCut);
+    fs::remove(m_root / "a1.pcx");
+    Open(dialog, L"out");
+    dialog.Command(kPaste);
+    EXPECT_EQ(ui.AnswerMessageBox(IDOK), LocaleText(191));
+    EXPECT_TRUE(fs::is_empty(m_root / "out"));
+    EXPECT_EQ(EnabledCommands(ui, ui.WaitForDialog(kFileList), 669, {kPaste}), std::vector<int>{kPaste});
 }
 
 TEST_F(HostFileManager, RenamesWithoutReplacingAnotherFile)

@@ -124,6 +124,22 @@ TEST_F(SendCommand, GathersRepliesUntilClearedAndSavesTheirBytes)
     EXPECT_EQ(ui.AnswerMessageBox(IDOK), LocaleText(187));
 }
 
+TEST_F(SendCommand, AnUnansweredQueryAddsNothingAndTheDialogStaysUsable)
+{
+    Printer().StoreFile('F', "LOGO.PCX", "x");
+    UiSession ui = OpenProperties();
+    const OpenDialog dialog = OpenAction(ui, 16, 782);
+    dialog.Type(782, L"~!F^M^J");
+    Printer().SetSwitchedOn(false);
+    dialog.Click(775);
+    ui.AnswerMessageBox(IDCANCEL);
+    EXPECT_FALSE(ui.WaitForDialog(782).IsVisible(779));
+
+    Printer().SetSwitchedOn(true);
+    dialog.Click(775);
+    WaitUntil([&] { return dialog.IsVisible(779) && dialog.Text(779) == L"LOGO.PCX\r\n\u2022"; }, "the reply");
+}
+
 TEST(ReplyText, ShowsAnyBytesInEachView)
 {
     const struct {

@@ -1,6 +1,7 @@
 // The location list and the two number fields of one kind of cached object.
 #include "pages/tools/cache/cache_storage_fields.h"
 
+#include "core/page/scoped_flag.h"
 #include "foundation/arithmetic.h"
 
 #include <utility>
@@ -56,6 +57,8 @@ void CacheStorageFields::ShowRange()
     if (m_modelHasCache)
         return;
 
+    // The rendering library keeps the range all the same, so the blanks must not reach it.
+    const ScopedFlag blanking(m_blanking);
     m_page.EnableControl(m_ids.LowLabel, false);
     m_page.EnableControl(m_ids.HighLabel, false);
     for (UEdit* field : {&m_low, &m_high}) {
@@ -66,6 +69,8 @@ void CacheStorageFields::ShowRange()
 
 bool CacheStorageFields::OnCommand(int id, int code)
 {
+    if (m_blanking && (id == m_ids.Low || id == m_ids.High))
+        return true;
     if (id == m_ids.Location && code == CBN_SELCHANGE)
         m_location = m_locations.GetSelectedData();
     else if (id == m_ids.Low && code == EN_UPDATE)

@@ -55,4 +55,5 @@ private:
     UEdit m_high;
     bool m_locationStale = false;
     bool m_rangeStale = false;
+    bool m_blanking = false;  // while the range of a cache that the model lacks is emptied
 };
