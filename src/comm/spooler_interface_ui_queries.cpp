@@ -2,6 +2,7 @@
 #include "comm/spooler_interface_ui.h"
 
 #include "comm/port_monitor_state.h"
+#include "comm/unused_tick.h"
 #include "model/model_capabilities.h"
 #include "model/printer_model.h"
 #include "services/module.h"
@@ -53,7 +54,7 @@ int SpoolerInterface_UI::BeginQueries(const OString& jobName)
 
     if (HasOlderMonitor())
         return StartDoc(MakeQueryId(jobName), kQueryJobFlags);
-    m_queryId = GetLocalComputerName() + ":" + OString(GetTickCount());
+    m_queryId = GetLocalComputerName() + ":" + OString(TakeUnusedTick());
     return kDirectQueryJobId;
 }
 

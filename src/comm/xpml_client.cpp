@@ -4,7 +4,7 @@
 #include "comm/http/http_exchange.h"
 #include "comm/http/http_request.h"
 #include "comm/monitor_settings.h"
-#include "foundation/lock.h"
+#include "comm/unused_tick.h"
 #include "platform/handles.h"
 #include "platform/win32.h"
 #include "services/registry.h"
@@ -43,21 +43,6 @@ OString ChooseServer(const PrinterRegistry& store, const PrinterInfo& printer)
             return address;
     }
     return NetworkSetting::kBidirectional.Read(store) ? printer.ServerName : "localhost";
-}
-
-// The tick count names the mailbox slot. When an exchange of this process already had this one, the next is borrowed.
-int32_t TakeUnusedTick()
-{
-    static OCriticalSection lock;
-    static std::optional<DWORD> lastTime;
-    static DWORD lastTaken;
-
-    const OScopedLock locked(lock);
-    const DWORD now = GetTickCount();
-    const bool isTaken = lastTime && now - *lastTime <= lastTaken - *lastTime;  // differences survive the wrap-around
-    lastTaken = isTaken ? lastTaken + 1 : now;
-    lastTime = now;
-    return static_cast<int32_t>(lastTaken);
 }
 
 // Has the monitor serve the slot of that tick. Returns the length that it announces for its reply.
@@ -131,7 +116,8 @@ std::optional<HttpResponse> XpmlClient::SendThroughMailbox(const OString& printe
         return std::nullopt;
 
     const ORegistry registry;
-    const OString tick(TakeUnusedTick());
+    // The slot is named after the tick count read as a signed number.
+    const OString tick(static_cast<int32_t>(TakeUnusedTick()));
     const OString slot = kMailboxKey + tick;
     if (!registry.SetBinary(slot, TextBytes(message)))
         return std::nullopt;

@@ -181,6 +181,17 @@ TEST_F(PrinterStreamTest, ANewerMonitorGetsOneDirectQueryWithPackedPayloads)
     EXPECT_EQ(AsText(response), "LOGO.PCX\r\x1A\0"sv);
 }
 
+TEST_F(PrinterStreamTest, QueryBatchesOfOneTickHaveIdsOfTheirOwn)
+{
+    const ManualClock clock;
+    const std::string computer(GetLocalComputerName().NarrowView());
+    for (const char* tick : {":5000", ":5001"}) {
+        SendTwoQueries();
+        EXPECT_TRUE(m_stream.QueryJob("Ask Bob's", 1));
+        EXPECT_EQ(m_connection.LastQueryId, computer + tick);
+    }
+}
+
 TEST_F(PrinterStreamTest, AnOlderMonitorGetsTheQueriesAsOneRawJob)
 {
     UseMonitor("7.0.1");
