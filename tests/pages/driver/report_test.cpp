@@ -304,8 +304,24 @@ TEST_F(InformationReport, FormatsTagsAndKeepsEachTabsSelectionAndScrollPosition)
     EXPECT_EQ(report.Send(kText, EM_GETSEL), 0);
 }
 
+// Gives the control the saved rich text in place of the panel, as a word processor would read it.
+void LoadRichText(const OpenDialog& report, std::string rtf)
+{
+    EDITSTREAM source{.dwCookie = reinterpret_cast<DWORD_PTR>(&rtf)};
+    source.pfnCallback = [](DWORD_PTR cookie, BYTE* buffer, LONG size, LONG* given) -> DWORD {
+        auto& rest = *reinterpret_cast<std::string*>(cookie);
+        *given = static_cast<LONG>(rest.copy(reinterpret_cast<char*>(buffer), size));
+        rest.erase(0, *given);
+        return 0;
+    };
+    report.Send(kText, EM_STREAMIN, SF_RTF, reinterpret_cast<LPARAM>(&source));
+}
+
 TEST_F(InformationReport, SavesByExtensionOrElseByFilterAndTellsOfAFailure)
 {
+    (RegistryKey::User() / L"Printers" / kLabel1.Name / L"Settings")
+        .SetText(L"Language", L"xx");  // no code page of its own
+    m_programs.SetText(L"DisplayName", L"Tools {x64} \\ [x64]");
     m_driver.AddPrinter(kLabel1);
     std::filesystem::path path;
     DWORD filter = 0;
@@ -331,6 +347,14 @@ TEST_F(InformationReport, SavesByExtensionOrElseByFilterAndTellsOfAFailure)
         EXPECT_TRUE(saved.starts_with(start)) << name;
         EXPECT_NE(saved.find("Label 1"), std::string::npos) << name;
     }
+
+    LoadRichText(report, ReadBytes(ScratchFolder() / "c.rtf"));
+    std::wstring rich = report.Text(kText);
+    std::erase(rich, L'\r');
+    EXPECT_TRUE(Holds(rich, L"\n" + Line(2016, L"Label 1")));
+    EXPECT_TRUE(Holds(rich, L"\nTools {x64} \\ [x64]\n"));
+    EXPECT_EQ(EmphasisOf(report, rich, LocaleText(1969)), CFE_BOLD);
+    EXPECT_EQ(EmphasisOf(report, rich, LocaleText(2032)), 0);
 
     path = ScratchFolder() / "absent" / "report.txt";
     report.Click(kSave);

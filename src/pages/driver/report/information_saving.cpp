@@ -1,6 +1,7 @@
 // Saving a report: the choice of the file and of its format.
 #include "pages/driver/report/information.h"
 
+#include "core/page/prtlocale.h"
 #include "core/shared_words_ids.h"
 #include "pages/driver/report/information_ids.h"
 #include "pages/driver/report/report_writers.h"
@@ -41,6 +42,13 @@ std::optional<ReportFormat> ChooseReportFormat(OString path, int filterIndex)
     return format;
 }
 
+// A language that has no code page of its own is written in the system's.
+unsigned ChooseReportCodePage(prtlocale& locale)
+{
+    const unsigned codePage = locale.GetLanguageCodePage();
+    return codePage != 0 ? codePage : GetACP();
+}
+
 bool WriteReportFile(const OString& path, ReportFormat format, std::span<const TextPanel> panels, unsigned codePage)
 {
     OFile file(path, OFile::kWrite | OFile::kCreate);
@@ -67,6 +75,6 @@ void ppInformation::SaveReport()
 
     const OString path = chooser.GetFileName();
     const std::optional<ReportFormat> format = ChooseReportFormat(path, chooser.GetFilterIndex());
-    if (format && !WriteReportFile(path, *format, m_panels, GetLocale()->GetLanguageCodePage()))
+    if (format && !WriteReportFile(path, *format, m_panels, ChooseReportCodePage(*GetLocale())))
         ShowWriteError(*this, path, IDS_REPORT_TITLE);
 }
