@@ -1,11 +1,19 @@
 // The shipped DLL as applications use it: through the spooler's own functions and through the automation exports.
+#include "common/printer_capabilities.h"
 #include "core/exports_test.h"
+#include "family/pages/options_page_ids.h"
+#include "pages/pagesetup/paper/page_setup_ids.h"
+
+#include <commdlg.h>
 
 namespace {
 
 constexpr int kPortraitButton = 355;
 constexpr int kLandscapeButton = 356;
 constexpr int kApplyButton = 0x3021;
+// The printer list and the Properties button of the system's print dialog.
+constexpr int kPrintDialogPrinters = 0x473;
+constexpr int kPrintDialogProperties = 0x401;
 
 class EndToEnd : public ExportsTest {
 protected:
@@ -58,6 +66,52 @@ TEST_F(EndToEnd, AChoiceBecomesTheDefaultOnlyOnOkAndOnlyWhenTheCallerAsks)
 
     ChooseLandscape(DM_UPDATE, IDOK);
     EXPECT_EQ(DefaultOrientation(), DMORIENT_LANDSCAPE);
+}
+
+// As an application's user does: the choices go into the application's device mode, not the printer's defaults.
+TEST_F(EndToEnd, ChoicesMadeFromThePrintDialogAreThereWhenItOpensThePreferencesAgain)
+{
+    const std::wstring stock = L"4 x 2 in Address (4.00 in x 2.00 in)";
+    const std::wstring darkness = L"12";
+    const short defaultPaper = RecordFrom<DEVMODEW>(LoadedDriver::DefaultDevMode(kLabel1.Name)).dmPaperSize;
+    PRINTDLGW request{.lStructSize = sizeof(PRINTDLGW), .Flags = PD_NOSELECTION};
+    BOOL accepted = FALSE;
+    UiSession ui([&] { accepted = PrintDlgW(&request); });
+    const OpenDialog print = ui.WaitForDialog(kPrintDialogPrinters);
+    print.Select(kPrintDialogPrinters, kLabel1.Name);
+
+    print.Click(kPrintDialogProperties);
+    const OpenDialog first = ui.WaitForDialog(IDC_STOCK);
+    first.Select(IDC_STOCK, stock);
+    first.SelectPage(L"Options");
+    first.SetCheck(IDC_USE_PRINTER_QUALITY, false);
+    first.Slide(IDC_DARKNESS, std::stoi(darkness));
+    EXPECT_EQ(first.Text(IDC_DARKNESS_VALUE), darkness);
+    first.Click(IDOK);
+    first.WaitUntilClosed();
+
+    print.Click(kPrintDialogProperties);
+    const OpenDialog second = ui.WaitForDialog(IDC_STOCK);
+    EXPECT_EQ(second.Text(IDC_STOCK), stock);
+    second.SelectPage(L"Options");
+    EXPECT_FALSE(second.IsChecked(IDC_USE_PRINTER_QUALITY));
+    EXPECT_EQ(second.Text(IDC_DARKNESS_VALUE), darkness);
+    second.Click(IDOK);
+    second.WaitUntilClosed();
+    print.Click(IDOK);
+    ui.Join();
+
+    ASSERT_TRUE(accepted);
+    const auto* chosen = static_cast<const DEVMODEW*>(GlobalLock(request.hDevMode));
+    const PrinterCapabilities printer(kLabel1.Name);
+    const std::vector<std::wstring> names = printer.PaperNames();
+    const auto named = std::ranges::find(names, stock.substr(0, stock.find(L" (")));
+    ASSERT_NE(named, names.end());
+    EXPECT_EQ(chosen->dmPaperSize, printer.List<WORD>(DC_PAPERS).at(named - names.begin()));
+    GlobalUnlock(request.hDevMode);
+    GlobalFree(request.hDevMode);
+    GlobalFree(request.hDevNames);
+    EXPECT_EQ(RecordFrom<DEVMODEW>(LoadedDriver::DefaultDevMode(kLabel1.Name)).dmPaperSize, defaultPaper);
 }
 
 TEST_F(EndToEnd, ARestrictedUsersChangeToSharedSettingsIsTakenBackOnThePage)
