@@ -106,12 +106,14 @@ bool ReadDefaultPresetSections(prtui& printer, OFile& file)
     bool applied = false;
     for (const TextRecord& record :
          ReadTextRecords(file, kPresetTag, UnclosedRecord::DroppedAtAnyHeader, isOurDefault)) {
+        // A block without data, or whose data holds no device mode, would put the model's defaults in the user's place.
         Preset preset;
+        bool usable = false;
         for (const TextField& field : record) {
             if (field.Key == kPresetDataKey)
-                preset.LoadDevMode(DecodePackedText(field.Value), model);
+                usable = preset.LoadDevMode(DecodePackedText(field.Value), model);
         }
-        if (!preset.GetDevMode().Get())
+        if (!usable)
             continue;
         DevModeBuffer(printer.GetDevMode()).CopySettingsFrom(preset.GetDevMode());
         printer.StoreUserDevMode();

@@ -32,18 +32,23 @@ void Preset::SetName(const OString& name)
     m_devMode.SetNameChecksum(GetName().WideView());
 }
 
-void Preset::LoadDevMode(ByteSpan record, const PrinterModel& model)
+bool Preset::LoadDevMode(ByteSpan record, const PrinterModel& model)
 {
     ByteReader reader(record);
     const auto header = reader.Read<PresetRecordHeader>();
     const Bytes stored = ToBytes(reader.ReadBytes(header.Length));  // the copy is aligned; a record in a file is not
 
     m_devMode.CreateDefault(model);
-    if (header.Tag == PresetRecordHeader::kWideTag)
+    bool usable = false;
+    if (header.Tag == PresetRecordHeader::kWideTag) {
+        usable = AsDevMode(stored) != nullptr;
         m_devMode.Merge(AsDevMode(stored), model);
-    else if (header.HasKnownTag())
+    } else if (header.HasKnownTag()) {
+        usable = AsAnsiDevMode(stored) != nullptr;
         m_devMode.ConvertFromAnsi(AsAnsiDevMode(stored));
+    }
     m_devMode.Validate(model);
+    return usable && reader.Ok();
 }
 
 Bytes Preset::WriteRecord() const

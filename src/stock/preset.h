@@ -51,8 +51,9 @@ public:
     void CopyDevMode(const DEVMODEW* devMode) { m_devMode.Assign(devMode); }
     void SetDefaultDevMode(const PrinterModel& model) { m_devMode.CreateDefault(model); }
 
-    // The device mode becomes the model's defaults with the record merged in, validated. A damaged record adds nothing.
-    void LoadDevMode(ByteSpan record, const PrinterModel& model);
+    // The device mode becomes the model's defaults with the record merged in, validated. A damaged record adds nothing,
+    // and gives false: it holds no device mode of a known kind.
+    [[nodiscard]] bool LoadDevMode(ByteSpan record, const PrinterModel& model);
     // The "DM32" record of the device mode.
     [[nodiscard]] Bytes WriteRecord() const;
 

@@ -9,6 +9,7 @@
 #include "services/file.h"
 #include "services/text_records.h"
 
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -27,10 +28,10 @@ std::unique_ptr<Preset> ParsePresetRecord(const TextRecord& record, const Printe
         else if (key == kDescriptionKey)
             preset->SetDescription(value);
         else if (key == kPresetDataKey)
-            preset->LoadDevMode(DecodePackedText(value), model);
+            std::ignore = preset->LoadDevMode(DecodePackedText(value), model);
     }
     if (!preset->GetDevMode().Get())
-        preset->LoadDevMode({}, model);
+        std::ignore = preset->LoadDevMode({}, model);
     return preset;
 }
 
@@ -97,7 +98,7 @@ int PresetList::ReadBinary(OFile& file, const PrinterModel& model)
     std::vector<std::unique_ptr<Preset>> presets;
     for (ByteSpan record = ReadFileRecord(reader); !record.empty(); record = ReadFileRecord(reader)) {
         auto preset = std::make_unique<Preset>();
-        preset->LoadDevMode(record, model);
+        std::ignore = preset->LoadDevMode(record, model);
         preset->SetName(record.size() == contents.size() ? PathWithoutExtensions(file.GetPath())
                                                          : ReadCountedText(reader));
         preset->SetDescription(ReadCountedText(reader));

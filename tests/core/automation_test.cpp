@@ -169,6 +169,16 @@ TEST_F(AutomationExports, ApplyOnlyACompleteDefaultPresetForThisModel)
     EXPECT_EQ(DefaultCopies(), 4);
 }
 
+TEST_F(AutomationExports, ADefaultPresetWhoseDataHoldsNoDeviceModeIsIgnored)
+{
+    ImportAndSave(PresetBlock("<preset default='true'>", 4));
+    const std::string before = Exported(0x200);
+    for (const char* data : {"AAAA", "!", "WkxJQhwAAAAVAAAAeJwLOMzAsCKRAQOwMOgwAgA2TQJO"})
+        ImportAndSave("<preset default='true'>\nData=" + std::string(data) + "\n</preset>\n");
+    EXPECT_EQ(Exported(0x200), before);
+    EXPECT_EQ(DefaultCopies(), 4);
+}
+
 TEST_F(AutomationExports, ABlockReachesNoKeyButItsOwn)
 {
     const RegistryKey outside = RegistryKey::Machine() / L"Outside";

@@ -187,8 +187,8 @@ TEST_F(Presets, OlderRecordsHoldAnsiDeviceModes)
     ansi.dmICMIntent = DMICM_CONTRAST;
 
     Preset preset;
-    preset.LoadDevMode(TextBytes("DM16" + Counted(std::string(AsText(AsBytes(ansi))) + BytesOf(wide).substr(220))),
-                       m_model);
+    EXPECT_TRUE(preset.LoadDevMode(
+        TextBytes("DM16" + Counted(std::string(AsText(AsBytes(ansi))) + BytesOf(wide).substr(220))), m_model));
     const DevModeBuffer& loaded = preset.GetDevMode();
     EXPECT_STREQ(loaded.Get()->dmDeviceName, L"Label 1");
     EXPECT_EQ(loaded.GetOrientation(), Orientation::Landscape);
