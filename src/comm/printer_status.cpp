@@ -10,6 +10,9 @@
 namespace {
 
 // A code's upper 16 bits name its group, and bits 24 to 27 its severity.
+constexpr int kGroupShift = 16;
+constexpr int kSeverityShift = 24;
+constexpr uint32_t kSeverityMask = 0xF;
 constexpr uint32_t kErrorGroups[] = {0x0001, 0x1000};
 constexpr uint32_t kWarningGroup = 0x0002;
 constexpr uint32_t kErrorSeverity = 1;
@@ -19,12 +22,12 @@ constexpr uint32_t kPlainWarnings[] = {10, 11};
 
 constexpr uint32_t GroupOf(uint32_t code)
 {
-    return code >> 16;
+    return code >> kGroupShift;
 }
 
 constexpr uint32_t SeverityOf(uint32_t code)
 {
-    return code >> 24 & 0xF;
+    return code >> kSeverityShift & kSeverityMask;
 }
 
 bool IsError(uint32_t code)
