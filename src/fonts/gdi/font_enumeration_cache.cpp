@@ -61,7 +61,7 @@ HDC FontEnumerationCache::GetDC()
 {
     if (!m_dc) {
         m_dc.Reset(m_deviceName.IsEmpty() ? CreateCompatibleDC(nullptr)
-                                          : CreateDCW(L"WINSPOOL", m_deviceName.WideStr(), nullptr, nullptr));
+                                          : CreateDCW(kSpoolerDeviceDriver, m_deviceName.WideStr(), nullptr, nullptr));
     }
     return m_dc.Get();
 }
