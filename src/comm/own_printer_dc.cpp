@@ -4,7 +4,7 @@
 OwnPrinterDC::OwnPrinterDC(const OString& printerName, const PortMonitorState& monitor) : m_monitor(monitor)
 {
     m_monitor.SetShadowBlocked(true);
-    m_dc.Reset(CreateDCW(L"WINSPOOL", printerName.WideStr(), nullptr, nullptr));
+    m_dc.Reset(CreateDCW(kSpoolerDeviceDriver, printerName.WideStr(), nullptr, nullptr));
     if (!m_dc)
         m_monitor.SetShadowBlocked(false);
 }

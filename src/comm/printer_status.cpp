@@ -1,6 +1,7 @@
 // Classifying and filtering status codes.
 #include "comm/printer_status.h"
 
+#include "foundation/contains.h"
 #include "foundation/string.h"
 
 #include <algorithm>
@@ -9,6 +10,9 @@
 namespace {
 
 // A code's upper 16 bits name its group, and bits 24 to 27 its severity.
+constexpr int kGroupShift = 16;
+constexpr int kSeverityShift = 24;
+constexpr uint32_t kSeverityMask = 0xF;
 constexpr uint32_t kErrorGroups[] = {0x0001, 0x1000};
 constexpr uint32_t kWarningGroup = 0x0002;
 constexpr uint32_t kErrorSeverity = 1;
@@ -18,35 +22,30 @@ constexpr uint32_t kPlainWarnings[] = {10, 11};
 
 constexpr uint32_t GroupOf(uint32_t code)
 {
-    return code >> 16;
+    return code >> kGroupShift;
 }
 
 constexpr uint32_t SeverityOf(uint32_t code)
 {
-    return code >> 24 & 0xF;
-}
-
-bool Holds(std::span<const uint32_t> values, uint32_t value)
-{
-    return std::ranges::find(values, value) != values.end();
+    return code >> kSeverityShift & kSeverityMask;
 }
 
 bool IsError(uint32_t code)
 {
-    return code == StatusCode::kGeneralError || Holds(kErrorGroups, GroupOf(code)) ||
+    return code == StatusCode::kGeneralError || Contains(kErrorGroups, GroupOf(code)) ||
            SeverityOf(code) == kErrorSeverity;
 }
 
 bool IsWarning(uint32_t code)
 {
-    return Holds(kPlainWarnings, code) || GroupOf(code) == kWarningGroup || SeverityOf(code) == kWarningSeverity;
+    return Contains(kPlainWarnings, code) || GroupOf(code) == kWarningGroup || SeverityOf(code) == kWarningSeverity;
 }
 
 // What has run out is not also reported as low.
 bool IsSuperseded(uint32_t warning, std::span<const uint32_t> reported)
 {
-    return (warning == StatusCode::kPaperLow && Holds(reported, StatusCode::kOutOfPaper)) ||
-           (warning == StatusCode::kRibbonLow && Holds(reported, StatusCode::kOutOfRibbon));
+    return (warning == StatusCode::kPaperLow && Contains(reported, StatusCode::kOutOfPaper)) ||
+           (warning == StatusCode::kRibbonLow && Contains(reported, StatusCode::kOutOfRibbon));
 }
 
 }  // namespace

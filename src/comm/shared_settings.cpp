@@ -130,6 +130,17 @@ bool SendChangedKeys(PortMonitorState& monitor, const PrinterRegistry& store)
     return true;
 }
 
+// Runs the exchange only for a printer that a print server shares and whose monitor takes part in the sharing. False
+// when the state query fails, or when the exchange does.
+bool ExchangeWithServer(PortMonitorState& monitor, const PrinterRegistry& store, const auto& exchange)
+{
+    if (!store.HasServer || monitor.IsShadowBlocked())
+        return true;
+    if (!monitor.Query())
+        return false;
+    return !monitor.IsConfigurationSharing() || exchange();
+}
+
 }  // namespace
 
 bool RequestSharedSettings(PortMonitorState& monitor)
@@ -138,21 +149,14 @@ bool RequestSharedSettings(PortMonitorState& monitor)
     if (!store.CanWriteKey(kDataPrefix))
         monitor.SendQuery("<settings action='unrestrict' />");
 
-    if (!store.HasServer || monitor.IsShadowBlocked())
-        return true;
-    if (!monitor.Query())
-        return false;
-    if (monitor.IsConfigurationSharing())
+    return ExchangeWithServer(monitor, store, [&] {
         FetchDifferingKeys(monitor, store);
-    return true;
+        return true;
+    });
 }
 
 bool UpdateSharedSettings(PortMonitorState& monitor)
 {
     const PrinterRegistry store(monitor.GetPrinterName());
-    if (!store.HasServer || monitor.IsShadowBlocked())
-        return true;
-    if (!monitor.Query())
-        return false;
-    return !monitor.IsConfigurationSharing() || SendChangedKeys(monitor, store);
+    return ExchangeWithServer(monitor, store, [&] { return SendChangedKeys(monitor, store); });
 }

@@ -36,7 +36,6 @@ public:
 
     // The archive is not owned and must outlive every question.
     void SetArchive(PropertyTextSource* archive) { m_archive = archive; }
-    [[nodiscard]] PropertyTextSource* GetArchive() const { return m_archive; }
 
     // Selects "file:section" (the file without ".d"), or another "section" of the current file.
     void SplitKey(const OString& selector);

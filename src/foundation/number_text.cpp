@@ -19,6 +19,9 @@ constexpr double kMaximumPercent = 4000;
 
 constexpr size_t kDigitsPerByte = 2;
 constexpr int kBitsPerHexDigit = 4;
+constexpr uint8_t kLowDigitMask = 0x0F;
+constexpr std::string_view kCapitalHexDigits = "0123456789ABCDEF";
+constexpr std::string_view kSmallHexDigits = "0123456789abcdef";
 
 // "A" and "a" both end in the four bits 0001.
 int HexDigitValue(char digit)
@@ -78,6 +81,12 @@ uint8_t HexPairToByte(std::string_view text)
     if (text.size() < kDigitsPerByte)
         return 0;
     return static_cast<uint8_t>(HexDigitValue(text[0]) << kBitsPerHexDigit | HexDigitValue(text[1]));
+}
+
+std::array<char, 2> ByteToHexPair(uint8_t byte, HexLetters letters)
+{
+    const std::string_view digits = letters == HexLetters::Capital ? kCapitalHexDigits : kSmallHexDigits;
+    return {digits[byte >> kBitsPerHexDigit], digits[byte & kLowDigitMask]};
 }
 
 uint32_t ParseHexDword(const OString& text)

@@ -3,6 +3,7 @@
 
 #include "foundation/string.h"
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -23,6 +24,9 @@
 
 // The byte of the first two characters, which are not validated; 0 when there are fewer.
 [[nodiscard]] uint8_t HexPairToByte(std::string_view text);
+enum class HexLetters { Capital, Small };
+// The opposite: the byte's two digits, the more significant first (0x4E gives "4E", or "4e" with small letters).
+[[nodiscard]] std::array<char, 2> ByteToHexPair(uint8_t byte, HexLetters letters = HexLetters::Capital);
 // Up to four such pairs, the first in the most significant byte: "1234" gives 0x12340000. Stored records rely on that.
 [[nodiscard]] uint32_t ParseHexDword(const OString& text);
 

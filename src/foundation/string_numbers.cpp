@@ -2,6 +2,7 @@
 #include "foundation/string.h"
 
 #include "foundation/ascii.h"
+#include "foundation/number_text.h"
 #include "foundation/string_body.h"
 #include "platform/win32.h"
 
@@ -13,7 +14,6 @@
 namespace {
 
 constexpr int kDecimalBase = 10;
-constexpr std::string_view kHexDigits = "0123456789ABCDEF";
 constexpr size_t kFormatBufferSize = 4096;
 
 // Counts digit by digit, since a name may end in a number of any length, such as an article number.
@@ -76,8 +76,8 @@ OString& OString::SetHex(ByteSpan bytes, ByteOrder order)
     digits.reserve(2 * bytes.size());
     for (size_t i = 0; i < bytes.size(); ++i) {
         const uint8_t byte = bytes[order == ByteOrder::FirstToLast ? i : bytes.size() - 1 - i];
-        digits += kHexDigits[byte / kHexDigits.size()];
-        digits += kHexDigits[byte % kHexDigits.size()];
+        const auto pair = ByteToHexPair(byte);
+        digits.append(pair.begin(), pair.end());
     }
     return *this = digits.c_str();
 }

@@ -9,7 +9,7 @@
 // Copies share the block.
 class OVariableBufferBase {
 public:
-    // Lets go of the current block and holds a new one of zero bytes.
+    // Lets go of the current block and holds a new one of `size` bytes, all zero.
     void Allocate(size_t size) { m_block = std::make_shared<Bytes>(size); }
 
     [[nodiscard]] size_t GetSize() const { return m_block ? m_block->size() : 0; }

@@ -18,7 +18,7 @@ PrinterContext::PrinterContext(const OString& printerName, const DEVMODEW* devMo
 bool PrinterContext::Create(const OString& printerName, const DEVMODEW* devMode)
 {
     Close();
-    Adopt(CreateDCW(L"WINSPOOL", NullIfEmpty(printerName), nullptr, devMode));
+    Adopt(CreateDCW(kSpoolerDeviceDriver, NullIfEmpty(printerName), nullptr, devMode));
     return GetDC() != nullptr;
 }
 

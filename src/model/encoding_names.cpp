@@ -3,6 +3,7 @@
 
 #include "foundation/ascii.h"
 #include "foundation/code_pages.h"
+#include "foundation/contains.h"
 #include "foundation/number_text.h"
 #include "platform/win32.h"
 
@@ -53,11 +54,6 @@ enum class Rank {
     Named,
 };
 
-bool Holds(std::span<const unsigned> codePages, unsigned codePage)
-{
-    return std::ranges::find(codePages, codePage) != codePages.end();
-}
-
 // The number that the name's leading digits form; 0 when it has none.
 unsigned CodePageOf(const OString& name)
 {
@@ -78,9 +74,9 @@ Rank RankOf(const OString& name, SystemCodePages system)
         return Rank::SystemOem;
     if (codePage == kOemMultilingual && system.Oem == kOemUnitedStates)
         return Rank::OemCompanion;
-    if (Holds(kSingleByteAnsiCodePages, codePage))
+    if (Contains(kSingleByteAnsiCodePages, codePage))
         return Rank::SingleByteAnsi;
-    if (Holds(kDoubleByteAnsiCodePages, codePage))
+    if (Contains(kDoubleByteAnsiCodePages, codePage))
         return Rank::DoubleByteAnsi;
     return codePage != 0 ? Rank::OtherCodePage : Rank::Named;
 }
@@ -111,7 +107,7 @@ OStringArray SelectAnsiEncodings(const OStringArray& candidates, unsigned ansiCo
     OStringArray selected;
     for (const OString& name : candidates) {
         const unsigned codePage = CodePageOf(name);
-        if (Holds(kSingleByteAnsiCodePages, codePage) || Holds(kDoubleByteAnsiCodePages, codePage))
+        if (Contains(kSingleByteAnsiCodePages, codePage) || Contains(kDoubleByteAnsiCodePages, codePage))
             selected.InsertAt(codePage == ansiCodePage ? 0 : selected.GetCount(), name);
     }
     return selected;

@@ -96,6 +96,9 @@
 #undef SNDMSG
 #define SNDMSG ::SendMessageW
 
+// The driver name by which CreateDCW opens a device context on a printer of the spooler.
+inline constexpr const wchar_t* kSpoolerDeviceDriver = L"WINSPOOL";
+
 // The export `name` of `module` as a pointer to a `Function`; null when there is no such export.
 template <typename Function>
 [[nodiscard]] Function* FindExport(HMODULE module, const char* name)

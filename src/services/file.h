@@ -56,6 +56,8 @@ public:
     // A null time is left as it is, and so is a file that cannot be opened.
     static void SetFileTimes(const OString& path, const FILETIME* creation, const FILETIME* lastAccess,
                              const FILETIME* lastWrite);
+    // What the names of the driver's own temporary files begin with.
+    static constexpr const char* kTemporaryPrefix = "cv#";
     // A full name in the user's temporary folder; empty on failure. With unique 0 the system picks the number and
     // creates the empty file.
     [[nodiscard]] static OString GetTempFileName(const OString& prefix, unsigned unique = 0);

@@ -10,6 +10,7 @@
 #include "services/registry.h"
 
 #include "foundation/crc32.h"
+#include "foundation/number_text.h"
 #include "services/registry_key.h"
 
 #include <string>
@@ -25,13 +26,6 @@ OString Quoted(OString text)
     text.Replace(L"\\", L"\\\\");
     text.Replace(L"\"", L"\\\"");
     return L"\"" + text + L"\"";
-}
-
-void AppendHexDigits(std::wstring& line, uint8_t byte)
-{
-    constexpr std::wstring_view kDigits = L"0123456789abcdef";
-    line += kDigits[byte / kDigits.size()];
-    line += kDigits[byte % kDigits.size()];
 }
 
 OString DWordText(ByteSpan data)
@@ -55,7 +49,8 @@ void AddByteList(const OString& lineStart, const RegistryValue& value, OStringAr
                 line = L"  ";
             }
         }
-        AppendHexDigits(line, value.Data[index]);
+        const auto pair = ByteToHexPair(value.Data[index], HexLetters::Small);
+        line.append(pair.begin(), pair.end());
     }
     lines.Add(line);
 }

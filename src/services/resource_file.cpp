@@ -38,7 +38,7 @@ WriteResult WriteResource(const OResource& resource, const OString& target, bool
 
 bool ReplaceAtRestart(const OResource& resource, const OString& target)
 {
-    const OString replacement = OFile::GetTempFileName("cv#");
+    const OString replacement = OFile::GetTempFileName(OFile::kTemporaryPrefix);
     const bool scheduled =
         WriteResource(resource, replacement, false) == WriteResult::Written &&
         MoveFileExW(replacement.WideStr(), target.WideStr(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_DELAY_UNTIL_REBOOT);

@@ -193,7 +193,7 @@ void ConvertDevModeFromAnsi(DEVMODEW* target, const DEVMODEA* source)
     if (!target || !source)
         return;
 
-    const ByteSpan record(reinterpret_cast<const uint8_t*>(source), size_t{source->dmSize} + source->dmDriverExtra);
+    const ByteSpan record = GetDevModeBytes(*source);
     const ByteSpan publicPart = record.first(source->dmSize);
 
     DEVMODEW fields = ReadPublicPart(*target);

@@ -12,6 +12,12 @@ size_t KnownPublicSize(const DEVMODEW& devMode)
 }
 
 template <typename DevMode>
+ByteSpan BytesOfRecord(const DevMode& devMode)
+{
+    return {reinterpret_cast<const uint8_t*>(&devMode), size_t{devMode.dmSize} + devMode.dmDriverExtra};
+}
+
+template <typename DevMode>
 const DevMode* AsCompleteRecord(ByteSpan bytes)
 {
     if (bytes.size() < offsetof(DevMode, dmFields) + sizeof(DWORD))
@@ -46,7 +52,12 @@ ByteSpan GetPrivatePart(const DEVMODEW& devMode)
 
 ByteSpan GetDevModeBytes(const DEVMODEW& devMode)
 {
-    return {reinterpret_cast<const uint8_t*>(&devMode), size_t{devMode.dmSize} + devMode.dmDriverExtra};
+    return BytesOfRecord(devMode);
+}
+
+ByteSpan GetDevModeBytes(const DEVMODEA& devMode)
+{
+    return BytesOfRecord(devMode);
 }
 
 const DEVMODEW* AsDevMode(ByteSpan bytes)

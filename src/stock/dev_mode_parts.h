@@ -20,6 +20,7 @@ void WritePublicPart(DEVMODEW& devMode, const DEVMODEW& fields);
 
 // All dmSize + dmDriverExtra bytes.
 [[nodiscard]] ByteSpan GetDevModeBytes(const DEVMODEW& devMode);
+[[nodiscard]] ByteSpan GetDevModeBytes(const DEVMODEA& devMode);
 
 // Stored bytes as a device mode; null unless they reach to dmFields and hold all that its size fields claim.
 [[nodiscard]] const DEVMODEW* AsDevMode(ByteSpan bytes);

@@ -102,6 +102,15 @@ void UCharacterGrid::ToggleCell(int index)
     SetCellSelected(index, !m_cells[index].Selected);
 }
 
+void UCharacterGrid::SelectCurrentCell(bool toggle)
+{
+    if (toggle)
+        ToggleCell(m_currentCell);
+    else
+        SelectFromAnchor();
+    PaintChangedCells(ScopedWindowDC(GetHandle()).Get());
+}
+
 void UCharacterGrid::SelectFromAnchor()
 {
     const auto [low, high] = std::minmax(m_anchorCell, m_currentCell);
@@ -129,11 +138,7 @@ bool UCharacterGrid::OnLButtonDown(unsigned keys, POINT client)
     const bool plainClick = !(keys & (MK_CONTROL | MK_SHIFT));
     if (plainClick)
         m_anchorCell = m_currentCell;
-    if ((keys & MK_CONTROL) || (plainClick && m_mode != SelectionMode::Range))
-        ToggleCell(m_currentCell);
-    else
-        SelectFromAnchor();
-    PaintChangedCells(ScopedWindowDC(GetHandle()).Get());
+    SelectCurrentCell((keys & MK_CONTROL) || (plainClick && m_mode != SelectionMode::Range));
     return true;
 }
 
@@ -146,11 +151,7 @@ bool UCharacterGrid::OnMouseMove(unsigned keys, POINT client)
     if (m_currentCell < 0 || m_currentCell == previous)
         return true;
 
-    if (keys & MK_CONTROL)
-        ToggleCell(m_currentCell);
-    else
-        SelectFromAnchor();
-    PaintChangedCells(ScopedWindowDC(GetHandle()).Get());
+    SelectCurrentCell((keys & MK_CONTROL) != 0);
     return true;
 }
 

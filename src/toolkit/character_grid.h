@@ -103,6 +103,8 @@ private:
     [[nodiscard]] bool CanSelect() const;
     void ToggleCell(int index);
     void SelectFromAnchor();
+    // Toggles the current cell, or selects from the anchor to it, and paints what changed.
+    void SelectCurrentCell(bool toggle);
 
     [[nodiscard]] RECT PaintHeadings(HDC dc, const RECT& area) const;
     void PaintChangedCells(HDC dc);

@@ -1,6 +1,8 @@
 // The items and the selection of a combo box.
 #include "toolkit/combo_box.h"
 
+#include "toolkit/list_items.h"
+
 #include <string_view>
 
 namespace {
@@ -27,7 +29,7 @@ void UComboBox::DisableNotify()
 
 int UComboBox::GetCount() const
 {
-    return static_cast<int>(Send(CB_GETCOUNT));
+    return CountItems(*this, kComboBoxItems);
 }
 
 void UComboBox::ResetContent()
@@ -68,18 +70,12 @@ void UComboBox::DeleteString(int index)
 
 OString UComboBox::GetItemText(int index) const
 {
-    OString text;
-    if (const LRESULT length = Send(CB_GETLBTEXTLEN, index); length > 0)
-        Send(CB_GETLBTEXT, index, text.GetWideBuffer(length));
-    return text;
+    return ReadItemText(*this, kComboBoxItems, index);
 }
 
 OStringArray UComboBox::GetItemTexts() const
 {
-    OStringArray texts;
-    for (int index = 0, count = GetCount(); index < count; ++index)
-        texts.Add(GetItemText(index));
-    return texts;
+    return ReadItemTexts(*this, kComboBoxItems);
 }
 
 int UComboBox::FindStringExact(const ULocaleString& text) const
@@ -114,23 +110,17 @@ void UComboBox::SelectString(const ULocaleString& text)
 
 intptr_t UComboBox::GetItemData(int index) const
 {
-    return index >= 0 && index < GetCount() ? Send(CB_GETITEMDATA, index) : 0;
+    return ReadItemData(*this, kComboBoxItems, index);
 }
 
 void UComboBox::SetItemData(int index, intptr_t data)
 {
-    // To the control, -1 would mean every item.
-    if (index >= 0)
-        Send(CB_SETITEMDATA, index, data);
+    WriteItemData(*this, kComboBoxItems, index, data);
 }
 
 int UComboBox::FindItemData(intptr_t data) const
 {
-    for (int index = 0, count = GetCount(); index < count; ++index) {
-        if (Send(CB_GETITEMDATA, index) == data)
-            return index;
-    }
-    return -1;
+    return FindItemWithData(*this, kComboBoxItems, data);
 }
 
 intptr_t UComboBox::GetSelectedData() const

@@ -31,7 +31,7 @@ ByteSpan TrimToStatedSize(ByteSpan bitmapFile)
 // Windows reads bitmap files only from disk. Nothing when there is no temporary file; a null bitmap when it is damaged.
 std::optional<UniqueBitmap> LoadThroughTemporaryFile(ByteSpan bitmapFile)
 {
-    const OString path = OFile::GetTempFileName("cv#");
+    const OString path = OFile::GetTempFileName(OFile::kTemporaryPrefix);
     const ScopeExit removeFile([&] { OFile::Delete(path); });
 
     OFile file(path, OFile::kWrite | OFile::kCreate);

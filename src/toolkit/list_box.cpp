@@ -1,6 +1,8 @@
 // The items and the selection of a list box.
 #include "toolkit/list_box.h"
 
+#include "toolkit/list_items.h"
+
 namespace {
 
 constexpr int kEveryItem = -1;
@@ -14,7 +16,7 @@ bool UListBox::IsMultipleSelection() const
 
 int UListBox::GetCount() const
 {
-    return static_cast<int>(Send(LB_GETCOUNT));
+    return CountItems(*this, kListBoxItems);
 }
 
 void UListBox::ResetContent()
@@ -34,18 +36,12 @@ void UListBox::DeleteString(int index)
 
 OString UListBox::GetText(int index) const
 {
-    OString text;
-    if (const LRESULT length = Send(LB_GETTEXTLEN, index); length > 0)
-        Send(LB_GETTEXT, index, text.GetWideBuffer(length));
-    return text;
+    return ReadItemText(*this, kListBoxItems, index);
 }
 
 OStringArray UListBox::GetAllTexts() const
 {
-    OStringArray texts;
-    for (int index = 0; index < GetCount(); ++index)
-        texts.Add(GetText(index));
-    return texts;
+    return ReadItemTexts(*this, kListBoxItems);
 }
 
 void UListBox::SetItemText(int index, const ULocaleString& text)
@@ -70,22 +66,17 @@ int UListBox::FindStringExact(const ULocaleString& text) const
 
 intptr_t UListBox::GetItemData(int index) const
 {
-    return index >= 0 && index < GetCount() ? Send(LB_GETITEMDATA, index) : 0;
+    return ReadItemData(*this, kListBoxItems, index);
 }
 
 void UListBox::SetItemData(int index, intptr_t data)
 {
-    if (index != kEveryItem)
-        Send(LB_SETITEMDATA, index, data);
+    WriteItemData(*this, kListBoxItems, index, data);
 }
 
 int UListBox::FindItemData(intptr_t data) const
 {
-    for (int index = 0, count = GetCount(); index < count; ++index) {
-        if (Send(LB_GETITEMDATA, index) == data)
-            return index;
-    }
-    return -1;
+    return FindItemWithData(*this, kListBoxItems, data);
 }
 
 int UListBox::GetCurSel() const

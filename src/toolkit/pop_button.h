@@ -19,7 +19,6 @@ public:
     void SetMenu(UMenu* menu, Placement placement);
     // Gives the button an empty menu of its own, for the caller to fill.
     UMenu& CreateMenu(Placement placement);
-    [[nodiscard]] UMenu* GetMenu() const { return m_menu; }
     // Returns when the menu has closed; does nothing without a menu.
     void ShowMenu();
 

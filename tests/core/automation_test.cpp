@@ -124,6 +124,45 @@ TEST_F(AutomationExports, EverythingReturnsFromAnExportAfterAReset)
     EXPECT_EQ(DefaultCopies(), 4);
 }
 
+TEST_F(AutomationExports, FontsMoveToAnotherPrinterUnchangedButForTheirResolution)
+{
+    const BlockWords code39 = {{0, 96}, {28, 20}, {34, 5}, {50, 1}, {52, 1}, {72, 1}, {74, 1}};
+    const auto data = [](const std::string& record) {
+        return "Data=" + std::string(EncodePackedText(TextBytes(record)).NarrowView()) + "\r\n";
+    };
+    const std::string barCode = "<font type='Bar Code'>\nName=Bars\n" + data(RecordOf(1, code39, "Bars")) + "</font>\n";
+    ImportAndSave(kFontRecords + barCode +
+                  "<font type='Downloaded'>\nFontName=Face\nFullName=Ж\nFileName=ÉTIQ.TTF\nType=Bitmap\n</font>\n");
+    constexpr uint32_t kFontSections = 0x4 | 0x10 | 0x20 | 0x40 | 0x80;
+    const std::string exported = Exported(kFontSections);
+
+    m_driver.AddPrinter(kLabel3);
+    for (const bool reload : {false, true}) {
+        const Automation handle(m_driver, kLabel3.Name);
+        if (reload)
+            handle.Load();
+        else
+            handle.Import(FileWith(exported), kFontSections);
+        handle.Save();
+    }
+
+    // Label 1 prints at 203 dpi, Label 3 at 300: the 3-dot module of Label 1 is 5 dots again.
+    std::string expected = exported;
+    const size_t line = expected.find("Data=");
+    ASSERT_NE(line, std::string::npos);
+    expected.replace(line, expected.find("\r\n", line) + 2 - line, data(RecordOf(1, code39, "Bars")));
+    EXPECT_NE(expected, exported);
+    EXPECT_EQ(Exported(kFontSections, kLabel3), expected);
+
+    // The file name on the printer keeps the bytes that font naming gives it, in the ANSI code page.
+    const std::string info = (RegistryKey::PrinterData(kLabel3.Name) / L"Downloaded Fonts")
+                                 .Binary(L"Downloaded Font 02: FontInfo")
+                                 .value_or("");
+    ASSERT_EQ(info.size(), 348u);
+    EXPECT_EQ(info.substr(4, 4), Words({0x416, 0}));
+    EXPECT_EQ(info.substr(216, 10), std::string("\xC9TIQ.TTF\0\0", 10));
+}
+
 TEST_F(AutomationExports, AResetOfTheOptionsRestartsTheStatusMonitorAndTellsTheRenderer)
 {
     const size_t earlier = m_sideEffects.Programs().size();

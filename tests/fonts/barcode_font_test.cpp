@@ -8,7 +8,7 @@
 
 namespace {
 
-const BlockWords kNewFontWords = {{0, 96}, {28, 20}, {34, 5}, {50, 1}, {52, 1}, {72, 1}, {74, 1}};
+const BlockWords kNewFontWords = {{0, kBarCodeBlockSize}, {28, 20}, {34, 5}, {50, 1}, {52, 1}, {72, 1}, {74, 1}};
 
 // A new font of the symbology, with some words of its block changed.
 DataFont_BarCode FontOf(int symbology, const BlockWords& changes = {})
@@ -23,7 +23,7 @@ TEST(BarCodeFont, StartsAsCode39WithItsTextBelow)
 {
     DataFont_BarCode font;
     font.SetNameQuoted(" \"Code 39\" ");
-    EXPECT_EQ(AsText(font.GetRecord()), RecordOf(1, kNewFontWords, "Code 39"));
+    EXPECT_EQ(AsText(font.GetRecord()), RecordOf(kLinearBarCodeKind, kNewFontWords, "Code 39"));
     EXPECT_EQ(font.GetModuleWidthMils(), 17);
 }
 
@@ -39,8 +39,8 @@ TEST(BarCodeFont, WritesItsHeaderByteForByte)
     font.SetOptionFlag(true);
 
     const std::string header = Words({700, -10}) + "\1\2\3\xCC\5\6\7\x08" + std::string(32, 'x') +
-                               Longs({1, 203, 0x80000002}) + Padded(Words({65001}), 16);
-    EXPECT_EQ(AsText(font.GetRecord()).substr(0, 72), header);
+                               Longs({kLinearBarCodeKind, 203, 0x80000002}) + Padded(Words({65001}), 16);
+    EXPECT_EQ(AsText(font.GetRecord()).substr(0, kHeaderSize), header);
 
     DataFont_BarCode read;
     ASSERT_TRUE(read.ReadRecord(font.GetRecord()));
@@ -73,9 +73,11 @@ TEST(BarCodeFont, GivesEachTwoDimensionalSymbologyItsDefaults)
     font.SetHumanReadableMode(HumanReadableText::Above);
     for (int code = 0; code <= 38; ++code) {
         font.SetSymbology(static_cast<BarCodeSymbology>(code));
-        ASSERT_EQ(static_cast<int>(font.GetKind()), defaults.contains(code) ? 2 : 1) << code;
+        ASSERT_EQ(static_cast<int>(font.GetKind()),
+                  defaults.contains(code) ? kTwoDimensionalBarCodeKind : kLinearBarCodeKind)
+            << code;
         if (defaults.contains(code)) {
-            const BlockWords kept = {{0, 72}, {6, code}, {24, 3}, {26, 5}, {32, 1}, {34, 1}};
+            const BlockWords kept = {{0, kTwoDimensionalBlockSize}, {6, code}, {24, 3}, {26, 5}, {32, 1}, {34, 1}};
             EXPECT_EQ(WordsOf(font), With(kept, defaults.at(code))) << code;
         }
     }
@@ -99,12 +101,13 @@ TEST(BarCodeFont, ReadsNoMoreOfABlockThanBothSidesHold)
         DataFont_BarCode font;
         return font.ReadRecord(TextBytes(record)) ? WordsOf(font) : BlockWords();
     };
-    const std::string oversized = RecordOf(1, {{0, 5000}, {28, 9}, {94, 7}});
-    EXPECT_EQ(read(oversized + "beyond"), (BlockWords{{0, 96}, {28, 9}, {94, 7}}));
-    EXPECT_EQ(read(oversized.substr(0, 72 + 30)), With({{28, 9}}, kNewFontWords));
-    EXPECT_EQ(read(RecordOf(1, {{0, 30}, {28, 9}, {94, 7}})), With({{28, 9}}, kNewFontWords));
-    EXPECT_EQ(read(RecordOf(2, {{0, 96}, {6, 16}, {94, 7}})), (BlockWords{{0, 72}, {6, 16}}));
-    EXPECT_EQ(read(oversized.substr(0, 71)), BlockWords());
+    const std::string oversized = RecordOf(kLinearBarCodeKind, {{0, 5000}, {28, 9}, {94, 7}});
+    EXPECT_EQ(read(oversized + "beyond"), (BlockWords{{0, kBarCodeBlockSize}, {28, 9}, {94, 7}}));
+    EXPECT_EQ(read(oversized.substr(0, kHeaderSize + 30)), With({{28, 9}}, kNewFontWords));
+    EXPECT_EQ(read(RecordOf(kLinearBarCodeKind, {{0, 30}, {28, 9}, {94, 7}})), With({{28, 9}}, kNewFontWords));
+    EXPECT_EQ(read(RecordOf(kTwoDimensionalBarCodeKind, {{0, kBarCodeBlockSize}, {6, 16}, {94, 7}})),
+              (BlockWords{{0, kTwoDimensionalBlockSize}, {6, 16}}));
+    EXPECT_EQ(read(oversized.substr(0, kHeaderSize - 1)), BlockWords());
 }
 
 TEST(BarCodeFont, AllowsOnlyTheRatiosOfTheOptionWord)

@@ -10,9 +10,9 @@
 
 namespace {
 
-const BlockWords kCode39 = {{0, 96}, {28, 20}, {34, 5}, {50, 1}, {52, 1}, {72, 1}, {74, 1}};
-const BlockWords kUnsupported = {{0, 96}, {32, 200}};
-const BlockWords kEmptyRfid = {{0, 156}};
+const BlockWords kCode39 = {{0, kBarCodeBlockSize}, {28, 20}, {34, 5}, {50, 1}, {52, 1}, {72, 1}, {74, 1}};
+const BlockWords kUnsupported = {{0, kBarCodeBlockSize}, {32, 200}};
+const BlockWords kEmptyRfid = {{0, kRfidBlockSize}};
 
 std::string TextRecord(const std::string& type, const std::string& name, const std::string& data)
 {
@@ -50,7 +50,7 @@ TEST_F(DataFonts, HaveUniqueNamesAndAreCopiedDeeply)
     EXPECT_EQ(FontNames(), (Names{L"CODE39", L"Other"}));
 
     const uint32_t checksum =
-        Crc32(TextBytes(Text(L"CODE39").Data + RecordOf(3, kEmptyRfid, "CODE39") + Text(L"Other").Data), 7);
+        Crc32(TextBytes(Text(L"CODE39").Data + RecordOf(kRfidKind, kEmptyRfid, "CODE39") + Text(L"Other").Data), 7);
     const DataFontList copy = list;
     list.Remove(utility);
     EXPECT_EQ(FontNames(), Names{L"CODE39"});
@@ -68,9 +68,10 @@ TEST_F(DataFonts, AreStoredUnderTheirIndex)
     ASSERT_TRUE(list.SaveToRegistry(Model()));
 
     EXPECT_EQ(Key().Subkeys(), (Names{L"0000", L"0002"}));
-    EXPECT_EQ(ValuesOf(Key() / L"0000"),
-              (StoredValues{{L"Name", Text(L"Bars")}, {L"Data", Binary(RecordOf(1, kCode39, "Bars"))}}));
-    EXPECT_EQ((Key() / L"0002").Binary(L"Data"), RecordOf(3, kEmptyRfid, "Tag"));
+    EXPECT_EQ(
+        ValuesOf(Key() / L"0000"),
+        (StoredValues{{L"Name", Text(L"Bars")}, {L"Data", Binary(RecordOf(kLinearBarCodeKind, kCode39, "Bars"))}}));
+    EXPECT_EQ((Key() / L"0002").Binary(L"Data"), RecordOf(kRfidKind, kEmptyRfid, "Tag"));
 
     const auto refusal = RefuseRegistryWrites();
     EXPECT_FALSE(list.SaveToRegistry(Model()));
@@ -79,11 +80,11 @@ TEST_F(DataFonts, AreStoredUnderTheirIndex)
 TEST_F(DataFonts, LoadKeepsUnsupportedFontsAndSkipsDamagedOnes)
 {
     const std::pair<std::wstring, std::string> stored[] = {
-        {L"\"Old 128\"", RecordOf(1, With({{32, 3}, {56, 4}}, kCode39))},
-        {L"Cut", RecordOf(1, kCode39).substr(0, 71)},
-        {L"Utility", RecordOf(4, kCode39)},
-        {L"Unsupported", RecordOf(1, kUnsupported)},
-        {L"Tag", RecordOf(3, {{0, 156}, {12, 1}})},
+        {L"\"Old 128\"", RecordOf(kLinearBarCodeKind, With({{32, 3}, {56, 4}}, kCode39))},
+        {L"Cut", RecordOf(kLinearBarCodeKind, kCode39).substr(0, kHeaderSize - 1)},
+        {L"Utility", RecordOf(kUtilityKind, kCode39)},
+        {L"Unsupported", RecordOf(kLinearBarCodeKind, kUnsupported)},
+        {L"Tag", RecordOf(kRfidKind, {{0, kRfidBlockSize}, {12, 1}})},
     };
     for (const auto& each : stored) {
         const RegistryKey key = Key() / (L"000" + std::to_wstring(&each - stored));
@@ -104,18 +105,20 @@ TEST_F(DataFonts, AreExportedByClass)
     Add<DataFont_RFID>("Tag");
     Add<DataFont_BarCode>("Bars");
     EXPECT_EQ(Exported(list, &DataFontList::WriteBarCodeFonts, 1),
-              TextRecord("Bar Code", "Bars", RecordOf(1, kCode39, "Bars")));
+              TextRecord("Bar Code", "Bars", RecordOf(kLinearBarCodeKind, kCode39, "Bars")));
     EXPECT_EQ(Exported(list, &DataFontList::WriteRfidFonts, 1),
-              TextRecord("RFID", "Tag", RecordOf(3, kEmptyRfid, "Tag")));
+              TextRecord("RFID", "Tag", RecordOf(kRfidKind, kEmptyRfid, "Tag")));
 }
 
 TEST_F(DataFonts, ImportRescalesBarCodesAndDropsWhatTheModelCannotPrint)
 {
-    const std::string document = TextRecord("Bar Code", "Bars", RecordOf(1, kCode39, "Other name")) +
-                                 TextRecord("Bar Code", "Unsupported", RecordOf(1, kUnsupported)) +
-                                 TextRecord("Bar Code", "Wrong kind", RecordOf(3, kEmptyRfid).substr(0, 168)) +
-                                 TextRecord("Bar Code", "Wrong size", RecordOf(1, kUnsupported) + "x") +
-                                 TextRecord("Bar Code", "BARS", RecordOf(1, With({{46, 2}}, kCode39)));
+    const std::string document =
+        TextRecord("Bar Code", "Bars", RecordOf(kLinearBarCodeKind, kCode39, "Other name")) +
+        TextRecord("Bar Code", "Unsupported", RecordOf(kLinearBarCodeKind, kUnsupported)) +
+        TextRecord("Bar Code", "Wrong kind",
+                   RecordOf(kRfidKind, kEmptyRfid).substr(0, kHeaderSize + kBarCodeBlockSize)) +
+        TextRecord("Bar Code", "Wrong size", RecordOf(kLinearBarCodeKind, kUnsupported) + "x") +
+        TextRecord("Bar Code", "BARS", RecordOf(kLinearBarCodeKind, With({{46, 2}}, kCode39)));
     EXPECT_EQ(list.ReadBarCodeFonts(FileOf(document), Model()), 3);
 
     ASSERT_EQ(FontNames(), (Names{L"BARS", L"Wrong size"}));
@@ -133,22 +136,25 @@ TEST_F(DataFonts, ImportContinuesAnUnclosedRecord)
 
 TEST_F(DataFonts, ImportFitsRfidFontsToTheModel)
 {
-    const std::string document = TextRecord("RFID", "Old", RecordOf(3, {{0, 156}, {12, 1}, {20, 9}, {22, 512}})) +
-                                 TextRecord("RFID", "Unsupported", RecordOf(3, {{0, 156}, {12, 0x20}})) +
-                                 TextRecord("RFID", "Wrong kind", Padded(RecordOf(1, {{0, 156}, {12, 1}}), 228));
+    const std::string document =
+        TextRecord("RFID", "Old", RecordOf(kRfidKind, {{0, kRfidBlockSize}, {12, 1}, {20, 9}, {22, 512}})) +
+        TextRecord("RFID", "Unsupported", RecordOf(kRfidKind, {{0, kRfidBlockSize}, {12, 0x20}})) +
+        TextRecord("RFID", "Wrong kind",
+                   Padded(RecordOf(kLinearBarCodeKind, {{0, kRfidBlockSize}, {12, 1}}), kHeaderSize + kRfidBlockSize));
     EXPECT_EQ(list.ReadRfidFonts(FileOf(document), Model()), 1);
 
     ASSERT_EQ(FontNames(), Names{L"Old"});
     EXPECT_EQ(list[0].Resolution, 300u);
-    EXPECT_EQ(WordsOf(list[0]), (BlockWords{{0, 156}, {12, 4096}, {22, 4}}));
+    EXPECT_EQ(WordsOf(list[0]), (BlockWords{{0, kRfidBlockSize}, {12, 4096}, {22, 4}}));
 }
 
 TEST_F(DataFonts, ReadWholeBarCodeRecordsFromABinaryFile)
 {
     const std::string fullName(32, 'x');
-    const std::string records = RecordOf(1, kCode39, fullName) + RecordOf(1, kUnsupported, "Unsupported") +
-                                RecordOf(3, kEmptyRfid, "Tag").substr(0, 168) + RecordOf(1, kCode39, "\"Bars\"") +
-                                RecordOf(1, kCode39, "Cut").substr(0, 167);
+    const std::string records =
+        RecordOf(kLinearBarCodeKind, kCode39, fullName) + RecordOf(kLinearBarCodeKind, kUnsupported, "Unsupported") +
+        RecordOf(kRfidKind, kEmptyRfid, "Tag").substr(0, 168) + RecordOf(kLinearBarCodeKind, kCode39, "\"Bars\"") +
+        RecordOf(kLinearBarCodeKind, kCode39, "Cut").substr(0, 167);
     const auto read = [&](const std::string& header) {
         return list.ReadBarCodeFontFile(FileOf(header + records), Model());
     };

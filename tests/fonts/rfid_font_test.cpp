@@ -10,7 +10,7 @@ namespace {
 DataFont_RFID FontOf(const BlockWords& words)
 {
     DataFont_RFID font;
-    EXPECT_TRUE(font.ReadRecord(TextBytes(RecordOf(3, With(words, {{0, 156}})))));
+    EXPECT_TRUE(font.ReadRecord(TextBytes(RecordOf(kRfidKind, With(words, {{0, kRfidBlockSize}})))));
     return font;
 }
 
@@ -40,8 +40,9 @@ TEST(RfidFont, WritesItsBlockByteForByte)
     font.SetSegment(1024);
     font.SetVariantCode(513);
     font.SetVariantName("AB");
-    EXPECT_EQ(AsText(font.GetRecord()),
-              RecordOf(3, {{0, 156}, {16, 2}, {18, 1}, {20, 9}, {22, 1024}, {24, 513}, {28, 0x4241}}));
+    EXPECT_EQ(
+        AsText(font.GetRecord()),
+        RecordOf(kRfidKind, {{0, kRfidBlockSize}, {16, 2}, {18, 1}, {20, 9}, {22, 1024}, {24, 513}, {28, 0x4241}}));
 }
 
 TEST(RfidFont, SetsItsModeOnlyWhenTheVariantChangesToAKnownOne)
@@ -59,7 +60,8 @@ TEST(RfidFont, KeepsItsVariantNameTerminated)
     DataFont_RFID font;
     font.SetVariantName(std::string(200, 'x'));
     EXPECT_EQ(font.GetVariantName(), std::string(127, 'x'));
-    ASSERT_TRUE(font.ReadRecord(TextBytes(RecordOf(3, {{0, 156}}).substr(0, 100) + std::string(128, 'y'))));
+    ASSERT_TRUE(
+        font.ReadRecord(TextBytes(RecordOf(kRfidKind, {{0, kRfidBlockSize}}).substr(0, 100) + std::string(128, 'y'))));
     EXPECT_EQ(font.GetVariantName(), std::string(127, 'y'));
 }
 

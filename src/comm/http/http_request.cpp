@@ -1,6 +1,8 @@
 // Form encoding, and writing an HTTP request.
 #include "comm/http/http_request.h"
 
+#include "foundation/number_text.h"
+
 #include <string_view>
 
 namespace {
@@ -8,7 +10,6 @@ namespace {
 constexpr const char* kFormContentType = "application/x-www-form-urlencoded";
 constexpr const char* kLineEnd = "\r\n";
 constexpr std::string_view kUnreserved = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_.!~*'()";
-constexpr std::string_view kHexDigits = "0123456789ABCDEF";
 
 }  // namespace
 
@@ -18,12 +19,14 @@ std::string UrlEncode(const OString& text)
     std::string encoded;
     for (const char character : utf8.NarrowView()) {
         const auto byte = static_cast<uint8_t>(character);
-        if (kUnreserved.find(character) != std::string_view::npos)
+        if (kUnreserved.find(character) != std::string_view::npos) {
             encoded += character;
-        else if (character == ' ')
+        } else if (character == ' ') {
             encoded += '+';
-        else
-            encoded += {'%', kHexDigits[byte >> 4], kHexDigits[byte & 0xF]};
+        } else {
+            const auto [high, low] = ByteToHexPair(byte);
+            encoded += {'%', high, low};
+        }
     }
     return encoded;
 }

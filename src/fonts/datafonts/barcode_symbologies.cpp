@@ -1,8 +1,9 @@
 // Facts about the symbologies that hold for every printer.
 #include "fonts/datafonts/barcode_symbologies.h"
 
+#include "foundation/contains.h"
+
 #include <algorithm>
-#include <span>
 
 namespace {
 
@@ -25,21 +26,16 @@ constexpr FixedModuleWidth kFixedModuleWidths[] = {
     {AustralianPost, 20}, {JapanPost, 20}, {Kix, 20},    {Fim, 20},
 };
 
-bool IsAmong(BarCodeSymbology symbology, std::span<const BarCodeSymbology> group)
-{
-    return std::ranges::find(group, symbology) != group.end();
-}
-
 }  // namespace
 
 bool IsTwoDimensional(BarCodeSymbology symbology)
 {
-    return IsAmong(symbology, kTwoDimensionalWithText) || IsAmong(symbology, kTwoDimensionalWithoutText);
+    return Contains(kTwoDimensionalWithText, symbology) || Contains(kTwoDimensionalWithoutText, symbology);
 }
 
 bool CanHaveText(BarCodeSymbology symbology)
 {
-    return !IsAmong(symbology, kLinearWithoutText) && !IsAmong(symbology, kTwoDimensionalWithoutText);
+    return !Contains(kLinearWithoutText, symbology) && !Contains(kTwoDimensionalWithoutText, symbology);
 }
 
 std::optional<int> GetFixedModuleWidthMils(BarCodeSymbology symbology)

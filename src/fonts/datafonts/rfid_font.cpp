@@ -3,12 +3,12 @@
 
 #include "fonts/datafonts/rfid_variant_list.h"
 #include "foundation/arithmetic.h"
+#include "foundation/contains.h"
 #include "foundation/fixed_text.h"
 #include "model/printer_model.h"
 #include "model/rfid_capabilities.h"
 
 #include <algorithm>
-#include <span>
 
 namespace {
 
@@ -62,11 +62,6 @@ constexpr uint16_t kMyDStartBlock = 3;
 constexpr int kICode1HeaderBlocks = 5;
 constexpr int kIso18000BHeaderBlocks = 18;
 
-bool IsOneOf(uint32_t value, std::span<const uint32_t> group)
-{
-    return std::ranges::find(group, value) != group.end();
-}
-
 const TagTypeDefaults* FindDefaults(uint32_t tagType)
 {
     const auto defaults = std::ranges::find(kTagTypeDefaults, tagType, &TagTypeDefaults::TagType);
@@ -87,7 +82,7 @@ const RfidTagTypeCaps& TagTypeCapsOf(const PrinterModel& model, uint32_t tagType
 uint32_t CurrentTagType(uint32_t tagType, const PrinterModel& model)
 {
     for (const uint32_t successor : {kEpcClass1, kEpcClass0Plus}) {
-        if (IsOneOf(tagType, kFormerTagTypes) && (TagTypesOf(model) & successor))
+        if (Contains(kFormerTagTypes, tagType) && (TagTypesOf(model) & successor))
             return successor;
     }
     return tagType;
@@ -95,7 +90,7 @@ uint32_t CurrentTagType(uint32_t tagType, const PrinterModel& model)
 
 bool IsValidVariant(uint32_t code)
 {
-    return code == DataFont_RFID::kNoVariant || IsOneOf(code, kKnownVariants);
+    return code == DataFont_RFID::kNoVariant || Contains(kKnownVariants, code);
 }
 
 // For a model that names no default segment.
@@ -103,7 +98,7 @@ uint16_t ChooseSegment(uint32_t tagType, uint16_t offered)
 {
     if (tagType == kPicotag || tagType == kIso15693MyD)
         return RfidSegment::kAll;
-    if (!IsOneOf(tagType, kSegmentedTagTypes))
+    if (!Contains(kSegmentedTagTypes, tagType))
         return RfidSegment::kData;
     const auto segment = std::ranges::find_if(kPreferredSegments, [offered](uint16_t bit) { return offered & bit; });
     return segment == std::end(kPreferredSegments) ? 0 : *segment;
@@ -207,7 +202,7 @@ void DataFont_RFID::SetVariantCode(uint32_t code)
     m_block.VariantCode = code;
     if (code == kNoVariant)
         m_block.Mode = kModeWithoutVariant;
-    else if (IsOneOf(code, kKnownVariants))
+    else if (Contains(kKnownVariants, code))
         m_block.Mode = kModeWithVariant;
 }
 

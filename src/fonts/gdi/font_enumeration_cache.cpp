@@ -1,8 +1,9 @@
 // The fonts of a printer or of the screen, enumerated once and filtered as a page asks.
 #include "fonts/gdi/font_enumeration_cache.h"
 
+#include "foundation/contains.h"
+
 #include <algorithm>
-#include <span>
 #include <utility>
 
 namespace {
@@ -23,17 +24,12 @@ constexpr uint8_t kForeignCharSets[] = {
     HEBREW_CHARSET,   ARABIC_CHARSET, RUSSIAN_CHARSET, THAI_CHARSET,   EASTEUROPE_CHARSET,
 };
 
-bool Holds(std::span<const uint8_t> charSets, uint8_t charSet)
-{
-    return std::ranges::find(charSets, charSet) != charSets.end();
-}
-
 // Each once, in the order of the fonts.
 std::vector<uint8_t> CharSetsOf(const std::vector<FontEnumeration>& fonts)
 {
     std::vector<uint8_t> charSets;
     for (const FontEnumeration& font : fonts) {
-        if (!Holds(charSets, font.LogFont.lfCharSet))
+        if (!Contains(charSets, font.LogFont.lfCharSet))
             charSets.push_back(font.LogFont.lfCharSet);
     }
     return charSets;
@@ -48,7 +44,9 @@ std::vector<uint8_t> CharSetsOfFace(HDC dc, const OString& face)
 
 bool IsForeignFace(std::vector<uint8_t> charSets, const std::vector<uint8_t>& excluded)
 {
-    const auto isExcludedScript = [&](uint8_t set) { return Holds(excluded, set) && Holds(kForeignCharSets, set); };
+    const auto isExcludedScript = [&](uint8_t set) {
+        return Contains(excluded, set) && Contains(kForeignCharSets, set);
+    };
     return std::erase_if(charSets, isExcludedScript) > 0 && charSets == std::vector<uint8_t>{ANSI_CHARSET};
 }
 
@@ -63,7 +61,7 @@ HDC FontEnumerationCache::GetDC()
 {
     if (!m_dc) {
         m_dc.Reset(m_deviceName.IsEmpty() ? CreateCompatibleDC(nullptr)
-                                          : CreateDCW(L"WINSPOOL", m_deviceName.WideStr(), nullptr, nullptr));
+                                          : CreateDCW(kSpoolerDeviceDriver, m_deviceName.WideStr(), nullptr, nullptr));
     }
     return m_dc.Get();
 }
@@ -155,7 +153,7 @@ bool FontEnumerationCache::PassesFilters(const FontEnumeration& font) const
     const uint32_t orientation =
         font.FullName.StartsWith("@") ? FontOrientationFilter::kVertical : FontOrientationFilter::kHorizontal;
     return std::ranges::all_of(kClassRequirements, isMet) && (m_orientationFilter & orientation) &&
-           !Holds(m_excludedCharSets, font.LogFont.lfCharSet);
+           !Contains(m_excludedCharSets, font.LogFont.lfCharSet);
 }
 
 std::vector<FontEnumeration> FontEnumerationCache::EnumerateFiltered(const OString& face, uint8_t charSet)
