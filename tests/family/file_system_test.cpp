@@ -123,6 +123,16 @@ TEST_F(NorvikFileSystemTest, DeletesAsTheModelsGenerationExpects)
     EXPECT_EQ(m_monitor.MessagesWith("name='Text 1335' parameters='read=false;remove_file'").size(), 1u);
 }
 
+// Letters outside ASCII whose low byte spells a drive letter name no drive.
+TEST_F(NorvikFileSystemTest, TakesTheDriveFromItsWholeFirstCharacter)
+{
+    Open(kLabel1);
+    EXPECT_EQ(Write(L"\u0146:\\LOGO.PCX"), "DOWNLOAD \"LOGO.PCX\",10,0123456789\r\n");
+    EXPECT_EQ(Write(L"\u0145:\\LOGO.PCX"), "DOWNLOAD \"LOGO.PCX\",10,0123456789\r\n");
+    EXPECT_EQ(List(L"\u0152:"), "failed");
+    EXPECT_EQ(Sent(), "");
+}
+
 TEST_F(NorvikFileSystemTest, SendsNothingForANameThatWouldAddCommands)
 {
     Open(kLabel1);
