@@ -39,9 +39,7 @@ const Drive* FindDrive(auto matches)
 
 const Drive* FindDriveByLetter(const OString& path)
 {
-    return FindDrive([&](const Drive& drive) {
-        return static_cast<unsigned char>(path.GetAt(0)) == static_cast<unsigned char>(drive.Name[0]);
-    });
+    return FindDrive([&](const Drive& drive) { return path.GetAt(0) == static_cast<wchar_t>(drive.Name[0]); });
 }
 
 const Drive* FindDriveByName(const OString& name)

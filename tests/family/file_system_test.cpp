@@ -2,9 +2,12 @@
 #include "family/file_system_norvik.h"
 
 #include "comm/monitor_interface.h"
+#include "common/text.h"
+#include "family/extui.h"
 #include "family/file_listing.h"
 #include "support/connected_printer_test.h"
 #include "support/printer_connection.h"
+#include "toolkit/window.h"
 
 #include <optional>
 #include <string>
@@ -123,6 +126,16 @@ TEST_F(NorvikFileSystemTest, DeletesAsTheModelsGenerationExpects)
     EXPECT_EQ(m_monitor.MessagesWith("name='Text 1335' parameters='read=false;remove_file'").size(), 1u);
 }
 
+// Letters outside ASCII whose low byte spells a drive letter name no drive.
+TEST_F(NorvikFileSystemTest, TakesTheDriveFromItsWholeFirstCharacter)
+{
+    Open(kLabel1);
+    EXPECT_EQ(Write(L"\u0146:\\LOGO.PCX"), "DOWNLOAD \"LOGO.PCX\",10,0123456789\r\n");
+    EXPECT_EQ(Write(L"\u0145:\\LOGO.PCX"), "DOWNLOAD \"LOGO.PCX\",10,0123456789\r\n");
+    EXPECT_EQ(List(L"\u0152:"), "failed");
+    EXPECT_EQ(Sent(), "");
+}
+
 TEST_F(NorvikFileSystemTest, SendsNothingForANameThatWouldAddCommands)
 {
     Open(kLabel1);
@@ -194,6 +207,33 @@ TEST(FileListing, StopsWhereTheAnswerMakesNoMoreSense)
     EXPECT_EQ(Describe(ParseFileReport("{1|A}{1|B")), "A=0 ");
     for (const char* broken : {"", "{0|}", "{", "{1}", "1|A}", "}|{"})
         EXPECT_EQ(Describe(ParseFileReport(broken)), "") << broken;
+}
+
+// The downloaded-font check, over the same road as the file manager.
+TEST_F(NorvikFileSystemTest, FindsTheDownloadedFontsOnEveryDriveThatTheModelLists)
+{
+    using enum DownloadedFontStatus;
+    const PrinterSetup plainOnSerial{L"Label 2 on COM", kLabel2.Driver, L"COM2:"};
+    for (const PrinterSetup* setup : {&kLabel1, &plainOnSerial}) {
+        const std::wstring name = Install(*setup);
+        LabelPrinter& printer = m_printers[name];
+        printer.StoreFile('R', "ONE.TTF", "x");
+        printer.StoreFile('E', "TWO.VF1", "x");
+        printer.StoreFile('F', "LOGO.PCX", "x");
+
+        extui ui;
+        ui.OpenByName(name, nullptr, 0);
+        for (const char* file : {"one.ttf", "TWO.VF1", "LOGO.PCX", "GONE.TTF"})
+            ui.GetDownloadedFontManager().Append(std::make_unique<DownloadedFont>())->SetFileName(file);
+        ui.SaveSettings();
+        ASSERT_TRUE(ui.UpdateDownloadedFontStatus(UWindow())) << ToUtf8(name);
+
+        std::vector<DownloadedFontStatus> statuses;
+        for (const DownloadedFont& font : ui.GetDownloadedFontManager())
+            statuses.push_back(font.Status);
+        EXPECT_EQ(statuses, (std::vector{Present, Present, NotPresent, NotPresent})) << ToUtf8(name);
+        EXPECT_EQ(ui.GetDownloadedFontManager().GetHead()->Info.DataSize, kUnknownSize);
+    }
 }
 
 }  // namespace
