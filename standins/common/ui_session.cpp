@@ -12,6 +12,7 @@ using Action = std::function<void()>;
 constexpr UINT kRunAction = WM_APP;  // lParam owns an Action
 constexpr DWORD kPatience = 30'000;
 constexpr DWORD kPollInterval = 10;
+constexpr WORD kMenuClass = 0x8000;
 
 // A handler may post a message whose handler posts another.
 constexpr int kSettlingRounds = 3;
@@ -193,9 +194,13 @@ void UiSession::ChooseFile(const std::wstring& path)
 
 OpenMenu UiSession::WaitForMenu()
 {
-    constexpr WORD kMenuClass = 0x8000;
     std::vector<HWND> menus;
     WaitUntil([&] { return !(menus = VisibleWindows(m_threadId, MAKEINTATOM(kMenuClass))).empty(); }, "a menu");
     WaitForPostedMessages();
     return {*this, menus.front()};
+}
+
+bool UiSession::IsShowingMenu() const
+{
+    return !VisibleWindows(m_threadId, MAKEINTATOM(kMenuClass)).empty();
 }

@@ -44,6 +44,8 @@ public:
     // Waits for an open or save dialog, enters the path and accepts.
     void ChooseFile(const std::wstring& path);
     [[nodiscard]] OpenMenu WaitForMenu();
+    // Whether a pop-up menu of the session is on screen now.
+    [[nodiscard]] bool IsShowingMenu() const;
 
     // The visible top-level dialogs and message boxes of the session, topmost first.
     [[nodiscard]] std::vector<OpenDialog> Dialogs();

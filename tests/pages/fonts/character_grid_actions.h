@@ -16,9 +16,21 @@ public:
         Press(WM_LBUTTONUP, CentreOf(code));
     }
 
-    // Both choose "Change Character" from the context menu.
+    // Both choose "Change Character" from the context menu. Under load a click can come while the grid still lays out
+    // its cells, and then the menu has no cell to change; a person would click again.
     [[nodiscard]] OpenDialog OpenCharacter(int code) const
     {
+        constexpr int kTries = 3;
+        constexpr ULONGLONG kPatience = 5000;
+        for (int attempt = 1; attempt < kTries; ++attempt) {
+            ChooseModify(CentreOf(code));
+            for (const ULONGLONG start = GetTickCount64(); GetTickCount64() - start < kPatience; Sleep(10)) {
+                for (const OpenDialog& dialog : m_ui.Dialogs()) {
+                    if (dialog.Has(IDC_CHARACTER_CODE))
+                        return dialog;
+                }
+            }
+        }
         ChooseModify(CentreOf(code));
         return m_ui.WaitForDialog(IDC_CHARACTER_CODE);
     }
@@ -58,9 +70,20 @@ private:
         m_ui.Perform([=, grid = m_grid] { SendMessageW(grid, message, 0, point); });
     }
 
+    // Under load, Wine's menu loop now and then refuses the context menu of a click that follows a closed menu or
+    // dialog at once; a person would click again.
     void ChooseModify(LPARAM point) const
     {
-        Press(WM_RBUTTONDOWN, point);
+        constexpr int kClicks = 3;
+        constexpr ULONGLONG kPatience = 3000;
+        for (int click = 1; click < kClicks && !m_ui.IsShowingMenu(); ++click) {
+            Press(WM_RBUTTONDOWN, point);
+            for (const ULONGLONG start = GetTickCount64();
+                 !m_ui.IsShowingMenu() && GetTickCount64() - start < kPatience;)
+                Sleep(10);
+        }
+        if (!m_ui.IsShowingMenu())
+            Press(WM_RBUTTONDOWN, point);
         m_ui.WaitForMenu().Choose(IDM_MODIFY_CHARACTER);
     }
 
