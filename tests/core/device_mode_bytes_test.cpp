@@ -1,0 +1,195 @@
+// The default device mode and the capabilities of each sample printer, spelled out byte by byte.
+#include "core/exports_test.h"
+
+#include "common/printer_capabilities.h"
+#include "support/stored_bytes.h"
+
+#include <array>
+
+namespace {
+
+struct SampleModel {
+    const PrinterSetup& Printer;
+    int XResolution;
+    int YResolution;
+    int Color;               // dmColor
+    int PrintSpeed;          // micrometres per second
+    std::vector<WORD> Bins;  // paper sources
+    std::vector<std::pair<LONG, LONG>> Resolutions;
+    int Copies;
+    LONG MinimumExtent;
+    LONG MaximumExtent;
+    bool Colour;
+    bool TakesDrum;  // the 8 x 12 in stock fits
+};
+
+const SampleModel kModels[] = {
+    {kLabel1,
+     203,
+     203,
+     1,
+     101600,
+     {DMBIN_USER},
+     {{203, 203}},
+     9999,
+     MAKELONG(127, 51),
+     MAKELONG(1143, 22860),
+     false,
+     false},
+    {kLabel2,
+     300,
+     300,
+     1,
+     76200,
+     {DMBIN_USER},
+     {{300, 300}},
+     999,
+     MAKELONG(191, 64),
+     MAKELONG(1080, 3048),
+     false,
+     false},
+    {kLabel3,
+     300,
+     300,
+     2,
+     100000,
+     {DMBIN_USER, DMBIN_MANUAL},
+     {{300, 300}, {600, 600}, {300, 600}},
+     5000,
+     MAKELONG(254, 127),
+     MAKELONG(2184, 6096),
+     true,
+     true},
+};
+
+// Written out from the layout: public part, halftone block, family block with its trailer. A validated device mode
+// names its stock and keeps only the fields that the printer supports.
+std::string ExpectedDefaults(const SampleModel& model, bool validated)
+{
+    const std::wstring& name = model.Printer.Name;
+    const std::string formName = validated ? std::string("U\0S\0E\0R\0", 8) : std::string();
+    const int fields = !validated ? 0x0780FF1F : model.Colour ? 0x1812D0F : 0x1250F;
+    const std::string publicPart =
+        Padded(std::string(reinterpret_cast<const char*>(name.data()), 2 * name.size()), 64) +
+        Words({0x0401, 0x0702, 220, 1296}) + Longs({fields}) +
+        Words({1, 256, 1524, 1041, 100, 1, 256, model.XResolution, model.Color, 1, model.YResolution, 1, 0}) +
+        Padded(formName, 64) + std::string(2 + 5 * 4, '\0') + Longs({2, 3, 1, 256, 0, 0, 0, 0});
+    const int resolution = std::min(model.XResolution, model.YResolution);
+    const std::string halftone =
+        Words({164, 1}) + "MDTN" + Longs({2, resolution < 400 ? 5 : 7, resolution}) +
+        Longs({6400, 3300, 0, 3000, 6000, 0, 1500, 600, 0, 0, 0, 65534, 0, 0, 0, 0, 0, 0, 3127, 3290, 10000}) +
+        Longs({10000, 10000, 10000, 2720, 1730, 1720, 1068, 320, 210}) +
+        Words({24, 0, 0, 10000, 10000, 10000, 0, 10000, 0, 0, 0, 0});
+    const std::string family = std::string(1024, '\0') + Words({1124, 0x0401, 0, 0}) + Longs({6350}) +
+                               Words({2, 0, 0, 0, 0, 0, 2, model.XResolution < 400 ? 2 : 3, 0, 18, 16, 0}) +
+                               Longs({2, 7, -1, 3, 1, 0, 0, 3000, 0, 3000, 0}) + Words({0, 0, 2, 0}) +
+                               Longs({0, model.PrintSpeed}) + Words({3, 0}) + "tvqnor" + Words({1132});
+    return publicPart + halftone + family;
+}
+
+class SamplePrinters : public ExportsTest {
+protected:
+    SamplePrinters()
+    {
+        m_driver.AddPrinter(kLabel2);
+        m_driver.AddPrinter(kLabel3);
+    }
+
+    std::string DriverDefault(const PrinterSetup& printer)
+    {
+        std::wstring name = printer.Name;
+        std::string output(kCompleteDevModeSize, '#');
+        LONG size = kCompleteDevModeSize;
+        EXPECT_TRUE(DRIVER_EXPORT(m_driver, DrvConvertDevMode)(name.data(), nullptr, DevModeIn(output), &size,
+                                                               CDM_DRIVER_DEFAULT));
+        return output;
+    }
+};
+
+// Byte by byte, so that a failure names the offset.
+void ExpectBytes(const std::string& given, const std::string& expected)
+{
+    ASSERT_EQ(given.size(), expected.size());
+    for (size_t at = 0; at < expected.size(); ++at)
+        EXPECT_EQ(int(uint8_t(given[at])), int(uint8_t(expected[at]))) << "at offset " << at;
+}
+
+TEST_F(SamplePrinters, GiveTheirDefaultDeviceModesToTheSpooler)
+{
+    for (const SampleModel& model : kModels) {
+        SCOPED_TRACE(ToUtf8(model.Printer.Name));
+        const RegistryKey data = RegistryKey::PrinterData(model.Printer.Name);
+        // The installation stores the validated defaults.
+        ExpectBytes(DriverDefault(model.Printer), ExpectedDefaults(model, true));
+
+        data.DeleteValue(L"Initial DevMode");
+        ExpectBytes(DriverDefault(model.Printer), ExpectedDefaults(model, false));
+        EXPECT_EQ(data.Binary(L"Initial DevMode"), ExpectedDefaults(model, false));
+    }
+}
+
+TEST_F(SamplePrinters, AnswerEveryCapability)
+{
+    for (const SampleModel& model : kModels) {
+        SCOPED_TRACE(ToUtf8(model.Printer.Name));
+        const PrinterCapabilities printer(model.Printer.Name);
+        EXPECT_EQ(printer.Ask(DC_FIELDS), model.Colour ? 0x1812D0F : 0x1250F);
+        EXPECT_EQ(printer.Ask(DC_MINEXTENT), model.MinimumExtent);
+        EXPECT_EQ(printer.Ask(DC_MAXEXTENT), model.MaximumExtent);
+        EXPECT_EQ(printer.List<WORD>(DC_BINS), model.Bins);
+        EXPECT_EQ(printer.Ask(DC_DUPLEX), 0);
+        EXPECT_EQ(printer.Ask(DC_SIZE), 220);
+        EXPECT_EQ(printer.Ask(DC_EXTRA), 1296);
+        EXPECT_EQ(printer.Ask(DC_VERSION), 0x0401);
+        EXPECT_EQ(printer.Ask(DC_DRIVER), 0x0702);
+        std::vector<std::pair<LONG, LONG>> resolutions;
+        for (const POINT& pair : printer.List<POINT>(DC_ENUMRESOLUTIONS))
+            resolutions.emplace_back(pair.x, pair.y);
+        EXPECT_EQ(resolutions, model.Resolutions);
+        EXPECT_EQ(printer.Ask(DC_TRUETYPE), DCTT_BITMAP);
+        EXPECT_EQ(printer.Ask(DC_ORIENTATION), 90);
+        EXPECT_EQ(printer.Ask(DC_COPIES), model.Copies);
+        EXPECT_EQ(printer.Ask(DC_BINADJUST), 2);
+        EXPECT_EQ(printer.Ask(DC_EMF_COMPLIANT), 1);
+        EXPECT_EQ(printer.Ask(DC_COLLATE), 0);
+        EXPECT_EQ(printer.Ask(DC_STAPLE), 0);
+        EXPECT_EQ(printer.Ask(DC_COLORDEVICE), model.Colour ? 1 : 0);
+        for (const WORD unknown : {0, 21, 23, 24, 26, 27, 28, 29, 31, 34, 100})
+            EXPECT_EQ(printer.Ask(unknown), -1) << unknown;
+
+        std::array<wchar_t, 32> personality{};
+        personality.fill(L'#');
+        EXPECT_EQ(printer.Ask(DC_PERSONALITY, personality.data()), 1);
+        EXPECT_EQ(std::wstring(personality.data(), 4), std::wstring(L"NOR\0", 4));
+        DWORD pages = 0;
+        EXPECT_EQ(printer.Ask(DC_NUP, &pages), 1);
+        EXPECT_EQ(pages, 1u);
+
+        std::vector<std::wstring> names = {L"USER",
+                                           L"100 x 150 mm Shipping",
+                                           L"100 x 50 mm Carton",
+                                           L"2 x 1 in Product",
+                                           L"2.25 x 1.25 in Barcode",
+                                           L"3 x 2 in Inventory",
+                                           L"4 x 2 in Address",
+                                           L"4 x 6 in Shipping"};
+        std::vector<WORD> codes = {256, 257, 258, 259, 260, 261, 262, 263};
+        std::vector<POINT> sizes = {{1041, 1524}, {1025, 1500}, {1025, 500}, {533, 254},
+                                    {597, 318},   {787, 508},   {1041, 508}, {1041, 1524}};
+        if (model.TakesDrum) {
+            names.emplace_back(L"8 x 12 in Drum");
+            codes.push_back(264);
+            sizes.push_back({2057, 3048});
+        }
+        EXPECT_EQ(printer.PaperNames(), names);
+        EXPECT_EQ(printer.List<WORD>(DC_PAPERS), codes);
+        const std::vector<POINT> given = printer.List<POINT>(DC_PAPERSIZE);
+        ASSERT_EQ(given.size(), sizes.size());
+        for (size_t at = 0; at < sizes.size(); ++at) {
+            EXPECT_EQ(given[at].x, sizes[at].x) << at;
+            EXPECT_EQ(given[at].y, sizes[at].y) << at;
+        }
+    }
+}
+
+}  // namespace
