@@ -192,4 +192,91 @@ TEST_F(SamplePrinters, AnswerEveryCapability)
     }
 }
 
+// Places a value at an offset of a device mode's bytes.
+template <typename Value>
+void Put(std::string& bytes, size_t offset, Value value)
+{
+    bytes.replace(offset, sizeof value, std::string(reinterpret_cast<const char*>(&value), sizeof value));
+}
+
+std::string WideBytes(const std::wstring& text)
+{
+    return std::string(reinterpret_cast<const char*>(text.data()), 2 * text.size());
+}
+
+TEST_F(SamplePrinters, TakeFromAnotherPrintersDeviceModeOnlyWhatTheModelCanDo)
+{
+    std::string foreign(220, '\0');
+    DEVMODEW& other = *DevModeIn(foreign);
+    wcscpy(other.dmDeviceName, L"Other Printer");
+    other.dmSpecVersion = 0x0401;
+    other.dmSize = 220;
+    other.dmFields = DM_ORIENTATION | DM_PAPERSIZE | DM_SCALE | DM_COPIES | DM_DEFAULTSOURCE | DM_PRINTQUALITY |
+                     DM_COLOR | DM_DUPLEX | DM_YRESOLUTION | DM_TTOPTION | DM_COLLATE | DM_ICMMETHOD | DM_ICMINTENT;
+    other.dmOrientation = 24;  // landscape turned by 180 degrees, mirrored
+    other.dmPaperSize = 262;   // the stored code of "4 x 2 in Address"
+    other.dmScale = 50;
+    other.dmCopies = 12;
+    other.dmDefaultSource = DMBIN_AUTO;
+    other.dmPrintQuality = 600;
+    other.dmColor = DMCOLOR_COLOR;
+    other.dmDuplex = DMDUP_VERTICAL;
+    other.dmYResolution = 600;
+    other.dmTTOption = DMTT_DOWNLOAD;
+    other.dmCollate = DMCOLLATE_TRUE;
+    other.dmICMMethod = 5;
+    other.dmICMIntent = 9;
+
+    std::string expected = ExpectedDefaults(kModels[0], true);
+    Put<uint16_t>(expected, offsetof(DEVMODEW, dmOrientation), DMORIENT_LANDSCAPE);
+    Put<uint16_t>(expected, offsetof(DEVMODEW, dmPaperSize), 262);
+    Put<uint16_t>(expected, offsetof(DEVMODEW, dmPaperLength), 508);
+    Put<uint16_t>(expected, offsetof(DEVMODEW, dmCopies), 12);
+    expected.replace(offsetof(DEVMODEW, dmFormName), 64, Padded(WideBytes(L"4 x 2 in Address"), 64));
+    Put<uint16_t>(expected, 384 + 1028, 3);  // family flags: turned and mirrored
+    ExpectBytes(Merged(foreign), expected);
+
+    // Copies are kept within the model's limit.
+    other.dmFields = DM_COPIES;
+    for (const auto& [copies, kept] : {std::pair{0, 1}, {9999, 9999}, {10000, 9999}, {-3, 1}}) {
+        other.dmCopies = static_cast<short>(copies);
+        std::string merged = Merged(foreign);
+        EXPECT_EQ(DevModeIn(merged)->dmCopies, kept) << copies;
+    }
+}
+
+TEST_F(SamplePrinters, ReadNothingOfAShortDeviceModeBeyondItsSize)
+{
+    // An old record that ends right after its form name, followed by bytes that belong to something else.
+    std::string old(134, '\0');
+    DEVMODEW& record = *DevModeIn(old);
+    wcscpy(record.dmDeviceName, L"Label 3");
+    record.dmSpecVersion = 0x0300;
+    record.dmDriverVersion = 0x0702;
+    record.dmSize = 134;
+    record.dmFields = DM_FORMNAME | DM_COLLATE | DM_ICMMETHOD | DM_ICMINTENT | DM_COLOR | DM_PRINTQUALITY;
+    record.dmColor = DMCOLOR_MONOCHROME;
+    record.dmPrintQuality = 600;
+    old.replace(offsetof(DEVMODEW, dmFormName), 32, WideBytes(L"2 x 1 in Product"));
+    old += std::string(120, '\x04');
+
+    m_name = kLabel3.Name;
+    std::string expected = ExpectedDefaults(kModels[2], true);
+    Put<uint16_t>(expected, offsetof(DEVMODEW, dmPaperSize), 259);
+    Put<uint16_t>(expected, offsetof(DEVMODEW, dmPaperLength), 254);
+    Put<uint16_t>(expected, offsetof(DEVMODEW, dmPaperWidth), 533);
+    Put<uint16_t>(expected, offsetof(DEVMODEW, dmPrintQuality), 300);  // (600, 300) is no pair of the model
+    Put<uint16_t>(expected, offsetof(DEVMODEW, dmColor), DMCOLOR_MONOCHROME);
+    expected.replace(offsetof(DEVMODEW, dmFormName), 64, Padded(WideBytes(L"2 x 1 in Product"), 64));
+    ExpectBytes(Merged(old), expected);
+}
+
+TEST_F(SamplePrinters, LetEveryJobPrint)
+{
+    const auto query = DRIVER_EXPORT(m_driver, DevQueryPrintEx);
+    DEVQUERYPRINT_INFO info{.cbSize = sizeof info};
+    EXPECT_TRUE(query(&info));
+    EXPECT_TRUE(query(nullptr));
+}
+
 }  // namespace
