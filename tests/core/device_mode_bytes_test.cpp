@@ -271,6 +271,44 @@ TEST_F(SamplePrinters, ReadNothingOfAShortDeviceModeBeyondItsSize)
     ExpectBytes(Merged(old), expected);
 }
 
+TEST_F(SamplePrinters, NameTheirBinsAndFiles)
+{
+    const auto padded = [&](int id) { return LocaleText(id) + std::wstring(24 - LocaleText(id).size(), L'\0'); };
+    for (const auto& [printer, names] :
+         {std::pair{kLabel1, padded(539)}, {kLabel2, padded(539)}, {kLabel3, padded(539) + padded(545)}}) {
+        SCOPED_TRACE(ToUtf8(printer.Name));
+        std::wstring given(names.size() + 24, L'#');
+        EXPECT_EQ(DeviceCapabilitiesW(printer.Name.c_str(), nullptr, DC_BINNAMES, given.data(), nullptr),
+                  int(names.size() / 24));
+        EXPECT_EQ(given, names + std::wstring(24, L'#'));
+
+        const std::vector<std::wstring> files = PrinterCapabilities(printer.Name).FileDependencies();
+        EXPECT_EQ(std::ranges::count(files, L"cv#base.ddz"), 1);
+        EXPECT_EQ(std::ranges::count(files, L"cv#nor.ddz"), 1);
+    }
+}
+
+TEST_F(SamplePrinters, DescribeTheirOwnDeviceModeWhateverTheCallerPasses)
+{
+    std::string old(188, '\0');
+    DEVMODEW& record = *DevModeIn(old);
+    record.dmSpecVersion = 0x0320;
+    record.dmDriverVersion = 0x0100;
+    record.dmSize = 188;
+    record.dmFields = DM_COPIES;
+    record.dmCopies = 2;
+    const auto ask = [&](WORD capability) {
+        return DRIVER_EXPORT(m_driver, DrvDeviceCapabilities)(nullptr, m_name.data(), capability, nullptr,
+                                                              DevModeIn(old));
+    };
+    EXPECT_EQ(ask(DC_SIZE), 220u);
+    EXPECT_EQ(ask(DC_EXTRA), 1296u);
+    EXPECT_EQ(ask(DC_VERSION), 0x0401u);
+    EXPECT_EQ(ask(DC_DRIVER), 0x0702u);
+    EXPECT_EQ(ask(DC_BINS), 1u);
+    EXPECT_EQ(ask(DC_PAPERS), 8u);
+}
+
 TEST_F(SamplePrinters, LetEveryJobPrint)
 {
     const auto query = DRIVER_EXPORT(m_driver, DevQueryPrintEx);
