@@ -245,6 +245,42 @@ TEST_F(SamplePrinters, TakeFromAnotherPrintersDeviceModeOnlyWhatTheModelCanDo)
     }
 }
 
+TEST_F(SamplePrinters, DecodeOrientationsAndKeepUserSizesWithinTheModel)
+{
+    const std::string own = ExpectedDefaults(kModels[0], true);
+    constexpr size_t kFlags = 384 + 1028;
+    // dmOrientation given and kept, family flags after the merge.
+    for (const auto& [given, kept, flags] :
+         {std::tuple{2, 2, 3}, {13, 1, 1}, {21, 1, 2}, {24, 2, 3}, {0, 1, 3}, {5, 1, 3}, {-1, 1, 3}}) {
+        std::string input = own;
+        Put<uint16_t>(input, offsetof(DEVMODEW, dmOrientation), static_cast<uint16_t>(given));
+        Put<uint16_t>(input, kFlags, 3);  // taken with the family data, then set from the orientation
+        std::string merged = Merged(input);
+        EXPECT_EQ(DevModeIn(merged)->dmOrientation, kept) << given;
+        EXPECT_EQ(int(merged[kFlags]), flags) << given;
+    }
+
+    // dmPaperSize, dmPaperWidth and dmPaperLength given, and the width and length kept.
+    for (const auto& [code, width, length, keptWidth, keptLength] : {std::tuple{256, 500, 300, 500, 300},
+                                                                     {0, 2000, 30000, 1143, 22860},
+                                                                     {256, 50, 20, 127, 50},
+                                                                     {0, -100, 0, 127, 1524}}) {
+        std::string input = own;
+        DEVMODEW& asked = *DevModeIn(input);
+        asked.dmFields = DM_PAPERSIZE;
+        asked.dmPaperSize = static_cast<short>(code);
+        asked.dmPaperWidth = static_cast<short>(width);
+        asked.dmPaperLength = static_cast<short>(length);
+        std::string merged = Merged(input);
+        const DEVMODEW& result = *DevModeIn(merged);
+        EXPECT_EQ(result.dmPaperSize, 256);
+        EXPECT_EQ(result.dmPaperWidth, keptWidth) << width;
+        EXPECT_EQ(result.dmPaperLength, keptLength) << length;
+        EXPECT_STREQ(result.dmFormName, L"USER");
+        EXPECT_EQ(result.dmFields, DWORD{0x1250F});
+    }
+}
+
 TEST_F(SamplePrinters, ReadNothingOfAShortDeviceModeBeyondItsSize)
 {
     // An old record that ends right after its form name, followed by bytes that belong to something else.
