@@ -345,6 +345,72 @@ TEST_F(SamplePrinters, DescribeTheirOwnDeviceModeWhateverTheCallerPasses)
     EXPECT_EQ(ask(DC_PAPERS), 8u);
 }
 
+// A record whose last byte is the last of its page, so that reading beyond it faults.
+class GuardedRecord {
+public:
+    explicit GuardedRecord(const std::string& bytes)
+    {
+        DWORD former = 0;
+        VirtualProtect(m_pages + kPage, kPage, PAGE_NOACCESS, &former);
+        bytes.copy(m_pages + kPage - bytes.size(), bytes.size());
+        m_start = m_pages + kPage - bytes.size();
+    }
+    ~GuardedRecord() { VirtualFree(m_pages, 0, MEM_RELEASE); }
+    GuardedRecord(const GuardedRecord&) = delete;
+    GuardedRecord& operator=(const GuardedRecord&) = delete;
+
+    DEVMODEW* Get() const { return reinterpret_cast<DEVMODEW*>(m_start); }
+
+private:
+    static constexpr size_t kPage = 4096;
+    char* m_pages = static_cast<char*>(VirtualAlloc(nullptr, 2 * kPage, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE));
+    char* m_start = nullptr;
+};
+
+TEST_F(SamplePrinters, TakeNothingFromBeyondADamagedRecord)
+{
+    std::string full(220, '\x05');
+    DEVMODEW& record = *DevModeIn(full);
+    wcscpy(record.dmDeviceName, L"Label 1");
+    record.dmFields = 0x07FFFFFF;
+    const std::string halftone = Words({300, 1}) + "MDTN" + std::string(156, '\x05');
+    const std::string trailer = "tvqnor" + Words({1132});
+    const auto sized = [&](int publicSize, const std::string& privatePart) {
+        std::string bytes = full.substr(0, publicSize) + privatePart;
+        DevModeIn(bytes)->dmSize = static_cast<WORD>(publicSize);
+        DevModeIn(bytes)->dmDriverExtra = static_cast<WORD>(privatePart.size());
+        return bytes;
+    };
+    // Each a whole number of DWORDs long, as the platform aligns them.
+    const std::string records[] = {
+        sized(76, ""),
+        sized(76, trailer),
+        sized(120, ""),
+        sized(220, "1234" + trailer),
+        sized(220, halftone.substr(0, 200)),
+        sized(220, halftone + std::string(600, '\x05') + trailer),
+        sized(220, std::string(1000, '\0') + "tvqnor" + Words({0})),
+        sized(220, std::string(1124, '\x05') + "tvqxyz" + Words({1132})),
+    };
+
+    const std::string own = ExpectedDefaults(kModels[0], true);
+    std::wstring name = kLabel1.Name;
+    const UniquePrinter printer = OpenInstalledPrinter(name);
+    for (const std::string& bytes : records) {
+        SCOPED_TRACE(testing::Message() << DevModeIn(const_cast<std::string&>(bytes))->dmSize << " + "
+                                        << bytes.size() - DevModeIn(const_cast<std::string&>(bytes))->dmSize);
+        const GuardedRecord input(bytes);
+        std::string output(kCompleteDevModeSize, '#');
+        ASSERT_EQ(DocumentPropertiesW(nullptr, printer.Get(), name.data(), DevModeIn(output), input.Get(),
+                                      DM_IN_BUFFER | DM_OUT_BUFFER),
+                  IDOK);
+        // The private part is never taken from any of them.
+        EXPECT_EQ(output.substr(220), own.substr(220));
+        if (DevModeIn(const_cast<std::string&>(bytes))->dmSize < 80)
+            ExpectBytes(output, own);
+    }
+}
+
 TEST_F(SamplePrinters, LetEveryJobPrint)
 {
     const auto query = DRIVER_EXPORT(m_driver, DevQueryPrintEx);
