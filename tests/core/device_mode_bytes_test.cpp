@@ -324,6 +324,25 @@ TEST_F(SamplePrinters, NameTheirBinsAndFiles)
     }
 }
 
+TEST_F(SamplePrinters, CutLongPaperNamesToTheirSlot)
+{
+    const std::wstring longName = L"4 x 6 in Shipping, perforated, fan-folded, for the warehouse at the north gate";
+    ImportAndSave("<stock>\r\nName=" + ToUtf8(longName) +
+                  "\r\nData=WkxJQhwAAAAYAAAAeJx70MPIEBDMxPCNhQGMEYCdEQBZygQP\r\n</stock>\r\n");
+
+    const PrinterCapabilities printer(kLabel1.Name);
+    std::vector<std::array<wchar_t, 64>> slots(printer.Ask(DC_PAPERNAMES));
+    for (auto& slot : slots)
+        slot.fill(L'#');
+    printer.Ask(DC_PAPERNAMES, slots.data());
+    const auto found = std::ranges::find_if(
+        slots, [&](const auto& slot) { return std::wstring_view(slot.data(), 18) == longName.substr(0, 18); });
+    ASSERT_NE(found, slots.end());
+    const size_t at = found - slots.begin();
+    EXPECT_EQ(std::wstring(slots[at].data(), 64), longName.substr(0, 63) + L'\0');
+    EXPECT_EQ(printer.List<WORD>(DC_PAPERS).at(at), 265);  // above the drum stock, which does not fit
+}
+
 TEST_F(SamplePrinters, DescribeTheirOwnDeviceModeWhateverTheCallerPasses)
 {
     std::string old(188, '\0');
