@@ -119,8 +119,9 @@ TEST_F(SamplePrinters, GiveTheirDefaultDeviceModesToTheSpooler)
     for (const SampleModel& model : kModels) {
         SCOPED_TRACE(ToUtf8(model.Printer.Name));
         const RegistryKey data = RegistryKey::PrinterData(model.Printer.Name);
-        // The installation stores the validated defaults.
+        // The installation stores the validated defaults, and applications are given them.
         ExpectBytes(DriverDefault(model.Printer), ExpectedDefaults(model, true));
+        ExpectBytes(LoadedDriver::DefaultDevMode(model.Printer.Name), ExpectedDefaults(model, true));
 
         data.DeleteValue(L"Initial DevMode");
         ExpectBytes(DriverDefault(model.Printer), ExpectedDefaults(model, false));
@@ -278,6 +279,33 @@ TEST_F(SamplePrinters, DecodeOrientationsAndKeepUserSizesWithinTheModel)
         EXPECT_EQ(result.dmPaperLength, keptLength) << length;
         EXPECT_STREQ(result.dmFormName, L"USER");
         EXPECT_EQ(result.dmFields, DWORD{0x1250F});
+    }
+}
+
+TEST_F(SamplePrinters, KeepTheColourAndResolutionOfTheirOwnDeviceModesWhereTheModelHasThem)
+{
+    // Printer, dmColor, dmPrintQuality, dmYResolution, dmICMMethod given; and what is kept of them.
+    const std::tuple<int, std::array<int, 4>, std::array<int, 4>> cases[] = {
+        {2, {1, 600, 600, 4}, {1, 600, 600, 4}}, {2, {3, 300, 600, 1}, {2, 300, 600, 1}},
+        {2, {0, 600, 300, 0}, {2, 300, 300, 2}}, {0, {2, 203, 203, 3}, {1, 203, 203, 3}},
+        {0, {1, 300, 300, 9}, {1, 203, 203, 2}},
+    };
+    for (const auto& [index, given, kept] : cases) {
+        const SampleModel& model = kModels[index];
+        m_name = model.Printer.Name;
+        std::string input = ExpectedDefaults(model, true);
+        DEVMODEW& asked = *DevModeIn(input);
+        asked.dmFields = DM_COLOR | DM_PRINTQUALITY | DM_YRESOLUTION | DM_ICMMETHOD;
+        asked.dmColor = static_cast<short>(given[0]);
+        asked.dmPrintQuality = static_cast<short>(given[1]);
+        asked.dmYResolution = static_cast<short>(given[2]);
+        asked.dmICMMethod = given[3];
+        std::string merged = Merged(input);
+        const DEVMODEW& result = *DevModeIn(merged);
+        EXPECT_EQ(
+            (std::array<int, 4>{result.dmColor, result.dmPrintQuality, result.dmYResolution, int(result.dmICMMethod)}),
+            kept)
+            << ToUtf8(m_name) << " " << given[0] << " " << given[1] << " " << given[2] << " " << given[3];
     }
 }
 
