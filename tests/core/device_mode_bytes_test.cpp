@@ -1,6 +1,7 @@
 // The default device mode and the capabilities of each sample printer, spelled out byte by byte.
 #include "core/exports_test.h"
 
+#include "common/import_redirection.h"
 #include "common/printer_capabilities.h"
 #include "support/stored_bytes.h"
 
@@ -456,6 +457,30 @@ TEST_F(SamplePrinters, TakeNothingFromBeyondADamagedRecord)
         if (DevModeIn(const_cast<std::string&>(bytes))->dmSize < 80)
             ExpectBytes(output, own);
     }
+}
+
+TEST_F(SamplePrinters, KeepTheUsersSettingsThroughAnUpgrade)
+{
+    std::wstring name = kLabel3.Name;
+    std::string own = ExpectedDefaults(kModels[2], true);
+    DevModeIn(own)->dmCopies = 4;
+    DevModeIn(own)->dmOrientation = DMORIENT_LANDSCAPE;
+    own[384 + 1064] = 12;  // darkness
+    PRINTER_INFO_9W stored{DevModeIn(own)};
+    ASSERT_TRUE(SetPrinterW(OpenInstalledPrinter(name).Get(), 9, reinterpret_cast<BYTE*>(&stored), 0));
+    Sleep(1100);  // the library keeps what it read of the printer for a second
+
+    std::string kept;
+    const auto watch = REDIRECT_IMPORT(
+        m_driver.Module(), SetPrinterW, [&](auto original, HANDLE printer, DWORD level, BYTE* data, DWORD command) {
+            const DEVMODEW* devMode = reinterpret_cast<PRINTER_INFO_9W*>(data)->pDevMode;
+            if (level == 9)
+                kept.assign(reinterpret_cast<const char*>(devMode), devMode->dmSize + devMode->dmDriverExtra);
+            return original(printer, level, data, command);
+        });
+    DRIVER_UPGRADE_INFO_1 info{name.data(), nullptr};
+    ASSERT_TRUE(DRIVER_EXPORT(m_driver, DrvUpgradePrinter)(1, reinterpret_cast<BYTE*>(&info)));
+    ExpectBytes(kept, own);
 }
 
 TEST_F(SamplePrinters, LetEveryJobPrint)
