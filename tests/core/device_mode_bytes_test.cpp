@@ -310,6 +310,32 @@ TEST_F(SamplePrinters, KeepTheColourAndResolutionOfTheirOwnDeviceModesWhereTheMo
     }
 }
 
+TEST_F(SamplePrinters, FindTheStockByCodeBeforeName)
+{
+    // dmFields, dmPaperSize, dmFormName, dmPaperWidth, dmPaperLength given; and the stock taken.
+    const std::tuple<DWORD, short, const wchar_t*, short, short, short, const wchar_t*, short, short> cases[] = {
+        {DM_PAPERSIZE | DM_FORMNAME, 262, L"2 x 1 in Product", 0, 0, 262, L"4 x 2 in Address", 1041, 508},
+        {DM_FORMNAME, 262, L"2 x 1 in Product", 0, 0, 259, L"2 x 1 in Product", 533, 254},
+        {DM_PAPERSIZE, DMPAPER_A4, L"", 2100, 2970, 256, L"USER", 1143, 2970},
+        {DM_FORMNAME, 0, L"Letter", 800, 400, 256, L"USER", 800, 400},
+    };
+    for (const auto& [fields, code, form, width, length, keptCode, keptForm, keptWidth, keptLength] : cases) {
+        std::string input = ExpectedDefaults(kModels[0], true);
+        DEVMODEW& asked = *DevModeIn(input);
+        asked.dmFields = fields;
+        asked.dmPaperSize = code;
+        wcscpy(asked.dmFormName, form);
+        asked.dmPaperWidth = width;
+        asked.dmPaperLength = length;
+        std::string merged = Merged(input);
+        const DEVMODEW& result = *DevModeIn(merged);
+        EXPECT_EQ(result.dmPaperSize, keptCode) << ToUtf8(form);
+        EXPECT_STREQ(result.dmFormName, keptForm);
+        EXPECT_EQ(result.dmPaperWidth, keptWidth) << ToUtf8(form);
+        EXPECT_EQ(result.dmPaperLength, keptLength) << ToUtf8(form);
+    }
+}
+
 TEST_F(SamplePrinters, ReadNothingOfAShortDeviceModeBeyondItsSize)
 {
     // An old record that ends right after its form name, followed by bytes that belong to something else.

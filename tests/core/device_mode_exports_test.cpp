@@ -96,6 +96,26 @@ TEST_F(DeviceModeExports, ConvertToAnOlderLayoutWithTheWholePrivatePart)
     EXPECT_EQ(back, m_default.substr(0, 188) + std::string(32, '\0') + m_default.substr(220));
 }
 
+TEST_F(DeviceModeExports, ConvertToANewerLayoutWithThePrivatePartBehindIt)
+{
+    std::string newer(240 + 1296 + 4, '#');
+    DevModeIn(newer)->dmSize = 240;
+    DevModeIn(newer)->dmSpecVersion = 0x0500;
+    LONG size = LONG(newer.size());
+    ASSERT_EQ(Convert(DevModeIn(m_default), DevModeIn(newer), &size, CDM_CONVERT), 0u);
+    EXPECT_EQ(size, 240 + 1296);
+    std::string expected = m_default.substr(0, 220) + std::string(20, '\0') + m_default.substr(220) + "####";
+    DevModeIn(expected)->dmSize = 240;
+    DevModeIn(expected)->dmSpecVersion = 0x0500;
+    EXPECT_EQ(newer, expected);
+
+    size = kCompleteDevModeSize - 1;
+    const std::string untouched = m_output;
+    EXPECT_EQ(Convert(nullptr, DevModeIn(m_output), &size, CDM_DRIVER_DEFAULT), DWORD{ERROR_INSUFFICIENT_BUFFER});
+    EXPECT_EQ(size, kCompleteDevModeSize);
+    EXPECT_EQ(m_output, untouched);
+}
+
 TEST_F(DeviceModeExports, LeaveTheOutputAloneWhenAConversionFails)
 {
     std::string tiny = m_default;
