@@ -398,6 +398,34 @@ TEST_F(SamplePrinters, CutLongPaperNamesToTheirSlot)
     EXPECT_EQ(printer.List<WORD>(DC_PAPERS).at(at), 265);  // above the drum stock, which does not fit
 }
 
+TEST_F(SamplePrinters, RoundPaperSizesWithTheirMargins)
+{
+    // Name, width, height and the four margins in micrometres; the size reported in tenths of a millimetre.
+    const std::tuple<const char*, int, int, int, POINT> stocks[] = {
+        {"Edge 049", 100049, 50000, 0, {1000, 500}},
+        {"Edge 050", 100050, 50000, 0, {1001, 500}},
+        {"Edge margins", 100000, 50000, 1000, {1020, 520}},
+    };
+    std::string document;
+    for (const auto& [name, width, height, margin, size] : stocks) {
+        document += "<stock>\r\nName=" + std::string(name) +
+                    "\r\nData=" + Packed(Longs({width, height, margin, margin, margin, margin}) + Words({0, 0})) +
+                    "\r\n</stock>\r\n";
+    }
+    ImportAndSave(document);
+
+    const PrinterCapabilities printer(kLabel1.Name);
+    const std::vector<std::wstring> names = printer.PaperNames();
+    const std::vector<POINT> sizes = printer.List<POINT>(DC_PAPERSIZE);
+    ASSERT_EQ(names.size(), sizes.size());
+    for (const auto& [name, width, height, margin, size] : stocks) {
+        const auto found = std::ranges::find(names, FromUtf8(name));
+        ASSERT_NE(found, names.end()) << name;
+        EXPECT_EQ(sizes[found - names.begin()].x, size.x) << name;
+        EXPECT_EQ(sizes[found - names.begin()].y, size.y) << name;
+    }
+}
+
 TEST_F(SamplePrinters, DescribeTheirOwnDeviceModeWhateverTheCallerPasses)
 {
     std::string old(188, '\0');
