@@ -362,6 +362,21 @@ TEST_F(SamplePrinters, ReadNothingOfAShortDeviceModeBeyondItsSize)
     ExpectBytes(Merged(old), expected);
 }
 
+TEST_F(SamplePrinters, CutALongPrinterNameToTheDeviceNameField)
+{
+    PrinterSetup office = kLabel1;
+    office.Name = L"Label printer of the shipping office at the north gate";
+    m_driver.AddPrinter(office);
+    const std::wstring kept = office.Name.substr(0, 31) + std::wstring(1, L'\0');
+
+    std::string validated = LoadedDriver::DefaultDevMode(office.Name);
+    EXPECT_EQ(std::wstring(DevModeIn(validated)->dmDeviceName, 32), kept);
+    RegistryKey::PrinterData(office.Name).DeleteValue(L"Initial DevMode");
+    std::string defaults = DriverDefault(office);
+    EXPECT_EQ(std::wstring(DevModeIn(defaults)->dmDeviceName, 32), kept);
+    EXPECT_EQ(defaults.substr(64), ExpectedDefaults(kModels[0], false).substr(64));
+}
+
 TEST_F(SamplePrinters, NameTheirBinsAndFiles)
 {
     const auto padded = [&](int id) { return LocaleText(id) + std::wstring(24 - LocaleText(id).size(), L'\0'); };
@@ -445,6 +460,15 @@ TEST_F(SamplePrinters, DescribeTheirOwnDeviceModeWhateverTheCallerPasses)
     EXPECT_EQ(ask(DC_DRIVER), 0x0702u);
     EXPECT_EQ(ask(DC_BINS), 1u);
     EXPECT_EQ(ask(DC_PAPERS), 8u);
+
+    // The spooler of Windows passes a handle, and no name that the library needs.
+    std::wstring name = kLabel2.Name;
+    const UniquePrinter printer = OpenInstalledPrinter(name);
+    EXPECT_EQ(DRIVER_EXPORT(m_driver, DrvDeviceCapabilities)(printer.Get(), nullptr, DC_COPIES, nullptr, nullptr),
+              999u);
+    EXPECT_EQ(
+        DRIVER_EXPORT(m_driver, DrvDeviceCapabilities)(printer.Get(), nullptr, DC_DRIVER, nullptr, DevModeIn(old)),
+        0x0702u);
 }
 
 // A record whose last byte is the last of its page, so that reading beyond it faults.
@@ -485,6 +509,7 @@ TEST_F(SamplePrinters, TakeNothingFromBeyondADamagedRecord)
     };
     // Each a whole number of DWORDs long, as the platform aligns them.
     const std::string records[] = {
+        sized(72, ""),
         sized(76, ""),
         sized(76, trailer),
         sized(120, ""),
