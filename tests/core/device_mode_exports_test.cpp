@@ -153,6 +153,16 @@ TEST_F(DeviceModeExports, GiveTheStoredInitialDeviceModeUnlessItsSizesLie)
         EXPECT_EQ(DevModeIn(m_output)->dmDriverExtra, 1296);
         EXPECT_EQ(Data().Binary(L"Initial DevMode"), m_output);
     }
+
+    // A value longer or shorter than a complete device mode, whatever its size fields say.
+    DevModeIn(stored)->dmSize = 220;
+    DevModeIn(stored)->dmDriverExtra = 1296;
+    for (const std::string& value : {stored + std::string(84, '\0'), stored.substr(0, 1000)}) {
+        Data().SetBinary(L"Initial DevMode", value);
+        ASSERT_EQ(Convert(nullptr, DevModeIn(m_output), &size, CDM_DRIVER_DEFAULT), 0u);
+        EXPECT_EQ(DevModeIn(m_output)->dmCopies, 1);
+        EXPECT_EQ(Data().Binary(L"Initial DevMode"), m_output);
+    }
 }
 
 TEST_F(DeviceModeExports, UpgradeRestoresTheDefaultDriverSettings)
