@@ -28,6 +28,8 @@ TEST_F(DeviceModeExports, TellTheSizeOfACompleteDeviceMode)
     EXPECT_EQ(AskWithoutSheet(&header), kCompleteDevModeSize);
     EXPECT_EQ(header.cbOut, DWORD{kCompleteDevModeSize});
     EXPECT_EQ(AskWithoutSheet(nullptr), 0);
+    const UniquePrinter printer = OpenInstalledPrinter(m_name);
+    EXPECT_EQ(DocumentPropertiesW(nullptr, printer.Get(), m_name.data(), nullptr, nullptr, 0), kCompleteDevModeSize);
 
     LONG size = 0;
     EXPECT_EQ(Convert(nullptr, nullptr, &size, CDM_CONVERT), DWORD{ERROR_INSUFFICIENT_BUFFER});
