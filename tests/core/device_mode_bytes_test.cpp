@@ -562,6 +562,26 @@ TEST_F(SamplePrinters, KeepTheUsersSettingsThroughAnUpgrade)
     ExpectBytes(kept, own);
 }
 
+TEST_F(SamplePrinters, TakeTheBlocksOfARecordWithAnOddPublicSize)
+{
+    const std::string own = ExpectedDefaults(kModels[0], true);
+    std::string halftone = own.substr(220, 164);
+    Put<int16_t>(halftone, 140 + 16, -40);  // caContrast
+    std::string family = own.substr(384);
+    family[1064] = 12;  // darkness
+
+    std::string odd = own.substr(0, 220) + '\x05' + halftone + "123" + family;
+    DevModeIn(odd)->dmSize = 221;
+    DevModeIn(odd)->dmDriverExtra = 1299;
+    const GuardedRecord input(odd);
+    std::wstring name = kLabel1.Name;
+    std::string output(kCompleteDevModeSize, '#');
+    ASSERT_EQ(DocumentPropertiesW(nullptr, OpenInstalledPrinter(name).Get(), name.data(), DevModeIn(output),
+                                  input.Get(), DM_IN_BUFFER | DM_OUT_BUFFER),
+              IDOK);
+    ExpectBytes(output, own.substr(0, 220) + halftone + family);
+}
+
 TEST_F(SamplePrinters, LetEveryJobPrint)
 {
     const auto query = DRIVER_EXPORT(m_driver, DevQueryPrintEx);
