@@ -336,6 +336,26 @@ TEST_F(SamplePrinters, FindTheStockByCodeBeforeName)
     }
 }
 
+TEST_F(SamplePrinters, OfferNoUserSizeWhenItIsDisabled)
+{
+    Settings().SetFlag(L"Disable User Defined PaperSize", true);
+    const PrinterCapabilities printer(kLabel1.Name);
+    EXPECT_EQ(printer.List<WORD>(DC_PAPERS), (std::vector<WORD>{257, 258, 259, 260, 261, 262, 263}));
+    EXPECT_EQ(printer.PaperNames().front(), L"100 x 150 mm Shipping");
+
+    // The nearest stock to the printer's own paper takes the place of a user size.
+    std::string input = ExpectedDefaults(kModels[0], true);
+    DEVMODEW& asked = *DevModeIn(input);
+    asked.dmFields = DM_PAPERSIZE;
+    asked.dmPaperWidth = 500;
+    asked.dmPaperLength = 300;
+    std::string merged = Merged(input);
+    EXPECT_EQ(DevModeIn(merged)->dmPaperSize, 263);
+    EXPECT_STREQ(DevModeIn(merged)->dmFormName, L"4 x 6 in Shipping");
+    EXPECT_EQ(DevModeIn(merged)->dmPaperWidth, 1041);
+    EXPECT_EQ(DevModeIn(merged)->dmPaperLength, 1524);
+}
+
 TEST_F(SamplePrinters, ReadNothingOfAShortDeviceModeBeyondItsSize)
 {
     // An old record that ends right after its form name, followed by bytes that belong to something else.
