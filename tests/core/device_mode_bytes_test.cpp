@@ -582,6 +582,28 @@ TEST_F(SamplePrinters, KeepTheUsersSettingsThroughAnUpgrade)
     ExpectBytes(kept, own);
 }
 
+TEST_F(SamplePrinters, TakeOnlyThePartOfAFormNameThatARecordHolds)
+{
+    std::string old(112, '\0');
+    DEVMODEW& record = *DevModeIn(old);
+    record.dmSize = 112;
+    record.dmFields = DM_FORMNAME;
+    record.dmPaperWidth = 400;
+    record.dmPaperLength = 300;
+    old.replace(offsetof(DEVMODEW, dmFormName), 10, WideBytes(L"2 x 1"));
+    const GuardedRecord input(old);  // its form name ends after "2 x 1"
+
+    std::wstring name = kLabel1.Name;
+    std::string output(kCompleteDevModeSize, '#');
+    ASSERT_EQ(DocumentPropertiesW(nullptr, OpenInstalledPrinter(name).Get(), name.data(), DevModeIn(output),
+                                  input.Get(), DM_IN_BUFFER | DM_OUT_BUFFER),
+              IDOK);
+    EXPECT_EQ(DevModeIn(output)->dmPaperSize, 256);
+    EXPECT_STREQ(DevModeIn(output)->dmFormName, L"USER");
+    EXPECT_EQ(DevModeIn(output)->dmPaperWidth, 400);
+    EXPECT_EQ(DevModeIn(output)->dmPaperLength, 300);
+}
+
 TEST_F(SamplePrinters, TakeTheBlocksOfARecordWithAnOddPublicSize)
 {
     const std::string own = ExpectedDefaults(kModels[0], true);
