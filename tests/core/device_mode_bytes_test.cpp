@@ -1,4 +1,5 @@
-// The default device mode and the capabilities of each sample printer, spelled out byte by byte.
+// The sample printers as applications and the spooler see them: their default device modes spelled out byte by
+// byte, their capabilities, and what they take from foreign, old and damaged device modes.
 #include "core/exports_test.h"
 
 #include "common/import_redirection.h"
@@ -13,54 +14,54 @@ struct SampleModel {
     const PrinterSetup& Printer;
     int XResolution;
     int YResolution;
-    int Color;               // dmColor
+    int DefaultColor;        // dmColor
     int PrintSpeed;          // micrometres per second
     std::vector<WORD> Bins;  // paper sources
     std::vector<std::pair<LONG, LONG>> Resolutions;
     int Copies;
     LONG MinimumExtent;
     LONG MaximumExtent;
-    bool Colour;
+    bool HasColor;
     bool TakesDrum;  // the 8 x 12 in stock fits
 };
 
 const SampleModel kModels[] = {
-    {kLabel1,
-     203,
-     203,
-     1,
-     101600,
-     {DMBIN_USER},
-     {{203, 203}},
-     9999,
-     MAKELONG(127, 51),
-     MAKELONG(1143, 22860),
-     false,
-     false},
-    {kLabel2,
-     300,
-     300,
-     1,
-     76200,
-     {DMBIN_USER},
-     {{300, 300}},
-     999,
-     MAKELONG(191, 64),
-     MAKELONG(1080, 3048),
-     false,
-     false},
-    {kLabel3,
-     300,
-     300,
-     2,
-     100000,
-     {DMBIN_USER, DMBIN_MANUAL},
-     {{300, 300}, {600, 600}, {300, 600}},
-     5000,
-     MAKELONG(254, 127),
-     MAKELONG(2184, 6096),
-     true,
-     true},
+    {.Printer = kLabel1,
+     .XResolution = 203,
+     .YResolution = 203,
+     .DefaultColor = 1,
+     .PrintSpeed = 101600,
+     .Bins = {DMBIN_USER},
+     .Resolutions = {{203, 203}},
+     .Copies = 9999,
+     .MinimumExtent = MAKELONG(127, 51),
+     .MaximumExtent = MAKELONG(1143, 22860),
+     .HasColor = false,
+     .TakesDrum = false},
+    {.Printer = kLabel2,
+     .XResolution = 300,
+     .YResolution = 300,
+     .DefaultColor = 1,
+     .PrintSpeed = 76200,
+     .Bins = {DMBIN_USER},
+     .Resolutions = {{300, 300}},
+     .Copies = 999,
+     .MinimumExtent = MAKELONG(191, 64),
+     .MaximumExtent = MAKELONG(1080, 3048),
+     .HasColor = false,
+     .TakesDrum = false},
+    {.Printer = kLabel3,
+     .XResolution = 300,
+     .YResolution = 300,
+     .DefaultColor = 2,
+     .PrintSpeed = 100000,
+     .Bins = {DMBIN_USER, DMBIN_MANUAL},
+     .Resolutions = {{300, 300}, {600, 600}, {300, 600}},
+     .Copies = 5000,
+     .MinimumExtent = MAKELONG(254, 127),
+     .MaximumExtent = MAKELONG(2184, 6096),
+     .HasColor = true,
+     .TakesDrum = true},
 };
 
 // Written out from the layout: public part, halftone block, family block with its trailer. A validated device mode
@@ -69,11 +70,11 @@ std::string ExpectedDefaults(const SampleModel& model, bool validated)
 {
     const std::wstring& name = model.Printer.Name;
     const std::string formName = validated ? std::string("U\0S\0E\0R\0", 8) : std::string();
-    const int fields = !validated ? 0x0780FF1F : model.Colour ? 0x1812D0F : 0x1250F;
+    const int fields = !validated ? 0x0780FF1F : model.HasColor ? 0x1812D0F : 0x1250F;
     const std::string publicPart =
         Padded(std::string(reinterpret_cast<const char*>(name.data()), 2 * name.size()), 64) +
         Words({0x0401, 0x0702, 220, 1296}) + Longs({fields}) +
-        Words({1, 256, 1524, 1041, 100, 1, 256, model.XResolution, model.Color, 1, model.YResolution, 1, 0}) +
+        Words({1, 256, 1524, 1041, 100, 1, 256, model.XResolution, model.DefaultColor, 1, model.YResolution, 1, 0}) +
         Padded(formName, 64) + std::string(2 + 5 * 4, '\0') + Longs({2, 3, 1, 256, 0, 0, 0, 0});
     const int resolution = std::min(model.XResolution, model.YResolution);
     const std::string halftone =
@@ -135,7 +136,7 @@ TEST_F(SamplePrinters, AnswerEveryCapability)
     for (const SampleModel& model : kModels) {
         SCOPED_TRACE(ToUtf8(model.Printer.Name));
         const PrinterCapabilities printer(model.Printer.Name);
-        EXPECT_EQ(printer.Ask(DC_FIELDS), model.Colour ? 0x1812D0F : 0x1250F);
+        EXPECT_EQ(printer.Ask(DC_FIELDS), model.HasColor ? 0x1812D0F : 0x1250F);
         EXPECT_EQ(printer.Ask(DC_MINEXTENT), model.MinimumExtent);
         EXPECT_EQ(printer.Ask(DC_MAXEXTENT), model.MaximumExtent);
         EXPECT_EQ(printer.List<WORD>(DC_BINS), model.Bins);
@@ -155,7 +156,7 @@ TEST_F(SamplePrinters, AnswerEveryCapability)
         EXPECT_EQ(printer.Ask(DC_EMF_COMPLIANT), 1);
         EXPECT_EQ(printer.Ask(DC_COLLATE), 0);
         EXPECT_EQ(printer.Ask(DC_STAPLE), 0);
-        EXPECT_EQ(printer.Ask(DC_COLORDEVICE), model.Colour ? 1 : 0);
+        EXPECT_EQ(printer.Ask(DC_COLORDEVICE), model.HasColor ? 1 : 0);
         for (const WORD unknown : {0, 21, 23, 24, 26, 27, 28, 29, 31, 34, 100})
             EXPECT_EQ(printer.Ask(unknown), -1) << unknown;
 
