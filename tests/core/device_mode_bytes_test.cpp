@@ -605,6 +605,23 @@ TEST_F(SamplePrinters, TakeOnlyThePartOfAFormNameThatARecordHolds)
     EXPECT_EQ(DevModeIn(output)->dmPaperLength, 300);
 }
 
+TEST_F(SamplePrinters, TakeOnlyTheFamilyDataThatBothBlocksHold)
+{
+    const std::string own = ExpectedDefaults(kModels[0], true);
+    constexpr size_t kFamily = 384;
+    std::string shorter = own;
+    Put<uint16_t>(shorter, kFamily + 1024, 1064);  // data size: up to the print method
+    Put<int32_t>(shorter, kFamily + 1060, 1);      // thermal transfer
+    Put<int32_t>(shorter, kFamily + 1064, 12);     // darkness, beyond the data
+    std::string expected = own;
+    Put<int32_t>(expected, kFamily + 1060, 1);
+    ExpectBytes(Merged(shorter), expected);
+
+    std::string older = shorter;
+    Put<uint16_t>(older, kFamily + 1026, 0x0400);  // another version
+    ExpectBytes(Merged(older), own);
+}
+
 TEST_F(SamplePrinters, TakeTheBlocksOfARecordWithAnOddPublicSize)
 {
     const std::string own = ExpectedDefaults(kModels[0], true);
