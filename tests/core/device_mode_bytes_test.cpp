@@ -622,6 +622,31 @@ TEST_F(SamplePrinters, TakeOnlyTheFamilyDataThatBothBlocksHold)
     ExpectBytes(Merged(older), own);
 }
 
+TEST_F(SamplePrinters, TakeOnlyTheLayoutWhileSettingsAreShared)
+{
+    Settings().SetFlag(L"Share Settings Between Documents", true);
+    const std::string own = ExpectedDefaults(kModels[0], true);
+    std::string input = own;
+    DEVMODEW& asked = *DevModeIn(input);
+    asked.dmOrientation = DMORIENT_LANDSCAPE;
+    asked.dmPaperSize = 262;
+    asked.dmCopies = 6;
+    asked.dmICMMethod = 4;
+    asked.dmFields |= DM_ICMMETHOD;
+    Put<int16_t>(input, 220 + 140 + 16, -40);  // caContrast
+    Put<uint16_t>(input, 384 + 1028, 7);       // turned, mirrored and negative
+    input[384 + 1064] = 12;                    // darkness
+
+    std::string expected = own;
+    Put<uint16_t>(expected, offsetof(DEVMODEW, dmOrientation), DMORIENT_LANDSCAPE);
+    Put<uint16_t>(expected, offsetof(DEVMODEW, dmPaperSize), 262);
+    Put<uint16_t>(expected, offsetof(DEVMODEW, dmPaperLength), 508);
+    Put<uint16_t>(expected, offsetof(DEVMODEW, dmCopies), 6);
+    expected.replace(offsetof(DEVMODEW, dmFormName), 64, Padded(WideBytes(L"4 x 2 in Address"), 64));
+    Put<uint16_t>(expected, 384 + 1028, 3);
+    ExpectBytes(Merged(input), expected);
+}
+
 TEST_F(SamplePrinters, TakeTheBlocksOfARecordWithAnOddPublicSize)
 {
     const std::string own = ExpectedDefaults(kModels[0], true);
