@@ -8,6 +8,7 @@
 #include "pages/tools/logging/wizard/wizard_ids.h"
 
 #include <filesystem>
+#include <map>
 #include <shlobj.h>
 
 namespace {
@@ -166,6 +167,59 @@ TEST_F(LogWizard, FinishStoresTheLogAndOpensItsEditSheet)
     EXPECT_EQ(log.Number(L"LogOrganization"), 3u);
     EXPECT_EQ(log.Text(L"LoggingDirectory"), L"E:\\Logs");
     EXPECT_EQ((log / L"Fields").Subkeys().size(), 5u);
+}
+
+TEST_F(LogWizard, StoresEveryValueOfTheDefaultLogInTheFormThePortMonitorReads)
+{
+    const auto number = [](DWORD value) {
+        return RegistryKey::Value{REG_DWORD, std::string(reinterpret_cast<const char*>(&value), sizeof value)};
+    };
+    const auto flag = [](bool value) { return RegistryKey::Value{REG_BINARY, std::string(1, value ? 1 : 0)}; };
+    const auto text = [](const std::wstring& value) {
+        return RegistryKey::Value{
+            REG_SZ, std::string(reinterpret_cast<const char*>(value.c_str()), (value.size() + 1) * sizeof(wchar_t))};
+    };
+    const OpenDialog wizard = StartWizard(OpenLoggingSheet());
+    wizard.Click(kNextButton);
+    wizard.Click(kNextButton);
+    Close(wizard, kFinishButton);
+    Close(m_ui->WaitForDialog(kApplyButton), IDCANCEL);
+
+    const RegistryKey log = m_logs / L"Jobs";
+    const std::map<std::wstring, RegistryKey::Value> expected{
+        {L"Enabled", flag(true)},
+        {L"Format", number(0)},
+        {L"LogType", number(0)},
+        {L"DocumentName", text(L"Format1")},
+        {L"LoggingDirectory", text(L"C:\\Log Files\\Label 1")},
+        {L"LogOrganization", number(0)},
+        {L"DataOffset", number(14)},
+        {L"EventsFilter", number(54)},
+        {L"PadName", flag(false)},
+        {L"DisplayEmptyFields", flag(false)},
+        {L"IncludeHeaderRecord", flag(true)},
+    };
+    std::map<std::wstring, RegistryKey::Value> stored;
+    for (const std::wstring& name : log.ValueNames())
+        stored.emplace(name, log.Get(name).value());
+    EXPECT_EQ(stored, expected);
+
+    struct Field {
+        const wchar_t* Key;
+        DWORD Format;
+        const wchar_t* Parameters;
+    };
+    const Field fields[] = {{L"StartTime", 3, L"%c"}, {L"EndTime", 3, L"%c"},  {L"PrinterName", 0, L""},
+                            {L"UserName", 0, L""},    {L"ClientName", 0, L""}, {L"JobName", 0, L""}};
+    EXPECT_EQ((log / L"Fields").Subkeys().size(), std::size(fields));
+    DWORD order = 0;
+    for (const Field& field : fields) {
+        const RegistryKey key = log / L"Fields" / field.Key;
+        EXPECT_EQ(key.Get(L"Format"), number(field.Format)) << ToUtf8(field.Key);
+        EXPECT_EQ(key.Get(L"Order"), number(++order)) << ToUtf8(field.Key);
+        EXPECT_EQ(key.Get(L"Parameters"), text(field.Parameters)) << ToUtf8(field.Key);
+        EXPECT_EQ(key.Get(L"Name"), text(field.Key)) << ToUtf8(field.Key);
+    }
 }
 
 TEST_F(LogWizard, AnEventLogWithoutAFileEndsOnTheFormatPage)
