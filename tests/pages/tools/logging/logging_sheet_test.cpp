@@ -8,7 +8,6 @@
 #include "pages/tools/logging/wizard/wizard_ids.h"
 
 #include <filesystem>
-#include <map>
 #include <shlobj.h>
 
 namespace {
@@ -111,17 +110,42 @@ TEST_F(LoggingPage, AddsALegacyLogOverAnOlderOne)
     StoreLog(L"log", 2, 0);
     const OpenDialog sheet = OpenLoggingSheet();
     sheet.Command(IDM_ADD_LEGACY_LOG);
-    m_ui->WaitForDialog(IDC_LEGACY_LOG_NAME).Click(IDOK);
+    const OpenDialog dialog = m_ui->WaitForDialog(IDC_LEGACY_LOG_NAME);
+    EXPECT_EQ(dialog.Text(IDC_LEGACY_LOG_NAME), L"Log");
+    dialog.Type(IDC_LEGACY_LOG_NAME, L"log/Fields");
+    dialog.Click(IDOK);
+    EXPECT_TRUE(m_ui->WaitForDialog().Has(IDC_LEGACY_LOG_NAME));
+    EXPECT_EQ(m_logs.Subkeys(), Texts{L"log"});
+
+    dialog.Type(IDC_LEGACY_LOG_NAME, L"Log");
+    dialog.Click(IDOK);
     m_ui->AnswerMessageBox(IDOK);
     WaitUntil([&] { return sheet.Items(IDC_LOGS) == Texts{L"Log"}; }, "the new log");
 
     const RegistryKey log = m_logs / L"Log";
-    EXPECT_EQ(log.Number(L"LogType"), 0u);
-    EXPECT_EQ(log.Number(L"Format"), 3u);
-    EXPECT_EQ(log.Number(L"DataOffset"), 14u);
-    EXPECT_EQ(log.Flag(L"PadName"), true);
-    EXPECT_EQ(log.Text(L"LoggingDirectory"), L"C:\\Log Files\\Label 1");
-    EXPECT_EQ((log / L"Fields" / L"RecordFileName").Text(L"Name"), L"Output File");
+    EXPECT_EQ(ValuesOf(log), (StoredValues{
+                                 {L"Enabled", Flag(true)},
+                                 {L"Format", Number(3)},
+                                 {L"LogType", Number(0)},
+                                 {L"DocumentName", Text(L"Format1")},
+                                 {L"LoggingDirectory", Text(L"C:\\Log Files\\Label 1")},
+                                 {L"LogOrganization", Number(0)},
+                                 {L"DataOffset", Number(14)},
+                                 {L"EventsFilter", Number(54)},
+                                 {L"PadName", Flag(true)},
+                                 {L"DisplayEmptyFields", Flag(false)},
+                                 {L"IncludeHeaderRecord", Flag(true)},
+                             }));
+    const std::pair<const wchar_t*, StoredValues> fields[] = {
+        {L"EndTime", FieldValues(3, 1, L"%c", L"Time")},
+        {L"PrinterName", FieldValues(0, 2, L"", L"Printer")},
+        {L"JobName", FieldValues(0, 3, L"", L"Document")},
+        {L"Size", FieldValues(1, 4, L"", L"Size")},
+        {L"RecordFileName", FieldValues(0, 5, L"", L"Output File")},
+    };
+    EXPECT_EQ((log / L"Fields").Subkeys().size(), std::size(fields));
+    for (const auto& [key, values] : fields)
+        EXPECT_EQ(ValuesOf(log / L"Fields" / key), values) << ToUtf8(key);
 }
 
 class LogWizard : public LoggingSheetTest {
@@ -171,14 +195,6 @@ TEST_F(LogWizard, FinishStoresTheLogAndOpensItsEditSheet)
 
 TEST_F(LogWizard, StoresEveryValueOfTheDefaultLogInTheFormThePortMonitorReads)
 {
-    const auto number = [](DWORD value) {
-        return RegistryKey::Value{REG_DWORD, std::string(reinterpret_cast<const char*>(&value), sizeof value)};
-    };
-    const auto flag = [](bool value) { return RegistryKey::Value{REG_BINARY, std::string(1, value ? 1 : 0)}; };
-    const auto text = [](const std::wstring& value) {
-        return RegistryKey::Value{
-            REG_SZ, std::string(reinterpret_cast<const char*>(value.c_str()), (value.size() + 1) * sizeof(wchar_t))};
-    };
     const OpenDialog wizard = StartWizard(OpenLoggingSheet());
     wizard.Click(kNextButton);
     wizard.Click(kNextButton);
@@ -186,40 +202,27 @@ TEST_F(LogWizard, StoresEveryValueOfTheDefaultLogInTheFormThePortMonitorReads)
     Close(m_ui->WaitForDialog(kApplyButton), IDCANCEL);
 
     const RegistryKey log = m_logs / L"Jobs";
-    const std::map<std::wstring, RegistryKey::Value> expected{
-        {L"Enabled", flag(true)},
-        {L"Format", number(0)},
-        {L"LogType", number(0)},
-        {L"DocumentName", text(L"Format1")},
-        {L"LoggingDirectory", text(L"C:\\Log Files\\Label 1")},
-        {L"LogOrganization", number(0)},
-        {L"DataOffset", number(14)},
-        {L"EventsFilter", number(54)},
-        {L"PadName", flag(false)},
-        {L"DisplayEmptyFields", flag(false)},
-        {L"IncludeHeaderRecord", flag(true)},
+    EXPECT_EQ(ValuesOf(log), (StoredValues{
+                                 {L"Enabled", Flag(true)},
+                                 {L"Format", Number(0)},
+                                 {L"LogType", Number(0)},
+                                 {L"DocumentName", Text(L"Format1")},
+                                 {L"LoggingDirectory", Text(L"C:\\Log Files\\Label 1")},
+                                 {L"LogOrganization", Number(0)},
+                                 {L"DataOffset", Number(14)},
+                                 {L"EventsFilter", Number(54)},
+                                 {L"PadName", Flag(false)},
+                                 {L"DisplayEmptyFields", Flag(false)},
+                                 {L"IncludeHeaderRecord", Flag(true)},
+                             }));
+    const std::pair<const wchar_t*, StoredValues> fields[] = {
+        {L"StartTime", FieldValues(3, 1, L"%c", L"StartTime")},   {L"EndTime", FieldValues(3, 2, L"%c", L"EndTime")},
+        {L"PrinterName", FieldValues(0, 3, L"", L"PrinterName")}, {L"UserName", FieldValues(0, 4, L"", L"UserName")},
+        {L"ClientName", FieldValues(0, 5, L"", L"ClientName")},   {L"JobName", FieldValues(0, 6, L"", L"JobName")},
     };
-    std::map<std::wstring, RegistryKey::Value> stored;
-    for (const std::wstring& name : log.ValueNames())
-        stored.emplace(name, log.Get(name).value());
-    EXPECT_EQ(stored, expected);
-
-    struct Field {
-        const wchar_t* Key;
-        DWORD Format;
-        const wchar_t* Parameters;
-    };
-    const Field fields[] = {{L"StartTime", 3, L"%c"}, {L"EndTime", 3, L"%c"},  {L"PrinterName", 0, L""},
-                            {L"UserName", 0, L""},    {L"ClientName", 0, L""}, {L"JobName", 0, L""}};
     EXPECT_EQ((log / L"Fields").Subkeys().size(), std::size(fields));
-    DWORD order = 0;
-    for (const Field& field : fields) {
-        const RegistryKey key = log / L"Fields" / field.Key;
-        EXPECT_EQ(key.Get(L"Format"), number(field.Format)) << ToUtf8(field.Key);
-        EXPECT_EQ(key.Get(L"Order"), number(++order)) << ToUtf8(field.Key);
-        EXPECT_EQ(key.Get(L"Parameters"), text(field.Parameters)) << ToUtf8(field.Key);
-        EXPECT_EQ(key.Get(L"Name"), text(field.Key)) << ToUtf8(field.Key);
-    }
+    for (const auto& [key, values] : fields)
+        EXPECT_EQ(ValuesOf(log / L"Fields" / key), values) << ToUtf8(key);
 }
 
 TEST_F(LogWizard, AnEventLogWithoutAFileEndsOnTheFormatPage)
