@@ -33,6 +33,7 @@ public:
 
     [[nodiscard]] std::vector<std::wstring> PaperNames() const { return Names<64>(DC_PAPERNAMES); }
     [[nodiscard]] std::vector<std::wstring> BinNames() const { return Names<24>(DC_BINNAMES); }
+    [[nodiscard]] std::vector<std::wstring> FileDependencies() const { return Names<64>(DC_FILEDEPENDENCIES); }
 
 private:
     // A name that fills its slot has no terminator.

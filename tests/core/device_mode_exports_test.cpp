@@ -28,6 +28,8 @@ TEST_F(DeviceModeExports, TellTheSizeOfACompleteDeviceMode)
     EXPECT_EQ(AskWithoutSheet(&header), kCompleteDevModeSize);
     EXPECT_EQ(header.cbOut, DWORD{kCompleteDevModeSize});
     EXPECT_EQ(AskWithoutSheet(nullptr), 0);
+    const UniquePrinter printer = OpenInstalledPrinter(m_name);
+    EXPECT_EQ(DocumentPropertiesW(nullptr, printer.Get(), m_name.data(), nullptr, nullptr, 0), kCompleteDevModeSize);
 
     LONG size = 0;
     EXPECT_EQ(Convert(nullptr, nullptr, &size, CDM_CONVERT), DWORD{ERROR_INSUFFICIENT_BUFFER});
@@ -96,6 +98,26 @@ TEST_F(DeviceModeExports, ConvertToAnOlderLayoutWithTheWholePrivatePart)
     EXPECT_EQ(back, m_default.substr(0, 188) + std::string(32, '\0') + m_default.substr(220));
 }
 
+TEST_F(DeviceModeExports, ConvertToANewerLayoutWithThePrivatePartBehindIt)
+{
+    std::string newer(240 + 1296 + 4, '#');
+    DevModeIn(newer)->dmSize = 240;
+    DevModeIn(newer)->dmSpecVersion = 0x0500;
+    LONG size = LONG(newer.size());
+    ASSERT_EQ(Convert(DevModeIn(m_default), DevModeIn(newer), &size, CDM_CONVERT), 0u);
+    EXPECT_EQ(size, 240 + 1296);
+    std::string expected = m_default.substr(0, 220) + std::string(20, '\0') + m_default.substr(220) + "####";
+    DevModeIn(expected)->dmSize = 240;
+    DevModeIn(expected)->dmSpecVersion = 0x0500;
+    EXPECT_EQ(newer, expected);
+
+    size = kCompleteDevModeSize - 1;
+    const std::string untouched = m_output;
+    EXPECT_EQ(Convert(nullptr, DevModeIn(m_output), &size, CDM_DRIVER_DEFAULT), DWORD{ERROR_INSUFFICIENT_BUFFER});
+    EXPECT_EQ(size, kCompleteDevModeSize);
+    EXPECT_EQ(m_output, untouched);
+}
+
 TEST_F(DeviceModeExports, LeaveTheOutputAloneWhenAConversionFails)
 {
     std::string tiny = m_default;
@@ -131,6 +153,16 @@ TEST_F(DeviceModeExports, GiveTheStoredInitialDeviceModeUnlessItsSizesLie)
         ASSERT_EQ(Convert(nullptr, DevModeIn(m_output), &size, CDM_DRIVER_DEFAULT), 0u);
         EXPECT_EQ(DevModeIn(m_output)->dmCopies, 1);
         EXPECT_EQ(DevModeIn(m_output)->dmDriverExtra, 1296);
+        EXPECT_EQ(Data().Binary(L"Initial DevMode"), m_output);
+    }
+
+    // A value longer or shorter than a complete device mode, whatever its size fields say.
+    DevModeIn(stored)->dmSize = 220;
+    DevModeIn(stored)->dmDriverExtra = 1296;
+    for (const std::string& value : {stored + std::string(84, '\0'), stored.substr(0, 1000)}) {
+        Data().SetBinary(L"Initial DevMode", value);
+        ASSERT_EQ(Convert(nullptr, DevModeIn(m_output), &size, CDM_DRIVER_DEFAULT), 0u);
+        EXPECT_EQ(DevModeIn(m_output)->dmCopies, 1);
         EXPECT_EQ(Data().Binary(L"Initial DevMode"), m_output);
     }
 }

@@ -153,6 +153,12 @@ TEST_F(DriverEvents, HandANewContextToTheRendererAndDeclineOtherEvents)
     EXPECT_EQ(SendDocumentEvent(kServersLabel, DOCUMENTEVENT_CREATEDCPRE), 1);
     EXPECT_EQ(m_driver.Monitor.MessagesWith("action='request'").size(), messages + 1);
     EXPECT_EQ(SendDocumentEvent(kServersLabel, DOCUMENTEVENT_ESCAPE), 0);
+
+    const size_t escapes = m_escapes.size();
+    for (const int event : {3, 4, 6, 7, 8, 9, 10, 13, 14, 0x10000 | DOCUMENTEVENT_ESCAPE})
+        EXPECT_EQ(SendDocumentEvent(kServersLabel, event), DOCUMENTEVENT_UNSUPPORTED) << event;
+    EXPECT_EQ(m_escapes.size(), escapes);
+    EXPECT_EQ(m_driver.Monitor.MessagesWith("action='request'").size(), messages + 1);
 }
 
 }  // namespace

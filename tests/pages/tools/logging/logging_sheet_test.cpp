@@ -110,17 +110,42 @@ TEST_F(LoggingPage, AddsALegacyLogOverAnOlderOne)
     StoreLog(L"log", 2, 0);
     const OpenDialog sheet = OpenLoggingSheet();
     sheet.Command(IDM_ADD_LEGACY_LOG);
-    m_ui->WaitForDialog(IDC_LEGACY_LOG_NAME).Click(IDOK);
+    const OpenDialog dialog = m_ui->WaitForDialog(IDC_LEGACY_LOG_NAME);
+    EXPECT_EQ(dialog.Text(IDC_LEGACY_LOG_NAME), L"Log");
+    dialog.Type(IDC_LEGACY_LOG_NAME, L"log/Fields");
+    dialog.Click(IDOK);
+    EXPECT_TRUE(m_ui->WaitForDialog().Has(IDC_LEGACY_LOG_NAME));
+    EXPECT_EQ(m_logs.Subkeys(), Texts{L"log"});
+
+    dialog.Type(IDC_LEGACY_LOG_NAME, L"Log");
+    dialog.Click(IDOK);
     m_ui->AnswerMessageBox(IDOK);
     WaitUntil([&] { return sheet.Items(IDC_LOGS) == Texts{L"Log"}; }, "the new log");
 
     const RegistryKey log = m_logs / L"Log";
-    EXPECT_EQ(log.Number(L"LogType"), 0u);
-    EXPECT_EQ(log.Number(L"Format"), 3u);
-    EXPECT_EQ(log.Number(L"DataOffset"), 14u);
-    EXPECT_EQ(log.Flag(L"PadName"), true);
-    EXPECT_EQ(log.Text(L"LoggingDirectory"), L"C:\\Log Files\\Label 1");
-    EXPECT_EQ((log / L"Fields" / L"RecordFileName").Text(L"Name"), L"Output File");
+    EXPECT_EQ(ValuesOf(log), (StoredValues{
+                                 {L"Enabled", Flag(true)},
+                                 {L"Format", Number(3)},
+                                 {L"LogType", Number(0)},
+                                 {L"DocumentName", Text(L"Format1")},
+                                 {L"LoggingDirectory", Text(L"C:\\Log Files\\Label 1")},
+                                 {L"LogOrganization", Number(0)},
+                                 {L"DataOffset", Number(14)},
+                                 {L"EventsFilter", Number(54)},
+                                 {L"PadName", Flag(true)},
+                                 {L"DisplayEmptyFields", Flag(false)},
+                                 {L"IncludeHeaderRecord", Flag(true)},
+                             }));
+    const std::pair<const wchar_t*, StoredValues> fields[] = {
+        {L"EndTime", FieldValues(3, 1, L"%c", L"Time")},
+        {L"PrinterName", FieldValues(0, 2, L"", L"Printer")},
+        {L"JobName", FieldValues(0, 3, L"", L"Document")},
+        {L"Size", FieldValues(1, 4, L"", L"Size")},
+        {L"RecordFileName", FieldValues(0, 5, L"", L"Output File")},
+    };
+    EXPECT_EQ((log / L"Fields").Subkeys().size(), std::size(fields));
+    for (const auto& [key, values] : fields)
+        EXPECT_EQ(ValuesOf(log / L"Fields" / key), values) << ToUtf8(key);
 }
 
 class LogWizard : public LoggingSheetTest {
@@ -166,6 +191,38 @@ TEST_F(LogWizard, FinishStoresTheLogAndOpensItsEditSheet)
     EXPECT_EQ(log.Number(L"LogOrganization"), 3u);
     EXPECT_EQ(log.Text(L"LoggingDirectory"), L"E:\\Logs");
     EXPECT_EQ((log / L"Fields").Subkeys().size(), 5u);
+}
+
+TEST_F(LogWizard, StoresEveryValueOfTheDefaultLogInTheFormThePortMonitorReads)
+{
+    const OpenDialog wizard = StartWizard(OpenLoggingSheet());
+    wizard.Click(kNextButton);
+    wizard.Click(kNextButton);
+    Close(wizard, kFinishButton);
+    Close(m_ui->WaitForDialog(kApplyButton), IDCANCEL);
+
+    const RegistryKey log = m_logs / L"Jobs";
+    EXPECT_EQ(ValuesOf(log), (StoredValues{
+                                 {L"Enabled", Flag(true)},
+                                 {L"Format", Number(0)},
+                                 {L"LogType", Number(0)},
+                                 {L"DocumentName", Text(L"Format1")},
+                                 {L"LoggingDirectory", Text(L"C:\\Log Files\\Label 1")},
+                                 {L"LogOrganization", Number(0)},
+                                 {L"DataOffset", Number(14)},
+                                 {L"EventsFilter", Number(54)},
+                                 {L"PadName", Flag(false)},
+                                 {L"DisplayEmptyFields", Flag(false)},
+                                 {L"IncludeHeaderRecord", Flag(true)},
+                             }));
+    const std::pair<const wchar_t*, StoredValues> fields[] = {
+        {L"StartTime", FieldValues(3, 1, L"%c", L"StartTime")},   {L"EndTime", FieldValues(3, 2, L"%c", L"EndTime")},
+        {L"PrinterName", FieldValues(0, 3, L"", L"PrinterName")}, {L"UserName", FieldValues(0, 4, L"", L"UserName")},
+        {L"ClientName", FieldValues(0, 5, L"", L"ClientName")},   {L"JobName", FieldValues(0, 6, L"", L"JobName")},
+    };
+    EXPECT_EQ((log / L"Fields").Subkeys().size(), std::size(fields));
+    for (const auto& [key, values] : fields)
+        EXPECT_EQ(ValuesOf(log / L"Fields" / key), values) << ToUtf8(key);
 }
 
 TEST_F(LogWizard, AnEventLogWithoutAFileEndsOnTheFormatPage)

@@ -4,6 +4,7 @@
 #include "pages/tools/logging/logging_ids.h"
 #include "pages/tools/tools_page_test.h"
 
+#include <map>
 #include <optional>
 #include <string>
 
@@ -39,6 +40,38 @@ protected:
             (log / L"Fields" / key).SetNumber(L"Order", ++order);
         }
         return log;
+    }
+
+    using StoredValues = std::map<std::wstring, RegistryKey::Value>;
+
+    // The values as the registry holds them.
+    static RegistryKey::Value Number(DWORD value)
+    {
+        return {REG_DWORD, std::string(reinterpret_cast<const char*>(&value), sizeof value)};
+    }
+    static RegistryKey::Value Flag(bool value) { return {REG_BINARY, std::string(1, value ? 1 : 0)}; }
+    static RegistryKey::Value Text(const std::wstring& value)
+    {
+        return {REG_SZ,
+                std::string(reinterpret_cast<const char*>(value.c_str()), (value.size() + 1) * sizeof(wchar_t))};
+    }
+
+    static StoredValues ValuesOf(const RegistryKey& key)
+    {
+        StoredValues values;
+        for (const std::wstring& name : key.ValueNames())
+            values.emplace(name, key.Get(name).value());
+        return values;
+    }
+
+    // Of a log's field: its format, order, parameters and caption.
+    static StoredValues FieldValues(DWORD format, DWORD order, const std::wstring& parameters,
+                                    const std::wstring& caption)
+    {
+        return {{L"Format", Number(format)},
+                {L"Order", Number(order)},
+                {L"Parameters", Text(parameters)},
+                {L"Name", Text(caption)}};
     }
 
     const RegistryKey m_logs = RegistryKey::PrinterData(kLabel1.Name) / L"Logging";
