@@ -200,4 +200,29 @@ TEST_F(NetworkPage, DisablingTcpEmptiesTheFieldsButKeepsTheNumbersAndTheAddress)
     EXPECT_EQ(m_network.Text(L"Server Address"), L"127.0.0.2");
 }
 
+// The monitor takes up a new port or switch only when it is told to restart.
+TEST_F(NetworkPage, TellsTheMonitorToRestartAfterStoringItsSwitchesButNeverForAClient)
+{
+    PrinterSetup connection = kLabel2;
+    connection.Port = L"\\\\localhost\\Labels";
+    connection.Attributes = kLabel1.Attributes;
+    AddPrinter(connection);
+    const std::string restart = "<network action='restart'/>";
+    for (const PrinterSetup& printer : {kLabel1, connection}) {
+        const size_t before = m_driver.Monitor.MessagesWith(restart).size();
+        UiSession ui = OpenProperties(printer);
+        const OpenDialog sheet = OpenSheet(ui, kNetworkTab);
+        const OpenDialog setup = OpenSetup(ui, sheet);
+        setup.SelectPage(kAdvancedTab);
+        setup.Click(IDOK);
+        setup.WaitUntilClosed();
+        const bool isLocal = printer.Name == kLabel1.Name;
+        EXPECT_EQ(m_driver.Monitor.MessagesWith(restart).size() - before, isLocal ? 2u : 0u) << "port and TCP";
+        Close(sheet, IDOK);
+        EXPECT_EQ(m_driver.Monitor.MessagesWith(restart).size() - before, isLocal ? 3u : 0u) << "communication";
+        Close(ui.WaitForDialog(), IDCANCEL);
+        ui.Join();
+    }
+}
+
 }  // namespace
