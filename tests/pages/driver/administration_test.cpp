@@ -5,6 +5,7 @@
 #include "pages/driver/administration/administration_ids.h"
 #include "pages/driver/administration/regional_options_ids.h"
 #include "pages/driver/administration/specifications_ids.h"
+#include "pages/driver/driver_ids.h"
 #include "pages/driver/network/network_settings_ids.h"
 #include "pages/driver/report/information_ids.h"
 
@@ -113,6 +114,37 @@ TEST_F(SpecificationsPage, FitsTheWidthsToAMaximumThatIsConfirmedWithoutLeavingI
     for (const wchar_t* name : {L"Maximum Page Width", L"Minimum Page Width", L"Printable Width"})
         EXPECT_EQ(Stored(kLabel3).Number(name), 20000u) << ToUtf8(name);
     EXPECT_EQ(Settings(kLabel3).Number(L"Unprintable Width"), 0u);
+}
+
+// Absent values read as 0, which the page brings to the lowest it accepts; tracking 0 is "Right".
+TEST_F(SpecificationsPage, ShowsAndStoresAnIncompleteOverrideAtItsLimits)
+{
+    AddPrinter(kLabel1);
+    Stored(kLabel1).SetFlag(L"Override", true);
+    Stored(kLabel1).SetNumber(L"Maximum Page Width", 20000);
+    Stored(kLabel1).SetNumber(L"Minimum Page Width", 30000);
+    Stored(kLabel1).SetNumber(L"Printable Width", 40000);
+    UiSession ui = OpenProperties();
+    const OpenDialog sheet = OpenSheet(ui, kSpecificationsTab);
+    EXPECT_TRUE(sheet.IsChecked(IDC_OVERRIDE_SPECIFICATIONS));
+    EXPECT_EQ(sheet.Text(IDC_X_RESOLUTION), L"24");
+    EXPECT_EQ(sheet.Text(IDC_MINIMUM_WIDTH), L"20.00 mm");
+    EXPECT_EQ(sheet.Text(IDC_PRINTABLE_WIDTH), L"20.00 mm");
+    EXPECT_EQ(sheet.Text(IDC_MAXIMUM_LENGTH), L"1.00 mm");
+    EXPECT_EQ(sheet.Text(IDC_TRACKING), LocaleText(IDS_TRACKING_RIGHT));
+    EXPECT_TRUE(sheet.IsEnabled(IDC_UNPRINTABLE_WIDTH));
+    EXPECT_EQ(sheet.Text(IDC_UNPRINTABLE_WIDTH), L"0.00 mm") << "no room beside the printable width";
+    Close(sheet, IDOK);
+
+    const std::pair<const wchar_t*, DWORD> expected[] = {
+        {L"X Resolution", 24},          {L"Y Resolution", 24},
+        {L"Printable Width", 20000},    {L"Tracking", 0},
+        {L"Minimum Page Width", 20000}, {L"Maximum Page Width", 20000},
+        {L"Minimum Page Length", 1000}, {L"Maximum Page Length", 1000},
+    };
+    for (const auto& [name, value] : expected)
+        EXPECT_EQ(Stored(kLabel1).Number(name), value) << ToUtf8(name);
+    EXPECT_EQ(Settings().Number(L"Unprintable Width"), 0u);
 }
 
 using RegionalOptionsPage = ActionSheetTest;
