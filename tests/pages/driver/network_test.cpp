@@ -1,5 +1,6 @@
 // The network settings page and its set-up sheet.
 #include "common/import_redirection.h"
+#include "core/common_ids.h"
 #include "pages/driver/action_sheet_test.h"
 #include "pages/driver/network/network_settings_ids.h"
 #include "pages/driver/network/setup_advanced_ids.h"
@@ -132,6 +133,38 @@ TEST_F(NetworkPage, StoresSharingAndNeverANetworkLevelBelowTheLocalOne)
     EXPECT_EQ(Security().Flag(L"Configuration Sharing"), false);
     EXPECT_EQ(Settings().Flag(L"Share Settings Between Users"), true);
     EXPECT_EQ(Settings().Flag(L"Share Settings Between Documents"), false);
+}
+
+TEST_F(NetworkPage, OffersNobodyOnlyOverTheNetworkAndRaisesAStoredNetworkLevelToTheLocalOne)
+{
+    Security().SetNumber(L"Local Access Level", 2);
+    Security().SetNumber(L"Network Access Level", 0);
+    UiSession ui = OpenProperties();
+    const OpenDialog sheet = OpenSheet(ui, kNetworkTab);
+    const Texts levels{LocaleText(IDS_LEVEL_ADMINISTRATORS), LocaleText(IDS_LEVEL_POWER_USERS),
+                       LocaleText(IDS_LEVEL_USERS), LocaleText(IDS_LEVEL_EVERYONE)};
+    Texts networkLevels = levels;
+    networkLevels.insert(networkLevels.begin(), LocaleText(IDS_NONE));
+    EXPECT_EQ(sheet.Items(IDC_LOCAL_LEVEL), levels);
+    EXPECT_EQ(sheet.Items(IDC_NETWORK_LEVEL), networkLevels);
+    EXPECT_EQ(sheet.Text(IDC_NETWORK_LEVEL), LocaleText(IDS_LEVEL_POWER_USERS));
+    Close(sheet, IDOK);
+    EXPECT_EQ(Security().Number(L"Local Access Level"), 2u);
+    EXPECT_EQ(Security().Number(L"Network Access Level"), 2u);
+}
+
+TEST_F(NetworkPage, TheShareBoxesDoNotCountAsAChangeAndCancelStoresNothing)
+{
+    UiSession ui = OpenProperties();
+    const OpenDialog sheet = OpenSheet(ui, kNetworkTab);
+    sheet.Click(IDC_SHARE_BETWEEN_DOCUMENTS);
+    EXPECT_FALSE(sheet.IsEnabled(kApplyButton));
+    sheet.Select(IDC_LOCAL_LEVEL, LocaleText(IDS_LEVEL_POWER_USERS));
+    EXPECT_TRUE(sheet.IsEnabled(kApplyButton));
+    Close(sheet, IDCANCEL);
+    EXPECT_EQ(Security().Number(L"Local Access Level"), std::nullopt);
+    EXPECT_EQ(Settings().Flag(L"Share Settings Between Users"), std::nullopt);
+    EXPECT_EQ(Settings().Flag(L"Share Settings Between Documents"), std::nullopt);
 }
 
 TEST_F(NetworkPage, OnlyAnAdministratorChoosesWhoMayChangeTheSettings)
