@@ -116,6 +116,29 @@ TEST_F(SpecificationsPage, FitsTheWidthsToAMaximumThatIsConfirmedWithoutLeavingI
     EXPECT_EQ(Settings(kLabel3).Number(L"Unprintable Width"), 0u);
 }
 
+TEST_F(SpecificationsPage, CentredLabelsHaveNoUnprintableWidth)
+{
+    AddPrinter(kLabel3);
+    UiSession ui = OpenProperties(kLabel3);
+    const OpenDialog sheet = OpenSheet(ui, kSpecificationsTab);
+    EXPECT_EQ(sheet.Text(IDC_UNPRINTABLE_WIDTH), L"1.27 mm");
+    Override(ui, sheet);
+    sheet.Select(IDC_TRACKING, LocaleText(IDS_TRACKING_CENTER));
+    for (const int id : {IDC_UNPRINTABLE_GROUP, IDC_UNPRINTABLE_HINT, IDC_UNPRINTABLE_LABEL, IDC_UNPRINTABLE_WIDTH,
+                         IDC_DEFAULT_UNPRINTABLE})
+        EXPECT_FALSE(sheet.IsEnabled(id)) << id;
+    EXPECT_EQ(sheet.Text(IDC_UNPRINTABLE_WIDTH), L"");
+    sheet.Click(kApplyButton);
+    EXPECT_EQ(Stored(kLabel3).Number(L"Tracking"), 2u);
+    EXPECT_EQ(Settings(kLabel3).Number(L"Unprintable Width"), 0u);
+
+    sheet.Select(IDC_TRACKING, LocaleText(IDS_TRACKING_LEFT));
+    EXPECT_TRUE(sheet.IsEnabled(IDC_DEFAULT_UNPRINTABLE));
+    EXPECT_EQ(sheet.Text(IDC_UNPRINTABLE_WIDTH), L"0.00 mm");
+    Close(sheet, IDOK);
+    EXPECT_EQ(Stored(kLabel3).Number(L"Tracking"), 1u);
+}
+
 // Absent values read as 0, which the page brings to the lowest it accepts; tracking 0 is "Right".
 TEST_F(SpecificationsPage, ShowsAndStoresAnIncompleteOverrideAtItsLimits)
 {
