@@ -201,6 +201,18 @@ TEST_F(RegionalOptionsPage, OffersTheAvailableLanguagesAndStoresBothChoices)
     EXPECT_EQ(UserSettings().Number(L"Measurement System"), 3u);
 }
 
+TEST_F(RegionalOptionsPage, StoresTheSystemsLanguageWithoutAsking)
+{
+    AddPrinter(kLabel1);
+    UserSettings().SetText(L"Language", L"dan");
+    UiSession ui = OpenProperties();
+    const OpenDialog sheet = OpenSheet(ui, kRegionalTab);
+    EXPECT_EQ(sheet.Selection(IDC_LANGUAGE), -1) << "Danish is not installed";
+    sheet.Select(IDC_LANGUAGE, 0);
+    Close(sheet, IDOK);
+    EXPECT_EQ(UserSettings().Text(L"Language"), L"sys");
+}
+
 class AdministrationPage : public ActionSheetTest {
 protected:
     AdministrationPage() { AddPrinter(kLabel1); }
