@@ -89,6 +89,11 @@ TEST_F(NetworkPage, AClientNamesItsServerAndOffersThatAsTheAddress)
     setup.SelectPage(kAdvancedTab);
     setup.Click(IDC_OVERRIDE_ADDRESS);
     EXPECT_EQ(setup.Text(IDC_SERVER_ADDRESS), L"localhost");
+    setup.Click(IDOK);
+    setup.WaitUntilClosed();
+    const RegistryKey network = RegistryKey::Machine() / L"Network" / L"@localhost";
+    EXPECT_EQ(network.Text(L"Server Address"), L"localhost") << "an empty address becomes the server's name";
+    EXPECT_EQ(network.Flag(L"Server Address Override"), true);
 }
 
 // What this user has changed must not replace the server's settings, which were not shared until now.
