@@ -5,6 +5,7 @@
 #include "pages/driver/administration/administration_ids.h"
 #include "pages/driver/administration/regional_options_ids.h"
 #include "pages/driver/administration/specifications_ids.h"
+#include "pages/driver/driver_ids.h"
 #include "pages/driver/network/network_settings_ids.h"
 #include "pages/driver/report/information_ids.h"
 
@@ -115,6 +116,60 @@ TEST_F(SpecificationsPage, FitsTheWidthsToAMaximumThatIsConfirmedWithoutLeavingI
     EXPECT_EQ(Settings(kLabel3).Number(L"Unprintable Width"), 0u);
 }
 
+TEST_F(SpecificationsPage, CentredLabelsHaveNoUnprintableWidth)
+{
+    AddPrinter(kLabel3);
+    UiSession ui = OpenProperties(kLabel3);
+    const OpenDialog sheet = OpenSheet(ui, kSpecificationsTab);
+    EXPECT_EQ(sheet.Text(IDC_UNPRINTABLE_WIDTH), L"1.27 mm");
+    Override(ui, sheet);
+    sheet.Select(IDC_TRACKING, LocaleText(IDS_TRACKING_CENTER));
+    for (const int id : {IDC_UNPRINTABLE_GROUP, IDC_UNPRINTABLE_HINT, IDC_UNPRINTABLE_LABEL, IDC_UNPRINTABLE_WIDTH,
+                         IDC_DEFAULT_UNPRINTABLE})
+        EXPECT_FALSE(sheet.IsEnabled(id)) << id;
+    EXPECT_EQ(sheet.Text(IDC_UNPRINTABLE_WIDTH), L"");
+    sheet.Click(kApplyButton);
+    EXPECT_EQ(Stored(kLabel3).Number(L"Tracking"), 2u);
+    EXPECT_EQ(Settings(kLabel3).Number(L"Unprintable Width"), 0u);
+
+    sheet.Select(IDC_TRACKING, LocaleText(IDS_TRACKING_LEFT));
+    EXPECT_TRUE(sheet.IsEnabled(IDC_DEFAULT_UNPRINTABLE));
+    EXPECT_EQ(sheet.Text(IDC_UNPRINTABLE_WIDTH), L"0.00 mm");
+    Close(sheet, IDOK);
+    EXPECT_EQ(Stored(kLabel3).Number(L"Tracking"), 1u);
+}
+
+// Absent values read as 0, which the page brings to the lowest it accepts; tracking 0 is "Right".
+TEST_F(SpecificationsPage, ShowsAndStoresAnIncompleteOverrideAtItsLimits)
+{
+    AddPrinter(kLabel1);
+    Stored(kLabel1).SetFlag(L"Override", true);
+    Stored(kLabel1).SetNumber(L"Maximum Page Width", 20000);
+    Stored(kLabel1).SetNumber(L"Minimum Page Width", 30000);
+    Stored(kLabel1).SetNumber(L"Printable Width", 40000);
+    UiSession ui = OpenProperties();
+    const OpenDialog sheet = OpenSheet(ui, kSpecificationsTab);
+    EXPECT_TRUE(sheet.IsChecked(IDC_OVERRIDE_SPECIFICATIONS));
+    EXPECT_EQ(sheet.Text(IDC_X_RESOLUTION), L"24");
+    EXPECT_EQ(sheet.Text(IDC_MINIMUM_WIDTH), L"20.00 mm");
+    EXPECT_EQ(sheet.Text(IDC_PRINTABLE_WIDTH), L"20.00 mm");
+    EXPECT_EQ(sheet.Text(IDC_MAXIMUM_LENGTH), L"1.00 mm");
+    EXPECT_EQ(sheet.Text(IDC_TRACKING), LocaleText(IDS_TRACKING_RIGHT));
+    EXPECT_TRUE(sheet.IsEnabled(IDC_UNPRINTABLE_WIDTH));
+    EXPECT_EQ(sheet.Text(IDC_UNPRINTABLE_WIDTH), L"0.00 mm") << "no room beside the printable width";
+    Close(sheet, IDOK);
+
+    const std::pair<const wchar_t*, DWORD> expected[] = {
+        {L"X Resolution", 24},          {L"Y Resolution", 24},
+        {L"Printable Width", 20000},    {L"Tracking", 0},
+        {L"Minimum Page Width", 20000}, {L"Maximum Page Width", 20000},
+        {L"Minimum Page Length", 1000}, {L"Maximum Page Length", 1000},
+    };
+    for (const auto& [name, value] : expected)
+        EXPECT_EQ(Stored(kLabel1).Number(name), value) << ToUtf8(name);
+    EXPECT_EQ(Settings().Number(L"Unprintable Width"), 0u);
+}
+
 using RegionalOptionsPage = ActionSheetTest;
 
 TEST_F(RegionalOptionsPage, OffersTheAvailableLanguagesAndStoresBothChoices)
@@ -144,6 +199,18 @@ TEST_F(RegionalOptionsPage, OffersTheAvailableLanguagesAndStoresBothChoices)
     sheet.WaitUntilClosed();
     EXPECT_EQ(UserSettings().Text(L"Language"), L"dan");
     EXPECT_EQ(UserSettings().Number(L"Measurement System"), 3u);
+}
+
+TEST_F(RegionalOptionsPage, StoresTheSystemsLanguageWithoutAsking)
+{
+    AddPrinter(kLabel1);
+    UserSettings().SetText(L"Language", L"dan");
+    UiSession ui = OpenProperties();
+    const OpenDialog sheet = OpenSheet(ui, kRegionalTab);
+    EXPECT_EQ(sheet.Selection(IDC_LANGUAGE), -1) << "Danish is not installed";
+    sheet.Select(IDC_LANGUAGE, 0);
+    Close(sheet, IDOK);
+    EXPECT_EQ(UserSettings().Text(L"Language"), L"sys");
 }
 
 class AdministrationPage : public ActionSheetTest {

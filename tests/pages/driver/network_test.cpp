@@ -1,5 +1,6 @@
 // The network settings page and its set-up sheet.
 #include "common/import_redirection.h"
+#include "core/common_ids.h"
 #include "pages/driver/action_sheet_test.h"
 #include "pages/driver/network/network_settings_ids.h"
 #include "pages/driver/network/setup_advanced_ids.h"
@@ -88,6 +89,11 @@ TEST_F(NetworkPage, AClientNamesItsServerAndOffersThatAsTheAddress)
     setup.SelectPage(kAdvancedTab);
     setup.Click(IDC_OVERRIDE_ADDRESS);
     EXPECT_EQ(setup.Text(IDC_SERVER_ADDRESS), L"localhost");
+    setup.Click(IDOK);
+    setup.WaitUntilClosed();
+    const RegistryKey network = RegistryKey::Machine() / L"Network" / L"@localhost";
+    EXPECT_EQ(network.Text(L"Server Address"), L"localhost") << "an empty address becomes the server's name";
+    EXPECT_EQ(network.Flag(L"Server Address Override"), true);
 }
 
 // What this user has changed must not replace the server's settings, which were not shared until now.
@@ -132,6 +138,38 @@ TEST_F(NetworkPage, StoresSharingAndNeverANetworkLevelBelowTheLocalOne)
     EXPECT_EQ(Security().Flag(L"Configuration Sharing"), false);
     EXPECT_EQ(Settings().Flag(L"Share Settings Between Users"), true);
     EXPECT_EQ(Settings().Flag(L"Share Settings Between Documents"), false);
+}
+
+TEST_F(NetworkPage, OffersNobodyOnlyOverTheNetworkAndRaisesAStoredNetworkLevelToTheLocalOne)
+{
+    Security().SetNumber(L"Local Access Level", 2);
+    Security().SetNumber(L"Network Access Level", 0);
+    UiSession ui = OpenProperties();
+    const OpenDialog sheet = OpenSheet(ui, kNetworkTab);
+    const Texts levels{LocaleText(IDS_LEVEL_ADMINISTRATORS), LocaleText(IDS_LEVEL_POWER_USERS),
+                       LocaleText(IDS_LEVEL_USERS), LocaleText(IDS_LEVEL_EVERYONE)};
+    Texts networkLevels = levels;
+    networkLevels.insert(networkLevels.begin(), LocaleText(IDS_NONE));
+    EXPECT_EQ(sheet.Items(IDC_LOCAL_LEVEL), levels);
+    EXPECT_EQ(sheet.Items(IDC_NETWORK_LEVEL), networkLevels);
+    EXPECT_EQ(sheet.Text(IDC_NETWORK_LEVEL), LocaleText(IDS_LEVEL_POWER_USERS));
+    Close(sheet, IDOK);
+    EXPECT_EQ(Security().Number(L"Local Access Level"), 2u);
+    EXPECT_EQ(Security().Number(L"Network Access Level"), 2u);
+}
+
+TEST_F(NetworkPage, TheShareBoxesDoNotCountAsAChangeAndCancelStoresNothing)
+{
+    UiSession ui = OpenProperties();
+    const OpenDialog sheet = OpenSheet(ui, kNetworkTab);
+    sheet.Click(IDC_SHARE_BETWEEN_DOCUMENTS);
+    EXPECT_FALSE(sheet.IsEnabled(kApplyButton));
+    sheet.Select(IDC_LOCAL_LEVEL, LocaleText(IDS_LEVEL_POWER_USERS));
+    EXPECT_TRUE(sheet.IsEnabled(kApplyButton));
+    Close(sheet, IDCANCEL);
+    EXPECT_EQ(Security().Number(L"Local Access Level"), std::nullopt);
+    EXPECT_EQ(Settings().Flag(L"Share Settings Between Users"), std::nullopt);
+    EXPECT_EQ(Settings().Flag(L"Share Settings Between Documents"), std::nullopt);
 }
 
 TEST_F(NetworkPage, OnlyAnAdministratorChoosesWhoMayChangeTheSettings)
@@ -198,6 +236,31 @@ TEST_F(NetworkPage, DisablingTcpEmptiesTheFieldsButKeepsTheNumbersAndTheAddress)
     EXPECT_EQ(m_network.Number(L"Connection Timeout"), 1440000u);
     EXPECT_EQ(m_network.Flag(L"Server Address Override"), true);
     EXPECT_EQ(m_network.Text(L"Server Address"), L"127.0.0.2");
+}
+
+// The monitor takes up a new port or switch only when it is told to restart.
+TEST_F(NetworkPage, TellsTheMonitorToRestartAfterStoringItsSwitchesButNeverForAClient)
+{
+    PrinterSetup connection = kLabel2;
+    connection.Port = L"\\\\localhost\\Labels";
+    connection.Attributes = kLabel1.Attributes;
+    AddPrinter(connection);
+    const std::string restart = "<network action='restart'/>";
+    for (const PrinterSetup& printer : {kLabel1, connection}) {
+        const size_t before = m_driver.Monitor.MessagesWith(restart).size();
+        UiSession ui = OpenProperties(printer);
+        const OpenDialog sheet = OpenSheet(ui, kNetworkTab);
+        const OpenDialog setup = OpenSetup(ui, sheet);
+        setup.SelectPage(kAdvancedTab);
+        setup.Click(IDOK);
+        setup.WaitUntilClosed();
+        const bool isLocal = printer.Name == kLabel1.Name;
+        EXPECT_EQ(m_driver.Monitor.MessagesWith(restart).size() - before, isLocal ? 2u : 0u) << "port and TCP";
+        Close(sheet, IDOK);
+        EXPECT_EQ(m_driver.Monitor.MessagesWith(restart).size() - before, isLocal ? 3u : 0u) << "communication";
+        Close(ui.WaitForDialog(), IDCANCEL);
+        ui.Join();
+    }
 }
 
 }  // namespace

@@ -56,6 +56,34 @@ TEST_F(StatusSheet, DirectsTheStatusMonitorAndFollowsIt)
     EXPECT_EQ(RegisteredSheet(), nullptr);
 }
 
+TEST_F(StatusSheet, KeepsTheOptionsWhileMonitoringIsOffAndCancelStoresNothing)
+{
+    m_status.SetNumber(L"Status Monitoring Mode", 1);
+    m_status.SetFlag(L"Advanced Status Comment", true);
+    m_windowOptions.SetFlag(L"Show On Error", false);
+    UiSession ui = OpenProperties();
+    const OpenDialog sheet = OpenSheet(ui, kStatusTab);
+    EXPECT_TRUE(sheet.IsChecked(IDC_MONITOR_ON_DEMAND));
+    EXPECT_TRUE(sheet.IsChecked(IDC_STATUS_COMMENT));
+    EXPECT_FALSE(sheet.IsChecked(IDC_SHOW_ON_ERROR));
+    sheet.Click(IDC_SHOW_ICON);
+
+    sheet.Click(IDC_MONITOR_OFF);
+    for (const int id : {IDC_STATUS_COMMENT, IDC_SHOW_ICON, IDC_SHOW_STATUS_WINDOW, IDC_SHOW_ON_ERROR}) {
+        EXPECT_FALSE(sheet.IsChecked(id)) << id;
+        EXPECT_FALSE(sheet.IsEnabled(id)) << id;
+    }
+    EXPECT_FALSE(sheet.IsEnabled(IDC_WINDOW_OPTIONS));
+    sheet.Click(IDC_MONITOR_CONTINUOUS);
+    EXPECT_TRUE(sheet.IsChecked(IDC_STATUS_COMMENT));
+    EXPECT_FALSE(sheet.IsChecked(IDC_SHOW_ICON)) << "as clicked before";
+    EXPECT_TRUE(sheet.IsEnabled(IDC_WINDOW_OPTIONS));
+    Close(sheet, IDCANCEL);
+
+    EXPECT_EQ(m_status.Number(L"Status Monitoring Mode"), 1u);
+    EXPECT_EQ(m_windowOptions.Flag(L"Show Icon"), std::nullopt);
+}
+
 TEST_F(StatusSheet, WindowOptionsCountOnlyAfterOk)
 {
     UiSession ui = OpenProperties();
