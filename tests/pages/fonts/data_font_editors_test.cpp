@@ -216,6 +216,44 @@ TEST_F(BarCodeEditor, StoresEachOptionInItsWord)
     }
 }
 
+TEST_F(BarCodeEditor, OffersOnlyTheOptionsThatTheSymbologyLeavesOpen)
+{
+    Start();
+    const OpenDialog editor = Open(IDM_NEW_BAR_CODE_FONT);
+    const struct {
+        int Symbology;
+        bool Enabled, Checked, Visible;
+    } checkDigits[] = {
+        {1, true, false, true},    // Code 39: the user's choice
+        {2, false, true, true},    // Code 93: always
+        {6, false, true, true},    // MSI, on a model that requires it
+        {23, false, false, false}  // FIM: never
+    };
+    for (const auto& [symbology, enabled, checked, visible] : checkDigits) {
+        const OpenDialog options = ChooseSymbology(editor, LocaleText(IDS_FIRST_SYMBOLOGY + symbology));
+        EXPECT_EQ((std::vector{options.IsEnabled(IDC_CHECK_DIGIT), options.IsChecked(IDC_CHECK_DIGIT),
+                               options.IsVisible(IDC_CHECK_DIGIT)}),
+                  (std::vector{enabled, checked, visible}))
+            << symbology;
+    }
+
+    // ECC 200 takes a function code; the older levels take a data format instead.
+    const OpenDialog dataMatrix = ChooseSymbology(editor, L"Data Matrix");
+    const auto enabled = [&] {
+        return std::vector{dataMatrix.IsEnabled(IDC_DATA_MATRIX_USE_FUNCTION),
+                           dataMatrix.IsEnabled(IDC_DATA_MATRIX_FORMAT),
+                           dataMatrix.IsEnabled(IDC_DATA_MATRIX_FORMAT_LABEL)};
+    };
+    EXPECT_EQ(enabled(), (std::vector{true, false, false}));
+    dataMatrix.Select(IDC_DATA_MATRIX_CORRECTION, L"ECC 050");
+    EXPECT_EQ(enabled(), (std::vector{false, true, true}));
+    EXPECT_FALSE(dataMatrix.IsEnabled(IDC_DATA_MATRIX_FUNCTION));
+    EXPECT_EQ(dataMatrix.Selection(IDC_DATA_MATRIX_FORMAT), 0);
+    dataMatrix.Select(IDC_DATA_MATRIX_CORRECTION, L"ECC 200");
+    EXPECT_EQ(enabled(), (std::vector{true, false, false}));
+    EXPECT_EQ(dataMatrix.Selection(IDC_DATA_MATRIX_FORMAT), -1);
+}
+
 TEST_F(BarCodeEditor, ReplacesWhatThePrinterCannotChooseByItself)
 {
     AppendModelData("BarCode.d", "[KEVO2]\r\nPDF417.CorrectionLevel=Manual\r\nPDF417.Columns=Manual\r\n"

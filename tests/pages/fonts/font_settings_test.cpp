@@ -110,6 +110,21 @@ TEST_F(FontSettings, StoresTheDownloadedAndUtilitySettings)
     EXPECT_EQ((Settings() / L"Data Fonts").Flag(L"Office Compatibility"), false);
 }
 
+TEST_F(FontSettings, OffersOnlyWhatTheModelCanDo)
+{
+    AppendModelData("Font.d", "[KEVO2]\r\nDownload.Bitmap=false");
+    AppendModelData("Method.d", "[KEVO2]\r\nPrinterCommand.Font=false");
+    m_driver.AddPrinter(kLabel1);
+    const OpenDialog sheet = Open(L"Downloaded Fonts");
+    EXPECT_EQ((std::vector{sheet.IsEnabled(IDC_USE_EXACT_SIZES), sheet.IsEnabled(IDC_USE_MAGNIFICATIONS),
+                           sheet.IsEnabled(IDC_USE_CLOSEST_SIZE)}),
+              (std::vector{false, false, true}));
+    sheet.SelectPage(L"Utility Fonts");
+    EXPECT_FALSE(sheet.IsEnabled(IDC_UTILITY_PRINTER_COMMANDS));
+    EXPECT_TRUE(sheet.IsEnabled(IDC_UTILITY_DRIVER_COMMANDS));
+    Close(sheet, IDCANCEL);
+}
+
 TEST_F(FontSettings, LeavesOutTheDownloadedFontsInAnEditionWithoutThem)
 {
     ArchiveEntries base = ReadArchive("base");
