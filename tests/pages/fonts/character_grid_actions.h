@@ -70,12 +70,13 @@ private:
         m_ui.Perform([=, grid = m_grid] { SendMessageW(grid, message, 0, point); });
     }
 
-    // Under load, Wine's menu loop now and then refuses the context menu of a click that follows a closed menu or
-    // dialog at once; a person would click again.
+    // Wine opens no context menu while the last one is still closing, so the click waits for that; and under load it
+    // now and then drops one all the same, when a person would click again.
     void ChooseModify(LPARAM point) const
     {
         constexpr int kClicks = 3;
         constexpr ULONGLONG kPatience = 3000;
+        WaitUntil([&] { return !m_ui.IsShowingMenu(); }, "the last menu to close");
         for (int click = 1; click < kClicks && !m_ui.IsShowingMenu(); ++click) {
             Press(WM_RBUTTONDOWN, point);
             for (const ULONGLONG start = GetTickCount64();
