@@ -38,6 +38,12 @@ protected:
                                                               devMode);
     }
 
+    LONG StartDocument(void* input)
+    {
+        return DRIVER_EXPORT(m_driver, DrvDocumentEvent)(m_printer.Get(), kDC, DOCUMENTEVENT_STARTDOCPRE, sizeof input,
+                                                         input, 0, nullptr);
+    }
+
     LONG AskForDevMode(DEVMODEW* in, DEVMODEW* out)
     {
         DOCUMENTPROPERTYHEADER header{sizeof header, 0, m_printer.Get(), m_name.data(), in, out};
@@ -65,6 +71,9 @@ protected:
         std::thread([this] { EXPECT_GT(AskCapability(DC_PAPERS), 0); }).join();
     }
 
+    static std::filesystem::path Dump(const char* name) { return ScratchFolder() / "Corvane" / name; }
+
+    static inline const HDC kDC = reinterpret_cast<HDC>(0x1234);
     std::wstring m_name = kLabel1.Name;
     UniquePrinter m_printer;
 };
@@ -92,6 +101,12 @@ TEST_F(HandlerFrames, SurviveBadPointersFromTheHost)
         {L"_DrvConvertDevMode", FALSE, [&] { return convert(m_name.data(), good, bad, &size, CDM_CONVERT351); }},
         {L"_DrvConvertDevMode", FALSE, [&] { return convert(m_name.data(), good, bad, &size, CDM_DRIVER_DEFAULT); }},
         {L"_DrvUpgradePrinter", FALSE, [&] { return DRIVER_EXPORT(m_driver, DrvUpgradePrinter)(1, Unmapped<BYTE>()); }},
+        {L"_DrvPrinterEvent", FALSE,
+         [&] {
+             return DRIVER_EXPORT(m_driver, DrvPrinterEvent)(Unmapped<wchar_t>(), PRINTER_EVENT_INITIALIZE,
+                                                             PRINTER_EVENT_FLAG_NO_UI, 0);
+         }},
+        {L"_DrvDocumentEvent", -1, [&] { return StartDocument(Unmapped()); }},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(&test - cases);
@@ -114,13 +129,15 @@ TEST_F(HandlerFrames, SurviveOneStackOverflowAfterAnother)
     ExpectDriverStillAnswers();
 }
 
-TEST_F(HandlerFrames, ShowADivisionByZeroUnderASheet)
+TEST_F(HandlerFrames, ShowFaultsUnderASheetInAnErrorBoxOfTheProgram)
 {
-    std::vector<std::string> shown;
-    const auto boxes = REDIRECT_IMPORT(m_driver.Module(), MessageBoxA, [&](auto, HWND, LPCSTR body, LPCSTR, UINT) {
-        shown.push_back(body);
-        return IDOK;
-    });
+    std::vector<std::tuple<std::string, std::string, UINT>> shown;
+    const auto boxes =
+        REDIRECT_IMPORT(m_driver.Module(), MessageBoxA, [&](auto, HWND owner, LPCSTR body, LPCSTR caption, UINT style) {
+            EXPECT_EQ(owner, nullptr);
+            shown.emplace_back(caption, body, style);
+            return IDOK;
+        });
     bool divide = true;
     const auto watch = REDIRECT_IMPORT(m_driver.Module(), RegOpenKeyExW, [&](auto original, auto... arguments) {
         return std::exchange(divide, false) ? ERROR_ACCESS_DENIED / g_zero : original(arguments...);
@@ -129,11 +146,61 @@ TEST_F(HandlerFrames, ShowADivisionByZeroUnderASheet)
     DOCUMENTPROPERTYHEADER header{sizeof header, 0, m_printer.Get(), m_name.data()};
     PROPSHEETUI_INFO info{.Reason = PROPSHEETUI_REASON_INIT, .lParamInit = reinterpret_cast<LPARAM>(&header)};
     EXPECT_EQ(DRIVER_EXPORT(m_driver, DrvDocumentPropertySheets)(&info, 0), -1);
+    EXPECT_EQ(DRIVER_EXPORT(m_driver, DrvDevicePropertySheets)(Unmapped<PROPSHEETUI_INFO>(), 0), -1);
 
-    EXPECT_EQ(shown,
-              std::vector{"An unrecoverable error occurred, and execution cannot continue.\r\n\r\n"
-                          "Error: Division by zero.\r\nCaught in [_DrvDocumentPropertySheets]\r\nMiniDump File: " +
-                          (ScratchFolder() / "Corvane" / "cvcrash_0000.dmp").string() + "\r\n"});
+    wchar_t program[MAX_PATH]{};
+    GetModuleFileNameW(nullptr, program, MAX_PATH);
+    const std::string caption = std::filesystem::path(program).filename().string() + " Error";
+    const std::string heading = "An unrecoverable error occurred, and execution cannot continue.\r\n\r\nError: ";
+    char systemText[1024]{};
+    std::string message(systemText, FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM, nullptr, ERROR_INVALID_ADDRESS, 0,
+                                                   systemText, sizeof systemText, nullptr));
+    message.erase(message.find_last_not_of("\r\n") + 1);
+    EXPECT_EQ(shown, (std::vector<std::tuple<std::string, std::string, UINT>>{
+                         {caption,
+                          heading + "Division by zero.\r\nCaught in [_DrvDocumentPropertySheets]\r\nMiniDump File: " +
+                              Dump("cvcrash_0000.dmp").string() + "\r\n",
+                          MB_ICONHAND},
+                         {caption,
+                          heading + message + "\r\nCaught in [_DrvDevicePropertySheets]\r\nMiniDump File: " +
+                              Dump("cvcrash_0001.dmp").string() + "\r\n",
+                          MB_ICONHAND},
+                     }));
+}
+
+TEST_F(HandlerFrames, LogAFaultAsAnErrorOfTheDriversSourceInADumpOfItsOwn)
+{
+    std::filesystem::create_directories(Dump(""));
+    WriteBytes(Dump("cvcrash_0000.dmp"), "earlier");
+    std::vector<std::wstring> sources;
+    const auto registration =
+        REDIRECT_IMPORT(m_driver.Module(), RegisterEventSourceW, [&](auto original, LPCWSTR server, LPCWSTR source) {
+            sources.push_back(source);
+            return original(server, source);
+        });
+    std::vector<std::tuple<WORD, WORD, DWORD>> kinds;
+    const auto entries =
+        REDIRECT_IMPORT(m_driver.Module(), ReportEventW,
+                        [&](auto original, HANDLE log, WORD type, WORD category, DWORD id, auto... rest) {
+                            kinds.emplace_back(type, category, id);
+                            return original(log, type, category, id, rest...);
+                        });
+    wchar_t systemText[1024]{};
+    std::wstring message(systemText, FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM, nullptr, ERROR_INVALID_ADDRESS, 0,
+                                                    systemText, std::size(systemText), nullptr));
+    message.erase(message.find_last_not_of(L"\r\n") + 1);
+
+    for (const char* name : {"cvcrash_0001.dmp", "cvcrash_0002.dmp"}) {
+        EXPECT_EQ(StartDocument(Unmapped()), -1);
+        EXPECT_EQ(GetLastError(), DWORD{ERROR_INVALID_ADDRESS});
+        EXPECT_EQ(m_sideEffects.TakeEventLog(), std::vector{L"Printer: Label 1\r\nError: " + message +
+                                                            L"\r\nCaught in [_DrvDocumentEvent]\r\nMiniDump File: " +
+                                                            Dump(name).wstring() + L"\r\n"});
+        EXPECT_TRUE(ReadBytes(Dump(name)).starts_with("MDMP"));
+    }
+    EXPECT_EQ(ReadBytes(Dump("cvcrash_0000.dmp")), "earlier");
+    EXPECT_EQ(sources, std::vector<std::wstring>(2, L"Corvane Printer Driver"));
+    EXPECT_EQ(kinds, (std::vector<std::tuple<WORD, WORD, DWORD>>(2, {EVENTLOG_ERROR_TYPE, 0, 0xC0FF0600})));
 }
 
 }  // namespace
