@@ -3,6 +3,7 @@
 #include "support/driver_test.h"
 #include "support/stack_overflow.h"
 
+#include <atomic>
 #include <functional>
 #include <thread>
 #include <utility>
@@ -69,6 +70,14 @@ protected:
     void ExpectDriverStillAnswers()
     {
         std::thread([this] { EXPECT_GT(AskCapability(DC_PAPERS), 0); }).join();
+    }
+
+    // Error boxes are captioned with the name of the program that failed.
+    static std::wstring ErrorCaption()
+    {
+        wchar_t program[MAX_PATH]{};
+        GetModuleFileNameW(nullptr, program, MAX_PATH);
+        return std::filesystem::path(program).filename().wstring() + L" Error";
     }
 
     static std::filesystem::path Dump(const char* name) { return ScratchFolder() / "Corvane" / name; }
@@ -148,9 +157,7 @@ TEST_F(HandlerFrames, ShowFaultsUnderASheetInAnErrorBoxOfTheProgram)
     EXPECT_EQ(DRIVER_EXPORT(m_driver, DrvDocumentPropertySheets)(&info, 0), -1);
     EXPECT_EQ(DRIVER_EXPORT(m_driver, DrvDevicePropertySheets)(Unmapped<PROPSHEETUI_INFO>(), 0), -1);
 
-    wchar_t program[MAX_PATH]{};
-    GetModuleFileNameW(nullptr, program, MAX_PATH);
-    const std::string caption = std::filesystem::path(program).filename().string() + " Error";
+    const std::string caption = ToUtf8(ErrorCaption());
     const std::string heading = "An unrecoverable error occurred, and execution cannot continue.\r\n\r\nError: ";
     char systemText[1024]{};
     std::string message(systemText, FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM, nullptr, ERROR_INVALID_ADDRESS, 0,
@@ -201,6 +208,31 @@ TEST_F(HandlerFrames, LogAFaultAsAnErrorOfTheDriversSourceInADumpOfItsOwn)
     EXPECT_EQ(ReadBytes(Dump("cvcrash_0000.dmp")), "earlier");
     EXPECT_EQ(sources, std::vector<std::wstring>(2, L"Corvane Printer Driver"));
     EXPECT_EQ(kinds, (std::vector<std::tuple<WORD, WORD, DWORD>>(2, {EVENTLOG_ERROR_TYPE, 0, 0xC0FF0600})));
+}
+
+TEST_F(HandlerFrames, ShowAFaultInAPageAndKeepItsSheetOpen)
+{
+    constexpr int kLandscapeButton = 356;
+    constexpr int kApplyButton = 0x3021;
+    UiSession ui = OpenPreferences();
+    const OpenDialog sheet = ui.WaitForDialog();
+    sheet.Click(kLandscapeButton);
+    std::atomic<bool> divide = true;
+    const auto watch = REDIRECT_IMPORT(m_driver.Module(), RegSetValueExW, [&](auto original, auto... arguments) {
+        return divide.exchange(false) ? ERROR_ACCESS_DENIED / g_zero : original(arguments...);
+    });
+    sheet.Click(kApplyButton);
+
+    const OpenDialog box = ui.WaitForMessageBox();
+    const std::wstring report = box.Message();
+    EXPECT_NE(report.find(L"Error: Division by zero.\r\nCaught in [prtpage::DlgProc]\r\nMiniDump File: "),
+              std::wstring::npos)
+        << ToUtf8(report);
+    EXPECT_EQ(box.Title(), ErrorCaption());
+    box.Click(IDOK);
+    EXPECT_TRUE(sheet.IsOpen());
+    sheet.Click(IDOK);
+    ui.Join();
 }
 
 }  // namespace
