@@ -235,4 +235,24 @@ TEST_F(HandlerFrames, ShowAFaultInAPageAndKeepItsSheetOpen)
     ui.Join();
 }
 
+TEST_F(HandlerFrames, AFaultWhileInstallingFailsOnlyThatEvent)
+{
+    const auto initialise = [&] {
+        return DRIVER_EXPORT(m_driver, DrvPrinterEvent)(m_name.data(), PRINTER_EVENT_INITIALIZE,
+                                                        PRINTER_EVENT_FLAG_NO_UI, 0);
+    };
+    bool divide = true;
+    const auto watch = REDIRECT_IMPORT(m_driver.Module(), RegSetValueExW, [&](auto original, auto... arguments) {
+        return std::exchange(divide, false) ? ERROR_ACCESS_DENIED / g_zero : original(arguments...);
+    });
+    WriteBytes(ScratchFolder() / "Corvane", "");
+
+    EXPECT_EQ(initialise(), FALSE);
+    EXPECT_EQ(GetLastError(), DWORD{ERROR_INTERNAL_ERROR});
+    EXPECT_EQ(m_sideEffects.TakeEventLog(),
+              std::vector<std::wstring>{L"Printer: Label 1\r\nError: Division by zero.\r\nCaught in [_DrvPrinterEvent]"
+                                        L"\r\nAttemped to generate minidump file but failed\r\n"});
+    EXPECT_EQ(initialise(), TRUE);
+}
+
 }  // namespace
