@@ -255,4 +255,25 @@ TEST_F(HandlerFrames, AFaultWhileInstallingFailsOnlyThatEvent)
     EXPECT_EQ(initialise(), TRUE);
 }
 
+TEST_F(HandlerFrames, ReportRunningOutOfMemoryWithoutADump)
+{
+    int allocations = 50;
+    const auto watch = REDIRECT_IMPORT(m_driver.Module(), malloc, [&](auto original, size_t size) {
+        return --allocations == 0 ? nullptr : original(size);
+    });
+
+    EXPECT_EQ(AskCapability(DC_PAPERS), -1);
+    EXPECT_EQ(GetLastError(), DWORD{ERROR_OUTOFMEMORY});
+    EXPECT_LT(allocations, 0);
+    wchar_t systemText[1024]{};
+    std::wstring message(systemText, FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM, nullptr, ERROR_OUTOFMEMORY, 0,
+                                                    systemText, std::size(systemText), nullptr));
+    message.erase(message.find_last_not_of(L"\r\n") + 1);
+    const std::vector<std::wstring> entries = m_sideEffects.TakeEventLog();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_TRUE(entries[0].ends_with(L"Error: " + message + L"\r\nCaught in [_DrvDeviceCapabilities]\r\n"))
+        << ToUtf8(entries[0]);
+    EXPECT_FALSE(std::filesystem::exists(Dump("")));
+}
+
 }  // namespace
