@@ -80,6 +80,15 @@ protected:
         return std::filesystem::path(program).filename().wstring() + L" Error";
     }
 
+    // As a report quotes it.
+    static std::wstring SystemText(DWORD code)
+    {
+        wchar_t text[1024]{};
+        std::wstring message(
+            text, FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM, nullptr, code, 0, text, std::size(text), nullptr));
+        return message.erase(message.find_last_not_of(L"\r\n") + 1);
+    }
+
     static std::filesystem::path Dump(const char* name) { return ScratchFolder() / "Corvane" / name; }
 
     static inline const HDC kDC = reinterpret_cast<HDC>(0x1234);
@@ -159,10 +168,7 @@ TEST_F(HandlerFrames, ShowFaultsUnderASheetInAnErrorBoxOfTheProgram)
 
     const std::string caption = ToUtf8(ErrorCaption());
     const std::string heading = "An unrecoverable error occurred, and execution cannot continue.\r\n\r\nError: ";
-    char systemText[1024]{};
-    std::string message(systemText, FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM, nullptr, ERROR_INVALID_ADDRESS, 0,
-                                                   systemText, sizeof systemText, nullptr));
-    message.erase(message.find_last_not_of("\r\n") + 1);
+    const std::string message = ToUtf8(SystemText(ERROR_INVALID_ADDRESS));
     EXPECT_EQ(shown, (std::vector<std::tuple<std::string, std::string, UINT>>{
                          {caption,
                           heading + "Division by zero.\r\nCaught in [_DrvDocumentPropertySheets]\r\nMiniDump File: " +
@@ -192,10 +198,7 @@ TEST_F(HandlerFrames, LogAFaultAsAnErrorOfTheDriversSourceInADumpOfItsOwn)
                             kinds.emplace_back(type, category, id);
                             return original(log, type, category, id, rest...);
                         });
-    wchar_t systemText[1024]{};
-    std::wstring message(systemText, FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM, nullptr, ERROR_INVALID_ADDRESS, 0,
-                                                    systemText, std::size(systemText), nullptr));
-    message.erase(message.find_last_not_of(L"\r\n") + 1);
+    const std::wstring message = SystemText(ERROR_INVALID_ADDRESS);
 
     for (const char* name : {"cvcrash_0001.dmp", "cvcrash_0002.dmp"}) {
         EXPECT_EQ(StartDocument(Unmapped()), -1);
@@ -265,10 +268,7 @@ TEST_F(HandlerFrames, ReportRunningOutOfMemoryWithoutADump)
     EXPECT_EQ(AskCapability(DC_PAPERS), -1);
     EXPECT_EQ(GetLastError(), DWORD{ERROR_OUTOFMEMORY});
     EXPECT_LT(allocations, 0);
-    wchar_t systemText[1024]{};
-    std::wstring message(systemText, FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM, nullptr, ERROR_OUTOFMEMORY, 0,
-                                                    systemText, std::size(systemText), nullptr));
-    message.erase(message.find_last_not_of(L"\r\n") + 1);
+    const std::wstring message = SystemText(ERROR_OUTOFMEMORY);
     const std::vector<std::wstring> entries = m_sideEffects.TakeEventLog();
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_TRUE(entries[0].ends_with(L"Error: " + message + L"\r\nCaught in [_DrvDeviceCapabilities]\r\n"))
