@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <functional>
+#include <set>
 #include <thread>
 #include <utility>
 
@@ -274,6 +275,27 @@ TEST_F(HandlerFrames, ReportRunningOutOfMemoryWithoutADump)
     EXPECT_TRUE(entries[0].ends_with(L"Error: " + message + L"\r\nCaught in [_DrvDeviceCapabilities]\r\n"))
         << ToUtf8(entries[0]);
     EXPECT_FALSE(std::filesystem::exists(Dump("")));
+}
+
+TEST_F(HandlerFrames, ThreadsFailingAtOnceEachLeaveADumpOfTheirOwn)
+{
+    constexpr int kThreads = 3;
+    std::vector<std::thread> threads;
+    for (int thread = 0; thread < kThreads; ++thread) {
+        threads.emplace_back([this] {
+            EXPECT_EQ(AskCapability(DC_PAPERS, Unmapped()), -1);
+            EXPECT_EQ(GetLastError(), DWORD{ERROR_INVALID_ADDRESS});
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+
+    std::set<std::wstring> dumps;
+    for (const std::wstring& entry : m_sideEffects.TakeEventLog())
+        dumps.insert(entry.substr(entry.find(L"MiniDump File: ") + 15));
+    EXPECT_EQ(dumps, (std::set<std::wstring>{Dump("cvcrash_0000.dmp").wstring() + L"\r\n",
+                                             Dump("cvcrash_0001.dmp").wstring() + L"\r\n",
+                                             Dump("cvcrash_0002.dmp").wstring() + L"\r\n"}));
 }
 
 }  // namespace
