@@ -67,6 +67,12 @@ TEST_F(AuthoredModelQueries, DamagedValuesGiveTheDefaults)
     EXPECT_EQ(printer.Ask(DC_BINNAMES), 0);
     EXPECT_EQ(printer.Ask(DC_COPIES), 32767);
     EXPECT_EQ(printer.Ask(DC_PERSONALITY), 1);
+
+    // Of the printer's default device mode.
+    EXPECT_EQ(printer.Ask(DC_SIZE), static_cast<int>(sizeof(DEVMODEW)));
+    EXPECT_GT(printer.Ask(DC_EXTRA), 0);
+    EXPECT_EQ(printer.Ask(DC_DRIVER), 0x0702);
+    EXPECT_EQ(printer.Ask(DC_VERSION), DM_SPECVERSION);
 }
 
 }  // namespace
