@@ -207,4 +207,24 @@ Download.Bitmap.Orientation=0, 90
     EXPECT_EQ(model->GetDefaultPageWidth(), OLength(101600 + 2 * 1270));
 }
 
+TEST_F(AuthoredModel, NumbersOutOfRangeSaturateBeforeTheirLowBitsAreKept)
+{
+    InstallModel({
+        {"Drawing.d", "[A]\nTransform.MapResolution=4294967297\nTransform.Orientation.Default=-99999999999\n"},
+        {"Features.d", "[A]\nIO.TCP/IP.DelayedClosePeriod=99999999999\n"},
+        {"Method.d", "[A]\nCopies.Limit=4294968295\n"},
+        {"RFID.d", "[A]\nICode1=true\nICode1.Block.Maximum=65536\nICode1.Block.Minimum=-1\nICode1.StartBlock=true\n"
+                   "ICode1.StartBlock.Default=65539\n"},
+    });
+    const auto data = Open();
+    const ModelCapabilities& model = data->GetCapabilities();
+    EXPECT_EQ(model.MapResolution, 0xFFFF);
+    EXPECT_EQ(model.ModelDefaultOrientation, 0);
+    EXPECT_EQ(model.DelayedClosePeriod, INT32_MAX);
+    EXPECT_EQ(model.CopiesLimit, 32767);
+
+    // A maximum whose low bits are 0 gets the tag type's own.
+    EXPECT_EQ(WordsAt(data->LoadRfidCapabilities(), 64, 10), (Words{1, 3, 2, 0, 0x10, 0, 1, 0, 0xFFFF, 15}));
+}
+
 }  // namespace
