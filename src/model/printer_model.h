@@ -105,7 +105,8 @@ public:
     [[nodiscard]] TrackingAlignment GetStockTracking() const;
     [[nodiscard]] uint16_t GetDefaultPaperSource() const;  // a DMBIN_ number
     [[nodiscard]] std::vector<uint16_t> GetPaperSources() const;
-    [[nodiscard]] uint16_t GetCopiesLimit() const;
+    [[nodiscard]] uint16_t GetCopiesLimit() const;  // 32767 while "Disable Copies Limit" is set
+    [[nodiscard]] uint16_t GetModelCopiesLimit() const;
     [[nodiscard]] bool SkipsPrintingPosition() const;
 
     // ---- Imaging

@@ -110,6 +110,13 @@ uint16_t PrinterModel::GetCopiesLimit() const
     return Capabilities().CopiesLimit;
 }
 
+uint16_t PrinterModel::GetModelCopiesLimit() const
+{
+    const int limit = GetInt("Method", "Copies.Limit", 0);
+    return limit > 0 && limit < ModelCapabilities::kLargestLimit ? static_cast<uint16_t>(limit)
+                                                                 : ModelCapabilities::kLargestLimit;
+}
+
 // ---- Imaging
 
 uint16_t PrinterModel::GetResolutionX() const

@@ -36,8 +36,16 @@ TEST_F(AutomationExports, DoNothingWithoutAHandle)
 {
     EXPECT_EQ(m_driver.Export<uint32_t(void*, int)>("QAV_Printer_ActionFlag")(nullptr, 1), 0xFFFFFFFE);
     EXPECT_FALSE(m_driver.Export<bool(void*, int)>("QAV_Printer_Action")(nullptr, 1));
+    EXPECT_FALSE(m_driver.Export<bool(void*, HWND, int)>("QAV_Printer_ActionUI")(nullptr, nullptr, 1));
     for (const char* name : {"QAV_Printer_Close", "QAV_Settings_Load", "QAV_Settings_Save", "QAV_Settings_Reset"})
         m_driver.Export<void(void*, uint32_t)>(name)(nullptr, 0);
+
+    const std::filesystem::path file = ScratchFolder() / "untouched.sds";
+    m_driver.Export<void(void*, const wchar_t*)>("QAV_Printer_SendFile")(nullptr, file.c_str());
+    for (const char* name : {"QAV_Settings_Export", "QAV_Settings_Import"})
+        m_driver.Export<void(void*, const wchar_t*, uint32_t)>(name)(nullptr, file.c_str(), ~0u);
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_TRUE(m_driver.Export<BOOL(DEVQUERYPRINT_INFO*)>("DevQueryPrintEx")(nullptr));
 }
 
 TEST_F(AutomationExports, OfferTheActionsOfTheModelAndItsPort)

@@ -22,6 +22,8 @@ TEST(EventLog, RegistersItsSourceAtTheFirstReportAndNeverAgain)
     EXPECT_TRUE(log.Report(EVENTLOG_ERROR_TYPE, "text", 0));
     EXPECT_EQ(source.Text(L"EventMessageFile"), L"C:\\windows\\system32\\cvevtmsg.dll");
     EXPECT_EQ(source.Text(L"CategoryMessageFile"), source.Text(L"EventMessageFile"));
+    for (const wchar_t* name : {L"EventMessageFile", L"CategoryMessageFile"})
+        EXPECT_EQ(source.Get(name)->Data.size(), (source.Text(name)->size() + 1) * sizeof(wchar_t)) << name;
     EXPECT_EQ(source.Number(L"TypesSupported"), 7u);
     EXPECT_EQ(source.Number(L"CategoryCount"), 2u);
 
@@ -29,6 +31,20 @@ TEST(EventLog, RegistersItsSourceAtTheFirstReportAndNeverAgain)
     EXPECT_TRUE(PrinterEventLog().Register());
     EXPECT_EQ(source.Number(L"CategoryCount"), 9u);
     source.Delete();
+}
+
+TEST(EventLog, ReportsAlsoWhereItsSourceKeyMayNotBeCreated)
+{
+    const RegistryKey source = kLogs / L"Application" / L"Keyless Source";
+    source.Delete();
+    const EventWatch events;
+    const auto refusal = REDIRECT_IMPORT(GetModuleHandleW(nullptr), RegCreateKeyExW,
+                                         [](auto, auto...) -> LSTATUS { return ERROR_ACCESS_DENIED; });
+
+    EXPECT_TRUE(OEventLog("Keyless Source", OEventLog::Kind::Application).Report(EVENTLOG_ERROR_TYPE, "text", 0));
+    EXPECT_FALSE(source.Exists());
+    ASSERT_EQ(events.Entries.size(), 1u);
+    EXPECT_EQ(events.Entries[0].Text, "text");
 }
 
 TEST(EventLog, TriesAgainAfterTheSourceFailedToOpen)

@@ -179,6 +179,14 @@ TEST(StructuredExceptions, TranslateToTheirErrorAndText)
         EXPECT_EQ(OString(exception.GetMessage()).Trimmed(), text ? text : SystemText(code)) << raised;
         EXPECT_EQ(exception.GetLine(), OException::kNoLine);
     }
+
+    // The record's address is no located error in an exception that claims no arguments.
+    OErrorLocation& location = GetErrorLocation();
+    location = {.Line = 7, .Function = "Stale"};
+    const OException unlocated = TranslateStructuredException(
+        {.Record{.ExceptionCode = 1359, .ExceptionInformation{reinterpret_cast<ULONG_PTR>(&location)}}});
+    EXPECT_EQ(std::tuple(unlocated.GetCode(), unlocated.GetLine(), unlocated.GetFunction()),
+              std::tuple(1287, OException::kNoLine, std::string()));
 }
 
 }  // namespace

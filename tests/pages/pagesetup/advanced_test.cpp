@@ -176,6 +176,24 @@ TEST_F(AdvancedSheetTest, DriverOptionsKeepTheCopiesWithinTheLimitInForce)
     EXPECT_EQ(Settings().Flag(L"Disable Copies Limit"), true);
 }
 
+TEST_F(AdvancedSheetTest, ALiftedCopiesLimitCanBeBroughtBack)
+{
+    m_driver.AddPrinter(kLabel1);
+    for (const auto& [lift, copies] : {std::pair(true, 20000), {false, 9999}}) {
+        const OpenDialog sheet = Open(L"Page Setup");
+        const OpenDialog page = OpenAdvanced(sheet, L"Driver Options");
+        ASSERT_TRUE(page.IsEnabled(IDC_DISABLE_COPIES_LIMIT));
+        EXPECT_EQ(page.IsChecked(IDC_DISABLE_COPIES_LIMIT), !lift);
+        page.Click(IDC_DISABLE_COPIES_LIMIT);
+        if (lift)
+            page.Type(IDC_COPIES, L"20000");
+        Close(page);
+        Finish(sheet);
+        EXPECT_EQ(Settings().Flag(L"Disable Copies Limit"), lift);
+        EXPECT_EQ(AcceptedDevMode().dmCopies, copies);
+    }
+}
+
 TEST_F(AdvancedSheetTest, ARestrictedUserCannotChangeThePrintersOptions)
 {
     m_driver.AddPrinter(kLabel1);

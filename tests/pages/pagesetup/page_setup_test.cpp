@@ -244,6 +244,27 @@ TEST_F(PageSetupTest, WithoutAnyFittingStockANewOneStartsFromTheDefaultSize)
     EXPECT_FALSE(sheet.IsEnabled(IDC_DELETE_STOCK));  // it is the only one
 }
 
+TEST_F(PageSetupTest, TurningUserSizesOffReturnsTheStockThatTakesTheirPlace)
+{
+    m_driver.AddPrinter(kLabel1);
+    std::string devMode = LoadedDriver::DefaultDevMode(kLabel1.Name);
+    auto& fields = *reinterpret_cast<DEVMODEW*>(devMode.data());
+    fields.dmPaperSize = DMPAPER_USER;
+    fields.dmPaperWidth = 508;
+    fields.dmPaperLength = 254;
+    const OpenDialog sheet = Open(L"Page Setup", kLabel1, devMode);
+    EXPECT_TRUE(sheet.Text(IDC_STOCK).starts_with(L"USER ("));
+
+    const OpenDialog advanced = OpenWith(sheet, IDC_ADVANCED, kHorizontalOffsetField);
+    advanced.SelectPage(L"Driver Options");
+    advanced.Click(kDisableUserSizesBox);
+    Close(advanced);
+    const std::wstring shown = sheet.Text(IDC_STOCK);
+    Finish(sheet);
+    EXPECT_NE(AcceptedDevMode().dmPaperSize, DMPAPER_USER);
+    EXPECT_TRUE(shown.starts_with(std::wstring(AcceptedDevMode().dmFormName) + L" (")) << shown;
+}
+
 TEST_F(PageSetupTest, MarginsGiveWayToTheWidthAsTheTrackingSays)
 {
     const struct {

@@ -46,7 +46,8 @@ void ppAdvancedDriver::ShowSwitches()
 {
     m_optionBox.SetCheck(m_option);
     m_disableCopiesLimitBox.SetCheck(m_disableCopiesLimit);
-    m_disableCopiesLimitBox.Enable(GetModel().GetCopiesLimit() < ModelCapabilities::kLargestLimit);
+    // The switch itself lifts the printer's limit, so the model's own limit decides whether it can do anything.
+    m_disableCopiesLimitBox.Enable(GetModel().GetModelCopiesLimit() < ModelCapabilities::kLargestLimit);
 
     // Without user-defined sizes there must still be a stock to print on.
     const std::vector<Stock*> stocks = GetOwner().GetStockList().GetFittingStocks();
@@ -66,7 +67,7 @@ void ppAdvancedDriver::EnableOption()
 
 void ppAdvancedDriver::ShowCopies()
 {
-    const uint16_t limit = m_disableCopiesLimit ? ModelCapabilities::kLargestLimit : GetModel().GetCopiesLimit();
+    const uint16_t limit = m_disableCopiesLimit ? ModelCapabilities::kLargestLimit : GetModel().GetModelCopiesLimit();
     m_copies = std::min(m_copies, limit);
     m_copiesEdit.SetRange(1, limit);
     m_copiesEdit.SetInt(m_copies);

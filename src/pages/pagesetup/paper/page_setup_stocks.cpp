@@ -26,8 +26,13 @@ OString ppPageSetup::DescribeStock(const Stock& stock) const
 const Stock* ppPageSetup::ResolveDevModeStock()
 {
     StockList& stocks = GetOwner().GetStockList();
-    if (const Stock* meant = stocks.GetStockForDevMode(GetDevMode().Get()))
+    if (const Stock* meant = stocks.GetStockForDevMode(GetDevMode().Get())) {
+        // Without user sizes, a device mode of a user size means the nearest stock, which it then takes on, so
+        // that what the page shows is what it returns.
+        if (meant->PaperCode != DMPAPER_USER && GetDevMode().Get()->dmPaperSize == DMPAPER_USER)
+            GetDevMode().SetStock(*meant);
         return meant;
+    }
 
     const Stock* fallback = stocks.FindByPaperCode(DMPAPER_USER);
     if (const std::vector<Stock*> fitting = stocks.GetFittingStocks(); !fallback && !fitting.empty())
