@@ -12,7 +12,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kListRuns = 3;
+constexpr int kListRuns = 5;
 constexpr int kShortList = 100;
 constexpr int kLongList = 1'000;
 constexpr double kMostRatio = 12;
