@@ -273,3 +273,45 @@ TEST_F(DownloadFont, KeepsEveryPresetAndForgetsTheSubsetWithANewCodePage)
     Send(ui, download);
     EXPECT_NE(SentCodes().find("|}~\x80\x81"), std::string::npos);
 }
+
+TEST_F(DownloadFont, StoresTheChosenBitmapFontAndRemembersTheKind)
+{
+    m_driver.AddPrinter(kLabel1);
+    const RegistryKey lastChoices = RegistryKey::User() / L"Printers\\Label 1\\Settings";
+    UiSession ui = OpenProperties();
+    {
+        const OpenDialog download = OpenDownload(ui, IDC_DOWNLOAD_BITMAP);
+        download.Select(IDC_DOWNLOAD_STYLE, L"Bold Italic");
+        download.Type(IDC_DOWNLOAD_SIZE, L"8.5");
+        download.Select(IDC_DOWNLOAD_SCALE, L"150%");
+        download.Select(IDC_DOWNLOAD_CODE_PAGE, L"Cyrillic (ANSI 1251)");
+        Send(ui, download);
+    }
+    const RegistryKey fonts = Stored(L"Downloaded Fonts");
+    EXPECT_EQ(fonts.Number(L"Downloaded Font Total"), 1u);
+    EXPECT_EQ(fonts.Number(L"Downloaded Font 01: Type"), 2u);
+    EXPECT_EQ(fonts.Text(L"Downloaded Font 01: Face Name"), L"Liberation Sans");
+    EXPECT_EQ(fonts.Number(L"Downloaded Font 01: Weight"), 700u);
+    EXPECT_EQ(fonts.Binary(L"Downloaded Font 01: Italic"), "\1");
+    EXPECT_EQ(fonts.Binary(L"Downloaded Font 01: Character Set"), "\xCC");
+    EXPECT_EQ(fonts.Number(L"Downloaded Font 01: Point Size"), 85u);
+    EXPECT_EQ(fonts.Number(L"Downloaded Font 01: Scale Factor"), 0x18000u);
+    const std::string table = fonts.Binary(L"Downloaded Font 01: Encoding Table").value_or("");
+    ASSERT_EQ(table.size(), 512u);
+    const auto entry = [&](int code) { return RecordFrom<uint16_t>(table.substr(code * 2, 2)); };
+    EXPECT_EQ(entry(31), 0);
+    EXPECT_EQ(entry('A'), 'A');
+    EXPECT_EQ(entry(0xC6), 0x0416);
+
+    const std::string info = fonts.Binary(L"Downloaded Font 01: FontInfo").value_or("");
+    ASSERT_EQ(info.size(), 348u);
+    EXPECT_EQ(lastChoices.Number(L"Downloaded Font Type"), 2u);
+    EXPECT_EQ(lastChoices.Number(L"Downloaded Font Location"), RecordFrom<uint32_t>(info.substr(344)));
+
+    // Cancel forgets the font and the choices made for it.
+    const OpenDialog download = OpenDownload(ui, IDC_DOWNLOAD_TRUETYPE);
+    EXPECT_TRUE(download.IsChecked(IDC_DOWNLOAD_TRUETYPE));
+    Close(download, IDCANCEL);
+    EXPECT_EQ(lastChoices.Number(L"Downloaded Font Type"), 2u);
+    EXPECT_EQ(fonts.Number(L"Downloaded Font Total"), 1u);
+}
