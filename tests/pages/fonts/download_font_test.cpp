@@ -315,3 +315,21 @@ TEST_F(DownloadFont, StoresTheChosenBitmapFontAndRemembersTheKind)
     EXPECT_EQ(lastChoices.Number(L"Downloaded Font Type"), 2u);
     EXPECT_EQ(fonts.Number(L"Downloaded Font Total"), 1u);
 }
+
+TEST_F(DownloadFont, OpensWithTheLastKindAndReplacesALocationThatIsNotOffered)
+{
+    m_driver.AddPrinter(kLabel1);
+    UiSession ui = OpenProperties();
+    OpenDialog download = OpenDownload(ui, IDC_DOWNLOAD_BITMAP);
+    const std::wstring usual = download.Text(IDC_DOWNLOAD_LOCATION);
+    Close(download, IDCANCEL);
+
+    const RegistryKey lastChoices = RegistryKey::User() / L"Printers\\Label 1\\Settings";
+    lastChoices.SetNumber(L"Downloaded Font Type", 2);
+    lastChoices.SetNumber(L"Downloaded Font Location", 12345);
+    FontsPage(ui).Command(IDM_NEW_DOWNLOADED_FONT);
+    download = ui.WaitForDialog(IDC_DOWNLOAD_FACE);
+    EXPECT_TRUE(download.IsChecked(IDC_DOWNLOAD_BITMAP));
+    EXPECT_TRUE(download.IsVisible(IDC_DOWNLOAD_SIZE));
+    EXPECT_EQ(download.Text(IDC_DOWNLOAD_LOCATION), usual);
+}
