@@ -333,3 +333,26 @@ TEST_F(DownloadFont, OpensWithTheLastKindAndReplacesALocationThatIsNotOffered)
     EXPECT_TRUE(download.IsVisible(IDC_DOWNLOAD_SIZE));
     EXPECT_EQ(download.Text(IDC_DOWNLOAD_LOCATION), usual);
 }
+
+TEST_F(DownloadFont, SelectsEveryPrintableCodeOfASetFileThatHasNoSelection)
+{
+    m_driver.AddPrinter(kLabel1);
+    const auto path = ScratchFolder() / L"Ascii.scs";
+    WriteBytes(path, std::string("PCP1\x0A\x00\xE4\x04\x07\x00", 10));
+    UiSession ui = OpenProperties();
+    const OpenDialog download = OpenDownload(ui, IDC_DOWNLOAD_BITMAP);
+    const OpenDialog subset = OpenSubset(ui, download);
+    subset.Select(IDC_SUBSET_LIST, L"Numbers");
+    subset.Command(IDM_LOAD_SUBSET);
+    ui.ChooseFile(path);
+    WaitUntil([&] { return subset.Text(IDC_SUBSET_LIST) == L"Ascii"; }, "the loaded set");
+    Close(subset, IDOK);
+    EXPECT_EQ(download.Text(IDC_DOWNLOAD_CODE_PAGE), L"Ascii");
+    Send(ui, download);
+
+    std::string ascii;
+    for (char code = ' '; code < 0x7F; ++code)
+        ascii += code;
+    EXPECT_TRUE(SentCodes().starts_with(ascii)) << SentCodes();
+    EXPECT_LE(SentCodes().size(), ascii.size() + 1);
+}
