@@ -356,3 +356,21 @@ TEST_F(DownloadFont, SelectsEveryPrintableCodeOfASetFileThatHasNoSelection)
     EXPECT_TRUE(SentCodes().starts_with(ascii)) << SentCodes();
     EXPECT_LE(SentCodes().size(), ascii.size() + 1);
 }
+
+TEST_F(DownloadFont, OffersOnlyTrueTypeOnAModelThatTakesNoBitmaps)
+{
+    AppendModelData("Font.d", "[KEVO2]\r\nDownload.Bitmap=false");
+    m_driver.AddPrinter(kLabel1);
+    (RegistryKey::User() / L"Printers\\Label 1\\Settings").SetNumber(L"Downloaded Font Type", 2);
+    UiSession ui = OpenProperties();
+    FontsPage(ui).Command(IDM_NEW_DOWNLOADED_FONT);
+    const OpenDialog download = ui.WaitForDialog(IDC_DOWNLOAD_FACE);
+    EXPECT_TRUE(download.IsChecked(IDC_DOWNLOAD_TRUETYPE));
+    EXPECT_FALSE(download.IsEnabled(IDC_DOWNLOAD_BITMAP));
+    EXPECT_EQ(download.Items(IDC_DOWNLOAD_CODE_PAGE), Texts{L"Unicode"});
+
+    // A face typed in another case is the listed one.
+    download.Type(IDC_DOWNLOAD_FACE, L" liberation serif ");
+    Send(ui, download);
+    EXPECT_STREQ(LastRecord().FullName, L"Liberation Serif");
+}
