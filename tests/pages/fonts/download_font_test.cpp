@@ -273,3 +273,104 @@ TEST_F(DownloadFont, KeepsEveryPresetAndForgetsTheSubsetWithANewCodePage)
     Send(ui, download);
     EXPECT_NE(SentCodes().find("|}~\x80\x81"), std::string::npos);
 }
+
+TEST_F(DownloadFont, StoresTheChosenBitmapFontAndRemembersTheKind)
+{
+    m_driver.AddPrinter(kLabel1);
+    const RegistryKey lastChoices = RegistryKey::User() / L"Printers\\Label 1\\Settings";
+    UiSession ui = OpenProperties();
+    {
+        const OpenDialog download = OpenDownload(ui, IDC_DOWNLOAD_BITMAP);
+        download.Select(IDC_DOWNLOAD_STYLE, L"Bold Italic");
+        download.Type(IDC_DOWNLOAD_SIZE, L"8.5");
+        download.Select(IDC_DOWNLOAD_SCALE, L"150%");
+        download.Select(IDC_DOWNLOAD_CODE_PAGE, L"Cyrillic (ANSI 1251)");
+        Send(ui, download);
+    }
+    const RegistryKey fonts = Stored(L"Downloaded Fonts");
+    EXPECT_EQ(fonts.Number(L"Downloaded Font Total"), 1u);
+    EXPECT_EQ(fonts.Number(L"Downloaded Font 01: Type"), 2u);
+    EXPECT_EQ(fonts.Text(L"Downloaded Font 01: Face Name"), L"Liberation Sans");
+    EXPECT_EQ(fonts.Number(L"Downloaded Font 01: Weight"), 700u);
+    EXPECT_EQ(fonts.Binary(L"Downloaded Font 01: Italic"), "\1");
+    EXPECT_EQ(fonts.Binary(L"Downloaded Font 01: Character Set"), "\xCC");
+    EXPECT_EQ(fonts.Number(L"Downloaded Font 01: Point Size"), 85u);
+    EXPECT_EQ(fonts.Number(L"Downloaded Font 01: Scale Factor"), 0x18000u);
+    const std::string table = fonts.Binary(L"Downloaded Font 01: Encoding Table").value_or("");
+    ASSERT_EQ(table.size(), 512u);
+    const auto entry = [&](int code) { return RecordFrom<uint16_t>(table.substr(code * 2, 2)); };
+    EXPECT_EQ(entry(31), 0);
+    EXPECT_EQ(entry('A'), 'A');
+    EXPECT_EQ(entry(0xC6), 0x0416);
+
+    const std::string info = fonts.Binary(L"Downloaded Font 01: FontInfo").value_or("");
+    ASSERT_EQ(info.size(), 348u);
+    EXPECT_EQ(lastChoices.Number(L"Downloaded Font Type"), 2u);
+    EXPECT_EQ(lastChoices.Number(L"Downloaded Font Location"), RecordFrom<uint32_t>(info.substr(344)));
+
+    // Cancel forgets the font and the choices made for it.
+    const OpenDialog download = OpenDownload(ui, IDC_DOWNLOAD_TRUETYPE);
+    EXPECT_TRUE(download.IsChecked(IDC_DOWNLOAD_TRUETYPE));
+    Close(download, IDCANCEL);
+    EXPECT_EQ(lastChoices.Number(L"Downloaded Font Type"), 2u);
+    EXPECT_EQ(fonts.Number(L"Downloaded Font Total"), 1u);
+}
+
+TEST_F(DownloadFont, OpensWithTheLastKindAndReplacesALocationThatIsNotOffered)
+{
+    m_driver.AddPrinter(kLabel1);
+    UiSession ui = OpenProperties();
+    OpenDialog download = OpenDownload(ui, IDC_DOWNLOAD_BITMAP);
+    const std::wstring usual = download.Text(IDC_DOWNLOAD_LOCATION);
+    Close(download, IDCANCEL);
+
+    const RegistryKey lastChoices = RegistryKey::User() / L"Printers\\Label 1\\Settings";
+    lastChoices.SetNumber(L"Downloaded Font Type", 2);
+    lastChoices.SetNumber(L"Downloaded Font Location", 12345);
+    FontsPage(ui).Command(IDM_NEW_DOWNLOADED_FONT);
+    download = ui.WaitForDialog(IDC_DOWNLOAD_FACE);
+    EXPECT_TRUE(download.IsChecked(IDC_DOWNLOAD_BITMAP));
+    EXPECT_TRUE(download.IsVisible(IDC_DOWNLOAD_SIZE));
+    EXPECT_EQ(download.Text(IDC_DOWNLOAD_LOCATION), usual);
+}
+
+TEST_F(DownloadFont, SelectsEveryPrintableCodeOfASetFileThatHasNoSelection)
+{
+    m_driver.AddPrinter(kLabel1);
+    const auto path = ScratchFolder() / L"Ascii.scs";
+    WriteBytes(path, std::string("PCP1\x0A\x00\xE4\x04\x07\x00", 10));
+    UiSession ui = OpenProperties();
+    const OpenDialog download = OpenDownload(ui, IDC_DOWNLOAD_BITMAP);
+    const OpenDialog subset = OpenSubset(ui, download);
+    subset.Select(IDC_SUBSET_LIST, L"Numbers");
+    subset.Command(IDM_LOAD_SUBSET);
+    ui.ChooseFile(path);
+    WaitUntil([&] { return subset.Text(IDC_SUBSET_LIST) == L"Ascii"; }, "the loaded set");
+    Close(subset, IDOK);
+    EXPECT_EQ(download.Text(IDC_DOWNLOAD_CODE_PAGE), L"Ascii");
+    Send(ui, download);
+
+    std::string ascii;
+    for (char code = ' '; code < 0x7F; ++code)
+        ascii += code;
+    EXPECT_TRUE(SentCodes().starts_with(ascii)) << SentCodes();
+    EXPECT_LE(SentCodes().size(), ascii.size() + 1);
+}
+
+TEST_F(DownloadFont, OffersOnlyTrueTypeOnAModelThatTakesNoBitmaps)
+{
+    AppendModelData("Font.d", "[KEVO2]\r\nDownload.Bitmap=false");
+    m_driver.AddPrinter(kLabel1);
+    (RegistryKey::User() / L"Printers\\Label 1\\Settings").SetNumber(L"Downloaded Font Type", 2);
+    UiSession ui = OpenProperties();
+    FontsPage(ui).Command(IDM_NEW_DOWNLOADED_FONT);
+    const OpenDialog download = ui.WaitForDialog(IDC_DOWNLOAD_FACE);
+    EXPECT_TRUE(download.IsChecked(IDC_DOWNLOAD_TRUETYPE));
+    EXPECT_FALSE(download.IsEnabled(IDC_DOWNLOAD_BITMAP));
+    EXPECT_EQ(download.Items(IDC_DOWNLOAD_CODE_PAGE), Texts{L"Unicode"});
+
+    // A face typed in another case is the listed one.
+    download.Type(IDC_DOWNLOAD_FACE, L" liberation serif ");
+    Send(ui, download);
+    EXPECT_STREQ(LastRecord().FullName, L"Liberation Serif");
+}
