@@ -194,6 +194,10 @@ TEST_F(MonitorCallsTest, AnAnswersEndIsKnownFromTheCommandUpToItsFirstNul)
         {"DIAGNOSTIC INTERFACE USB\r\n", "{5|A}", kMore},
         {"DIAGNOSTIC USB\0REPORT\r\n"sv, "{0|}", kUnknown},
         {"DIAGNOSTIC STATUS \r\n", "{0|}", kUnknown},
+        {"DIAGNOSTIC REPORT ", "{0|}", kComplete},
+        {"DIAGNOSTIC report x\r\n", "{0|}", kUnknown},
+        {"Diagnostic REPORT X\r\n", "{0|}", kUnknown},
+        {"~!f\r\n", "\x1A", kUnknown},
         {"~!F", "\x1A", kComplete},
         {"~!", "\x1A", kUnknown},
     };
