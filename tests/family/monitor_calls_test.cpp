@@ -1,6 +1,7 @@
 // The function tables called as the port monitor calls them: through its own declarations of every layout, byte for
 // byte, with a Norvik printer behind them.
 #include "common/import_redirection.h"
+#include "support/driver_test.h"
 #include "support/printer_test.h"
 
 #include <array>
@@ -205,6 +206,34 @@ TEST_F(MonitorCallsTest, AnAnswersEndIsKnownFromTheCommandUpToItsFirstNul)
         BeginQuery(command, nullptr);
         EXPECT_EQ(Check(reply), expected) << command;
     }
+}
+
+// The DLL as the spooler installs it, reached only through its export.
+class InstalledMonitorCallsTest : public DriverTest {};
+
+TEST_F(InstalledMonitorCallsTest, TheExportServesTheFamilysInterface)
+{
+    m_driver.AddPrinter(kLabel2);
+    Level2 table{};
+    ASSERT_TRUE(m_driver.Export<bool(uint32_t, void*)>("MonitorInterface")(2, &table));
+    Request request{.PrinterName = L"Label 2", .PortName = L"LPT1:"};
+    table.Notify(&request, 1);
+    ASSERT_NE(request.Handle, nullptr);
+
+    std::string command(3, '\0');
+    EXPECT_EQ(table.ReadData(&request, command.data()), 3u);
+    EXPECT_EQ(command, "\x1B!?");
+    Words status(10, kUntouched);
+    EXPECT_EQ(table.Query(&request, "\x0C", 1, status.data()), 1u);
+    EXPECT_EQ(Words(status.begin(), status.begin() + 2), (Words{0x11, 0x10001}));
+    EXPECT_EQ(status[5], 0x10002u);
+
+    request.Data = "~!F\r\n";
+    request.Length = 5;
+    table.Notify(&request, 23);
+    EXPECT_EQ(table.CheckReply(&request, "A.PCX\r", 6), 2);
+    EXPECT_EQ(table.CheckReply(&request, "A.PCX\r\x1A", 7), 1);
+    table.Notify(&request, 2);
 }
 
 }  // namespace
