@@ -151,6 +151,17 @@ TEST_F(MonitorCallsTest, EveryPortKindKeepsTheModelsPortBits)
         EXPECT_TRUE(m_level2.GetPortStatus(&m_request, status));
         EXPECT_EQ(Words(status, status + 2), (Words{0, 0x20F}));
     }
+}
+
+TEST_F(MonitorCallsTest, EveryOpenGivesAnInterfaceAndNoHandleGivesNothing)
+{
+    // A second open leaves the first interface to the monitor, which may close it at either level.
+    void* const first = m_request.Handle;
+    m_level2.Notify(&m_request, 1);
+    EXPECT_NE(m_request.Handle, first);
+    EXPECT_EQ(m_level1.ReadData(first, nullptr, nullptr), 3u);
+    m_level1.Close(first);
+
     void* const unnamed = m_level1.Open(nullptr);
     EXPECT_NE(unnamed, nullptr);
     m_level1.Close(unnamed);
@@ -233,7 +244,9 @@ TEST_F(InstalledMonitorCallsTest, TheExportServesTheFamilysInterface)
     table.Notify(&request, 23);
     EXPECT_EQ(table.CheckReply(&request, "A.PCX\r", 6), 2);
     EXPECT_EQ(table.CheckReply(&request, "A.PCX\r\x1A", 7), 1);
+    void* const closed = request.Handle;
     table.Notify(&request, 2);
+    EXPECT_EQ(request.Handle, closed);
 }
 
 }  // namespace
