@@ -2,6 +2,7 @@
 // byte, with a Norvik printer behind them.
 #include "common/import_redirection.h"
 #include "support/driver_test.h"
+#include "support/manual_clock.h"
 #include "support/printer_test.h"
 
 #include <array>
@@ -190,12 +191,26 @@ TEST_F(MonitorCallsTest, AfterADeletionThePrinterIsAskedThroughTheMonitorsOwnBlo
         *count = 1;
         return true;
     };
-    const auto sleep = REDIRECT_IMPORT(GetModuleHandleW(nullptr), Sleep, [](auto, DWORD) {});
+    ManualClock clock;
+    const auto sleep = REDIRECT_IMPORT(GetModuleHandleW(nullptr), Sleep, [&](auto, DWORD time) { clock.Now += time; });
     BeginQuery("KILL F:\"A.PCX\"\r\n", "read=false;remove_file");
     BeginQuery("KILL F:\"B.PCX\"\r\n", nullptr);
     m_level2.Notify(&m_request, 24);
     EXPECT_EQ(seen, &m_request);
     EXPECT_EQ(written, "\x1B!?");
+
+    // A port that takes nothing is not read from, and the wait runs its full time.
+    m_request.Write = [](Request*, const void*, uint32_t, uint32_t* count) {
+        *count = 0;
+        return true;
+    };
+    m_request.Read = [](Request*, void*, uint32_t, uint32_t*) {
+        ADD_FAILURE() << "read after nothing was written";
+        return false;
+    };
+    const DWORD start = clock.Now;
+    m_level2.Notify(&m_request, 24);
+    EXPECT_EQ(clock.Now - start, 20000u);
 }
 
 TEST_F(MonitorCallsTest, AnAnswersEndIsKnownFromTheCommandUpToItsFirstNul)
