@@ -118,6 +118,8 @@ TEST(StatusCodes, AreReportedAsErrorsOrOneStateAndThenWarnings)
     const std::pair<Codes, Codes> cases[] = {
         {{}, {}},
         {{3, 4, 11}, {4, 11}},
+        {{0x20000}, {1, 0x20000}},
+        {{0x20000, 0x20001, 0x10001}, {0x10001, 0x20001}},
         {{10}, {1, 10}},
         {{0x10001, 1, 0x20000, 0x20001}, {0x10001, 0x20001}},
         {{0x20001, 0x10002, 5, 5}, {0x10002, 5, 5}},
