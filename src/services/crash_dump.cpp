@@ -1,6 +1,7 @@
 // Crash dumps of this process.
 #include "services/crash_dump.h"
 
+#include "foundation/lock.h"
 #include "platform/handles.h"
 #include "platform/minidump.h"
 #include "services/module.h"
@@ -63,6 +64,10 @@ std::optional<DumpFile> CreateDumpFile(const OString& folder)
 
 std::optional<OString> WriteMiniDump(StructuredException cause)
 {
+    // The debug library serves one thread at a time, and threads of the host may fail together.
+    static OCriticalSection oneDumpAtATime;
+    const OScopedLock locked(oneDumpAtATime);
+
     const UniqueModule library = LoadDebugLibrary();
     auto* writeDump = library ? FindExport<decltype(MiniDumpWriteDump)>(library.Get(), "MiniDumpWriteDump") : nullptr;
     if (!writeDump)
