@@ -226,6 +226,20 @@ TEST_F(PropertiesWindowHook, TakesOverTheTestPageButtonAndOpensAtTheAboutPage)
     EXPECT_FALSE(RegisteredWindow());
 }
 
+TEST_F(PropertiesWindowHook, LeavesTheCacheSheetAtItsFirstPage)
+{
+    m_sheet.Ask(m_device, PROPSHEETUI_REASON_DESTROY);
+    RegistryKey::PrinterData(m_name).SetNumber(L"QL Message", 4);
+    RecordingSheet cacheOnly{&m_header};
+    ASSERT_EQ(cacheOnly.Ask(m_device, PROPSHEETUI_REASON_INIT), 1);
+    const SystemPage system;
+    system.Appear();
+    EXPECT_EQ(RegisteredWindow(), system.Sheet.Get());
+    MSG posted;
+    EXPECT_FALSE(PeekMessageW(&posted, system.Sheet.Get(), PSM_SETCURSEL, PSM_SETCURSEL, PM_REMOVE));
+    cacheOnly.Ask(m_device, PROPSHEETUI_REASON_DESTROY);
+}
+
 TEST_F(PropertiesWindowHook, GivesUpWhenAnotherSystemPageAppears)
 {
     const SystemPage system;
