@@ -67,10 +67,12 @@ TEST_F(AutomationExports, OfferEveryPrinterExactlyItsActionsAndNoneFromPagesOnly
     };
     m_driver.AddPrinter(kLabel2);
     m_driver.AddPrinter(kLabel3);
+    m_driver.AddPrinter(kServersLabel);
     const std::pair<const PrinterSetup&, Offer> cases[] = {
         {kLabel1, with({{5, 0x13}, {6, 0x1}, {7, 0x11}, {14, 0x13}, {19, 0x1}})},
         {kLabel2, always},
         {kLabel3, with({{14, 0x13}, {19, 0x1}})},
+        {kServersLabel, with({{5, 0x13}, {6, 0x1}, {14, 0x13}, {19, 0x1}})},
     };
     RestrictUser(kLabel3);
     for (const auto& [printer, expected] : cases) {
