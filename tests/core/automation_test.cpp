@@ -113,18 +113,23 @@ TEST_F(AutomationExports, RefuseAnUnavailableActionAndOneThatTheUserMayNotRun)
     EXPECT_TRUE(handle.Action(4));
 }
 
-TEST_F(AutomationExports, OpenTheCacheSheetAndTheCommandDialogButNothingForARestrictedUser)
+TEST_F(AutomationExports, OpenTheirSheetsAndDialogsButNothingForARestrictedUser)
 {
     constexpr int kSendButton = 772;
     const Automation handle(m_driver, m_name);
-    // The command dialog has only a Close button.
-    for (const auto& [action, control, close] : {std::tuple{5, 0, IDCANCEL}, {16, kSendButton, IDOK}}) {
+    using Texts = std::vector<std::wstring>;
+    const Texts cachePages = {L"Cache Settings", L"Cache Contents"};
+    const Texts statusPages = {L"Status", L"Job Verification", L"Communication"};
+    // The command dialog is no sheet, and has only a Close button.
+    for (const auto& [action, control, close, title, pages] :
+         {std::tuple{5, 0, IDCANCEL, 2483, cachePages}, {14, 0, IDCANCEL, 2471, statusPages},
+          {16, kSendButton, IDOK, 0, Texts{}}}) {
         bool ran = false;
         UiSession ui([&] { ran = handle.Action(action); });
         const OpenDialog opened = ui.WaitForDialog(control);
-        if (action == 5) {
-            EXPECT_EQ(opened.Title(), LocaleText(2483));
-            EXPECT_EQ(opened.PageTitles(), (std::vector<std::wstring>{L"Cache Settings", L"Cache Contents"}));
+        if (title) {
+            EXPECT_EQ(opened.Title(), LocaleText(title));
+            EXPECT_EQ(opened.PageTitles(), pages);
         }
         opened.Click(close);
         ui.Join();
@@ -133,7 +138,7 @@ TEST_F(AutomationExports, OpenTheCacheSheetAndTheCommandDialogButNothingForARest
 
     RestrictUser();
     const Automation restricted(m_driver, m_name);
-    for (const int action : {5, 16}) {
+    for (const int action : {5, 14, 16}) {
         bool ran = true;
         UiSession ui([&] { ran = restricted.Action(action); });
         ui.Join();
