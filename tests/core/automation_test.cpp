@@ -121,9 +121,9 @@ TEST_F(AutomationExports, OpenTheirSheetsAndDialogsButNothingForARestrictedUser)
     const Texts cachePages = {L"Cache Settings", L"Cache Contents"};
     const Texts statusPages = {L"Status", L"Job Verification", L"Communication"};
     // The command dialog is no sheet, and has only a Close button.
-    for (const auto& [action, control, close, title, pages] :
-         {std::tuple{5, 0, IDCANCEL, 2483, cachePages}, {14, 0, IDCANCEL, 2471, statusPages},
-          {16, kSendButton, IDOK, 0, Texts{}}}) {
+    for (const auto& [action, control, close, title, pages] : {std::tuple{5, 0, IDCANCEL, 2483, cachePages},
+                                                               {14, 0, IDCANCEL, 2471, statusPages},
+                                                               {16, kSendButton, IDOK, 0, Texts{}}}) {
         bool ran = false;
         UiSession ui([&] { ran = handle.Action(action); });
         const OpenDialog opened = ui.WaitForDialog(control);
