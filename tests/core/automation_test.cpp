@@ -4,6 +4,8 @@
 #include "fonts/data_font_records.h"
 #include "foundation/codecs.h"
 
+#include <map>
+
 namespace {
 
 constexpr char kRoot[] = "<driver version='6.6'>\r\n\r\n";
@@ -63,6 +65,35 @@ TEST_F(AutomationExports, OfferTheActionsOfTheModelAndItsPort)
     }
 }
 
+TEST_F(AutomationExports, OfferEveryPrinterExactlyItsActionsAndNoneFromPagesOnly)
+{
+    using Offer = std::map<int, uint32_t>;
+    const Offer always = {{1, 0x1}, {2, 0x1}, {4, 0x1}, {16, 0x13}};
+    const auto with = [&](Offer added) {
+        added.insert(always.begin(), always.end());
+        return added;
+    };
+    m_driver.AddPrinter(kLabel2);
+    m_driver.AddPrinter(kLabel3);
+    m_driver.AddPrinter(kServersLabel);
+    const std::pair<const PrinterSetup&, Offer> cases[] = {
+        {kLabel1, with({{5, 0x13}, {6, 0x1}, {7, 0x11}, {14, 0x13}, {19, 0x1}})},
+        {kLabel2, always},
+        {kLabel3, with({{14, 0x13}, {19, 0x1}})},
+        {kServersLabel, with({{5, 0x13}, {6, 0x1}, {14, 0x13}, {19, 0x1}})},
+    };
+    RestrictUser(kLabel3);
+    for (const auto& [printer, expected] : cases) {
+        const Automation handle(m_driver, printer.Name);
+        Offer offered;
+        for (int action = -1; action <= 1100; ++action) {
+            if (const uint32_t flags = handle.ActionFlags(action))
+                offered[action] = flags;
+        }
+        EXPECT_EQ(offered, expected) << ToUtf8(printer.Name);
+    }
+}
+
 TEST_F(AutomationExports, SendEachCommandAsAJobNamedAfterItsAction)
 {
     const Automation handle(m_driver, m_name);
@@ -88,6 +119,39 @@ TEST_F(AutomationExports, RefuseAnUnavailableActionAndOneThatTheUserMayNotRun)
     EXPECT_FALSE(handle.Action(7));
     EXPECT_EQ(m_driver.Printers[m_name].Received(), "");
     EXPECT_TRUE(handle.Action(4));
+}
+
+TEST_F(AutomationExports, OpenTheirSheetsAndDialogsButNothingForARestrictedUser)
+{
+    constexpr int kSendButton = 772;
+    const Automation handle(m_driver, m_name);
+    using Texts = std::vector<std::wstring>;
+    const Texts cachePages = {L"Cache Settings", L"Cache Contents"};
+    const Texts statusPages = {L"Status", L"Job Verification", L"Communication"};
+    // The command dialog is no sheet, and has only a Close button.
+    for (const auto& [action, control, close, title, pages] : {std::tuple{5, 0, IDCANCEL, 2483, cachePages},
+                                                               {14, 0, IDCANCEL, 2471, statusPages},
+                                                               {16, kSendButton, IDOK, 0, Texts{}}}) {
+        bool ran = false;
+        UiSession ui([&] { ran = handle.Action(action); });
+        const OpenDialog opened = ui.WaitForDialog(control);
+        if (title) {
+            EXPECT_EQ(opened.Title(), LocaleText(title));
+            EXPECT_EQ(opened.PageTitles(), pages);
+        }
+        opened.Click(close);
+        ui.Join();
+        EXPECT_TRUE(ran) << action;
+    }
+
+    RestrictUser();
+    const Automation restricted(m_driver, m_name);
+    for (const int action : {5, 14, 16}) {
+        bool ran = true;
+        UiSession ui([&] { ran = restricted.Action(action); });
+        ui.Join();
+        EXPECT_FALSE(ran) << action;
+    }
 }
 
 TEST_F(AutomationExports, SendAFileUnchanged)

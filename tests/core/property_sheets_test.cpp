@@ -48,6 +48,26 @@ TEST_F(SheetExports, ShowOnlyTheCachePagesOnceTheDriverAsksForThem)
     }
 }
 
+TEST_F(SheetExports, EveryPrinterShowsItsPagesInTheirOrder)
+{
+    using Titles = std::vector<std::wstring>;
+    const Titles document = {L"Page Setup", L"Graphics", L"Stock", L"Options", L"About"};
+    const Titles device = {L"Fonts", L"Tools", L"About"};
+    const Titles cache = {L"Cache Settings", L"Cache Contents", L"About"};
+    m_driver.AddPrinter(kLabel2);
+    m_driver.AddPrinter(kLabel3);
+    m_driver.AddPrinter(kServersLabel);
+    RestrictUser(kLabel3);
+    // The cache pages follow the family's cache limit, which every model has.
+    const std::tuple<const PrinterSetup&, DWORD, Titles> cases[] = {
+        {kLabel2, 4, cache}, {kLabel3, 0, device}, {kLabel3, 4, cache}, {kServersLabel, 0, device}};
+    for (const auto& [printer, message, titles] : cases) {
+        RegistryKey::PrinterData(printer.Name).SetNumber(L"QL Message", message);
+        EXPECT_EQ(OpenProperties(printer).WaitForDialog().PageTitles(), titles) << ToUtf8(printer.Name);
+        EXPECT_EQ(OpenPreferences(printer).WaitForDialog().PageTitles(), document) << ToUtf8(printer.Name);
+    }
+}
+
 TEST_F(SheetExports, EditTheSharedDefaultsInTheShellWithoutBeingAskedTo)
 {
     Settings().SetFlag(L"Share Settings Between Users", true);
@@ -204,6 +224,20 @@ TEST_F(PropertiesWindowHook, TakesOverTheTestPageButtonAndOpensAtTheAboutPage)
 
     m_sheet.Ask(m_device, PROPSHEETUI_REASON_DESTROY);
     EXPECT_FALSE(RegisteredWindow());
+}
+
+TEST_F(PropertiesWindowHook, LeavesTheCacheSheetAtItsFirstPage)
+{
+    m_sheet.Ask(m_device, PROPSHEETUI_REASON_DESTROY);
+    RegistryKey::PrinterData(m_name).SetNumber(L"QL Message", 4);
+    RecordingSheet cacheOnly{&m_header};
+    ASSERT_EQ(cacheOnly.Ask(m_device, PROPSHEETUI_REASON_INIT), 1);
+    const SystemPage system;
+    system.Appear();
+    EXPECT_EQ(RegisteredWindow(), system.Sheet.Get());
+    MSG posted;
+    EXPECT_FALSE(PeekMessageW(&posted, system.Sheet.Get(), PSM_SETCURSEL, PSM_SETCURSEL, PM_REMOVE));
+    cacheOnly.Ask(m_device, PROPSHEETUI_REASON_DESTROY);
 }
 
 TEST_F(PropertiesWindowHook, GivesUpWhenAnotherSystemPageAppears)

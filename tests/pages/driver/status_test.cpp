@@ -22,6 +22,21 @@ protected:
     const RegistryKey m_windowOptions = UserSettings() / L"Status Window";
 };
 
+TEST_F(StatusSheet, TheToolsPageOpensEachSettingsSheetWithItsTitleAndPagesInOrder)
+{
+    UiSession ui = OpenProperties();
+    const OpenDialog status = OpenSheet(ui, kStatusTab);
+    EXPECT_EQ(status.Title(), LocaleText(2471));
+    EXPECT_EQ(status.PageTitles(), (Texts{L"Status", L"Job Verification", L"Communication"}));
+    Close(status, IDCANCEL);
+
+    const OpenDialog settings = OpenSheet(ui, kAdministrationTab);
+    EXPECT_EQ(settings.Title(), LocaleText(1341));
+    EXPECT_EQ(settings.PageTitles(),
+              (Texts{L"Administration", L"Network", L"Regional Options", L"Printer Specifications"}));
+    Close(settings, IDCANCEL);
+}
+
 TEST_F(StatusSheet, DirectsTheStatusMonitorAndFollowsIt)
 {
     m_status.SetNumber(L"Status Monitoring Mode", 0);

@@ -327,11 +327,17 @@ TEST_F(PageSetupTest, RestrictedUsersAndDocumentsCannotChangeTheStockList)
     }
 }
 
-TEST_F(PageSetupTest, AnEditionCanStartAtTheAboutPageAndNameItsWebAddress)
+TEST_F(PageSetupTest, AnEditionCanStartAtTheAboutPageInUpdateModeOnlyAndNameItsWebAddress)
 {
     AppendModelData("OEM.d", "[.default]\r\nAbout.Default=true\r\nAbout.Graphic.Corvane=corvane_split-noql.bmp\r\n"
                              "WebAddress=www.corvane.example");
     m_driver.AddPrinter(kLabel1);
+    {
+        UiSession document = OpenPreferences(kLabel1);
+        const OpenDialog sheet = document.WaitForDialog();
+        document.Perform([] {});
+        EXPECT_FALSE(GetDlgItem(sheet.CurrentPage(), IDC_INFORMATION));
+    }
     UiSession ui = OpenPreferences(kLabel1, {}, DM_UPDATE);
     const OpenDialog sheet = ui.WaitForDialog(IDC_INFORMATION);
     sheet.SelectPage(L"Page Setup");

@@ -59,6 +59,28 @@ TEST_F(ToolsPage, LeavesOutWhatABareModelLacks)
     EXPECT_TRUE(sheet.IsEnabled(5020));
 }
 
+TEST_F(ToolsPage, OffersAColourModelOnUsbItsCommandsButRefusesARestrictedUserItsDialogs)
+{
+    m_driver.AddPrinter(kLabel3);
+    RestrictUser(kLabel3);
+    UiSession ui = OpenProperties(kLabel3);
+    const OpenDialog sheet = ShowToolsPage(ui);
+    EXPECT_EQ(DescribeMenu(ui, sheet, 689), "1 2 0 19 ");
+    EXPECT_EQ(DescribeMenu(ui, sheet, 691), "4 0 1024... 0 16... 1007... ");
+    EXPECT_EQ(DescribeMenu(ui, sheet, 692), "1016... 1017... ");
+    // Cache, logging, status monitoring and driver settings.
+    for (const auto& [button, enabled] : {std::pair{831, false}, {1048, true}, {1086, true}, {5020, true}})
+        EXPECT_EQ(sheet.IsEnabled(button), enabled) << button;
+
+    sheet.Command(kActionItem | 1024);
+    const OpenDialog refusal = ui.WaitForMessageBox();
+    EXPECT_EQ(refusal.Title(), LocaleText(2193));
+    EXPECT_EQ(ui.AnswerMessageBox(IDOK), LocaleText(2194));
+    sheet.Command(kActionItem | 4);
+    WaitUntil([&] { return m_driver.Printers[kLabel3.Name].Received() == "FORMFEED\r\n"; }, "the form feed");
+    EXPECT_EQ(ui.Dialogs().size(), 1u);
+}
+
 TEST_F(ToolsPage, SendsTheChosenFileAsAJobOfItsName)
 {
     const std::filesystem::path file = ScratchFolder() / "label.prn";
