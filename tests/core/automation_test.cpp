@@ -275,6 +275,9 @@ TEST_F(AutomationExports, BinaryFilesKeepTheirBytesAndTheirAnsiNames)
     };
     const std::string records =
         stock(0x01F4'0102) + std::string("Caf\xE9\0rest", 12) + stock(0x01F4'0102) + "NoNulInField";
+    const std::filesystem::path stockFile = FileWith("SFM1" + BytesOf(40) + records + "short");
+    Automation(m_driver, m_name).Import(stockFile, 0x1);
+    EXPECT_EQ(Exported(0x1).find("Name=Caf"), std::string::npos) << "the caller's save stores the file's stocks";
     ImportAndSave("SFM1" + BytesOf(40) + records + "short", 0x1);
     const std::string stocks = Exported(0x1);
     EXPECT_NE(stocks.find("<stock>\r\nName=Caf\xC3\xA9\r\nData=" + Packed(stock(0x01F4'0104)) + "\r\n</stock>\r\n\r\n"),
