@@ -335,3 +335,34 @@ TEST_F(AutomationExports, ABinaryFileIsReadOnlyWithItsOwnSection)
 }
 
 }  // namespace
+
+namespace {
+
+// The names of the older binary files are ANSI text; a document holds them in UTF-8.
+TEST_F(AutomationExports, BinaryFilesKeepTheirBytesAndTheirAnsiNames)
+{
+    const auto stock = [](int flagsAndCode) {
+        const int32_t data[] = {50000, 30000, 1000, 2000, 0, 0, flagsAndCode};
+        return std::string(reinterpret_cast<const char*>(data), sizeof data);
+    };
+    const std::string records =
+        stock(0x01F4'0102) + std::string("Caf\xE9\0rest", 12) + stock(0x01F4'0102) + "NoNulInField";
+    const std::filesystem::path stockFile = FileWith("SFM1" + BytesOf(40) + records + "short");
+    Automation(m_driver, m_name).Import(stockFile, 0x1);
+    EXPECT_EQ(Exported(0x1).find("Name=Caf"), std::string::npos) << "the caller's save stores the file's stocks";
+    ImportAndSave("SFM1" + BytesOf(40) + records + "short", 0x1);
+    const std::string stocks = Exported(0x1);
+    EXPECT_NE(stocks.find("<stock>\r\nName=Caf\xC3\xA9\r\nData=" + Packed(stock(0x01F4'0104)) + "\r\n</stock>\r\n\r\n"),
+              std::string::npos)
+        << stocks;
+    EXPECT_NE(stocks.find("Name=NoNulInField\r\nData=" + Packed(stock(0x01F5'0104)) + "\r\n"), std::string::npos);
+
+    const std::string devMode = LoadedDriver::DefaultDevMode(m_name);
+    const std::string record = "DM32" + BytesOf(kCompleteDevModeSize) + devMode;
+    ImportAndSave(record + BytesOf(4) + "Gr\xFC\xDF" + BytesOf(3) + "a=b" + record + BytesOf(3) + "Two", 0x2);
+    const std::string presets = Exported(0x2);
+    EXPECT_NE(presets.find("<preset>\r\nName=Gr\xC3\xBC\xC3\x9F\r\nDescription=a=b\r\n"), std::string::npos) << presets;
+    EXPECT_NE(presets.find("Name=Two\r\nDescription=\r\n"), std::string::npos);
+}
+
+}  // namespace

@@ -3,6 +3,9 @@
 
 #include "common/import_redirection.h"
 
+#include <algorithm>
+#include <filesystem>
+
 namespace {
 
 constexpr int kLandscapeButton = 356;
@@ -36,6 +39,26 @@ TEST_F(SheetExports, ShowTheFontsPageOnlyForAModelWithFontsOfItsOwn)
         UiSession ui = OpenProperties(printer);
         EXPECT_EQ(ui.WaitForDialog().PageTitles(), titles);
     }
+}
+
+TEST_F(SheetExports, TakeWhatTheUsersLanguageLacksFromEnglishAndLeaveNoCopiesOfItsLibraries)
+{
+    const auto countCopies = [] {
+        const std::filesystem::directory_iterator folder(std::filesystem::temp_directory_path());
+        return std::count_if(begin(folder), end(folder),
+                             [](const auto& file) { return file.path().filename().wstring().starts_with(L"cv#"); });
+    };
+    (RegistryKey::User() / L"Printers\\Label 1\\Settings").SetText(L"Language", L"deu");
+    const auto copiesBefore = countCopies();
+    {
+        UiSession ui = OpenProperties();
+        const OpenDialog sheet = ui.WaitForDialog();
+        EXPECT_EQ(sheet.PageTitles(), (std::vector<std::wstring>{L"Fonts", L"Tools", L"About"}));
+        EXPECT_GT(countCopies(), copiesBefore);
+        sheet.Click(IDCANCEL);
+        ui.Join();
+    }
+    EXPECT_EQ(countCopies(), copiesBefore);
 }
 
 TEST_F(SheetExports, ShowOnlyTheCachePagesOnceTheDriverAsksForThem)

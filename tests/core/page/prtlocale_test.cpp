@@ -72,6 +72,28 @@ TEST_F(DriverLocale, FallsBackToEnglishForALanguageOrHelpFileThatIsMissing)
     std::filesystem::remove(helpFile("norcvdeu.chm"));
 }
 
+TEST_F(DriverLocale, WritesTheSignsThatTheLanguagesCodePageHas)
+{
+    const struct {
+        const wchar_t* Language;
+        unsigned CodePage;
+        const wchar_t *Copyright, *Trademark, *Registered;
+    } cases[] = {
+        {L"DEU", 1252, L"\u00A9", L"\u2122", L"\u00AE"},
+        {L"csy", 1250, L"\u00A9", L"\u2122", L"\u00AE"},  // shown with English texts, yet its own code page
+        {L"tha", 874, L"(C)", L"(TM)", L"(R)"},
+        {L"xyz", 0, L"(C)", L"(TM)", L"(R)"},
+    };
+    for (const auto& row : cases) {
+        Configure(row.Language);
+        const auto locale = MakeLocale();
+        EXPECT_EQ(locale->GetLanguageCodePage(), row.CodePage) << row.Language;
+        EXPECT_STREQ(locale->GetCopyrightSymbol(), row.Copyright);
+        EXPECT_STREQ(locale->GetTrademarkSymbol(), row.Trademark);
+        EXPECT_STREQ(locale->GetRegisteredSymbol(), row.Registered);
+    }
+}
+
 TEST_F(DriverLocale, AsksBeforeAnotherScriptAndStoresTheChoices)
 {
     const auto locale = MakeLocale();
