@@ -21,7 +21,8 @@ struct PrinterSetup {
 inline const PrinterSetup kLabel1{L"Label 1", L"Norvik KEVO2", L"COM1:"};
 inline const PrinterSetup kLabel2{L"Label 2", L"Norvik KEVO1", L"LPT1:"};
 inline const PrinterSetup kLabel3{L"Label 3", L"Norvik KEVO3 Color", L"USB001"};
-inline const PrinterSetup kSamplePrinters[] = {kLabel1, kLabel2, kLabel3};
+inline const PrinterSetup kLabel4{L"Label 4", L"Norvik KEVO1 Sheet", L"LPT2:"};  // fed with sheets
+inline const PrinterSetup kSamplePrinters[] = {kLabel1, kLabel2, kLabel3, kLabel4};
 
 // The folder from which the spooler loads installed drivers.
 [[nodiscard]] std::filesystem::path InstalledDriverFolder();

@@ -23,7 +23,7 @@ namespace {
 void VisitStocks(Guide& guide, const OpenDialog& sheet)
 {
     if (Guide::Press(sheet, IDC_NEW_STOCK)) {
-        guide.Visit("label-stock", IDC_STOCK_WIDTH, [&guide](const OpenDialog& editor) {
+        guide.Visit("new-stock", IDC_STOCK_WIDTH, [&guide](const OpenDialog& editor) {
             editor.Type(IDC_STOCK_NAME, L"User");
             editor.Click(IDOK);
             guide.ShowMessage("stock-name", IDOK);

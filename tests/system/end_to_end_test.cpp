@@ -34,8 +34,8 @@ protected:
 
 TEST_F(EndToEnd, EveryPrinterOpensEveryPageOfItsPreferencesAndReturnsWhatItWasGiven)
 {
-    m_driver.AddPrinter(kLabel2);
-    m_driver.AddPrinter(kLabel3);
+    for (const PrinterSetup& printer : {kLabel2, kLabel3, kLabel4})
+        m_driver.AddPrinter(printer);
     const std::vector<std::wstring> titles = {L"Page Setup", L"Graphics", L"Stock", L"Options", L"About"};
     for (const PrinterSetup& printer : kSamplePrinters) {
         std::string devMode = LoadedDriver::DefaultDevMode(printer.Name);

@@ -31,7 +31,7 @@ struct Visitor {
 
 const Keys kBeyondLabel1 = {
     "*:GRAPHICS/^COLOR_SETUP",   // needs inks, which Label 3 has
-    "*:PAGE_SETUP/^EDIT_SHEET",  // needs a model without a roll; tests/pages/pagesetup makes one
+    "*:PAGE_SETUP/^EDIT_SHEET",  // needs a model fed with sheets, which Label 4 is
 };
 
 const Keys kForAdministrators = {"*:PAGE_SETUP/^PRESETS", "*:FONTS/^DOWNLOAD", "*:DRIVER/ADMINISTRATION",
@@ -44,6 +44,7 @@ const Visitor kVisitors[] = {
      false,
      {"*:PAGE_SETUP/^PRESETS", "*:DRIVER/ADMINISTRATION"},
      {"*:FONTS", "*:STATUS/STATUS"}},
+    {"Label4Administrator", kLabel4, false, {"*:PAGE_SETUP/^EDIT_SHEET"}, {"*:PAGE_SETUP/^EDIT_LABEL", "*:FONTS"}},
     {"Label3Administrator",
      kLabel3,
      false,

@@ -11,3 +11,6 @@ Model=Model:KEVO2
 
 [Norvik KEVO3 Color]
 Model=Model:KEVO3 Color
+
+[Norvik KEVO1 Sheet]
+Model=Model:KEVO1 Sheet

@@ -80,3 +80,23 @@ Drawing=Drawing:KEVO3 Color
 Features=Features:KEVO3 Color
 Font=Font:KEVO3 Color
 Method=Method:KEVO3 Color
+
+! The entry-level printer for sheets of labels or tags, fed one at a time by hand.
+[KEVO1 Sheet]
+Technology=Thermal
+Resolution=300
+Stock.Source=Manual
+Stock.Tracking=Left
+Stock.Minimum.X=2 in
+Stock.Minimum.Y=2 in
+Stock.Maximum.X=4.25 in
+Stock.Maximum.Y=12 in
+Stock.Printable.X=105.7 mm
+Stock.Printable.Y=12 in
+~CommandClass=KEVO1
+~PrintMethod=DT
+~Speeds.Print=2 in/sec,3 in/sec,4 in/sec
+~Speeds.Print.Default=3 in/sec
+
+Features=Features:KEVO1
+Method=Method:KEVO1
