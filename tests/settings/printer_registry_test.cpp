@@ -115,8 +115,14 @@ TEST_F(PrinterRegistryTest, KeyHeadersTravelBetweenPrinters)
 
     PrinterRegistry(Install(kLabel1)).HeadersToPrefix("DATA:", lines);
     EXPECT_EQ(lines, (OStringArray{"[DATA:\\Settings]", "[-DATA:\\Presets]", valueLine}));
-    PrinterRegistry(Install(kLabel2)).HeadersFromPrefix("DATA:", lines);
+    const PrinterRegistry other(Install(kLabel2));
+    other.HeadersFromPrefix("DATA:", lines);
     EXPECT_EQ(lines, (OStringArray{"[" + target + "\\Settings]", "[-" + target + "\\Presets]", valueLine}));
+
+    // A prefix that names no key has no display path, and an empty one would match at the start of every header.
+    const OStringArray original = lines;
+    other.HeadersToPrefix("DATA", lines);
+    EXPECT_EQ(lines, original);
 }
 
 TEST_F(PrinterRegistryTest, AnnouncesTheDriversComponentsAsPrinterData)
