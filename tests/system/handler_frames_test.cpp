@@ -104,6 +104,10 @@ TEST_F(HandlerFrames, SurviveBadPointersFromTheHost)
     const auto bad = Unmapped<DEVMODEW>();
     LONG size = static_cast<LONG>(devMode.size());
     const auto convert = DRIVER_EXPORT(m_driver, DrvConvertDevMode);
+    const auto sendFile = m_driver.Export<void(void*, const wchar_t*)>("QAV_Printer_SendFile");
+    const auto import = m_driver.Export<void(void*, const wchar_t*, uint32_t)>("QAV_Settings_Import");
+    void* const automation = m_driver.Export<void*(HANDLE)>("QAV_Printer_Open")(m_printer.Get());
+    ASSERT_NE(automation, nullptr);
 
     const struct {
         const wchar_t* Frame;
@@ -126,11 +130,23 @@ TEST_F(HandlerFrames, SurviveBadPointersFromTheHost)
                                                              PRINTER_EVENT_FLAG_NO_UI, 0);
          }},
         {L"_DrvDocumentEvent", -1, [&] { return StartDocument(Unmapped()); }},
+        // The automation library knows nothing of our exceptions, so its calls report like the others.
+        {L"QAV_Printer_SendFile", 0,
+         [&] {
+             sendFile(automation, Unmapped<wchar_t>());
+             return 0L;
+         }},
+        {L"QAV_Settings_Import", 0,
+         [&] {
+             import(automation, Unmapped<wchar_t>(), ~0u);
+             return 0L;
+         }},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(&test - cases);
         ExpectReport(test.Frame, test.Failure, ERROR_INVALID_ADDRESS, test.Call);
     }
+    m_driver.Export<void(void*)>("QAV_Printer_Close")(automation);
     ExpectDriverStillAnswers();
 }
 
