@@ -53,6 +53,15 @@ apt_get() {
     done
 }
 
+# lock_file FILE SECONDS HOLDER: takes FILE's lock on a new descriptor, left in LOCK_FD, and gives it up when that is
+# closed. While HOLDER has it, it says so and waits, for at most SECONDS.
+lock_file() {
+    exec {LOCK_FD}>>"$1"
+    flock -n "$LOCK_FD" && return
+    step "Waiting for $3"
+    flock -w "$2" "$LOCK_FD" || fail "$3 did not finish within $(($2 / 60)) minutes"
+}
+
 # build PRESET [TARGET...]
 build() {
     local preset=$1
@@ -60,8 +69,11 @@ build() {
     step "Building ($preset)"
     mkdir -p "$BUILD/tmp"
     export TMPDIR=$BUILD/tmp
+    # Ninja keeps no lock, and two builds in one folder overwrite each other's files, the precompiled header among them.
+    lock_file "$BUILD/$preset.lock" 3600 "the other build of this checkout ($preset)"
     if [[ ! -f $BUILD/$preset/build.ninja ]]; then
         cmake --preset "$preset" --log-level WARNING >/dev/null || fail "the $preset build could not be configured"
     fi
     ninja -C "$BUILD/$preset" -j "$(nproc)" "$@" >&2 || fail "the $preset build failed"
+    exec {LOCK_FD}>&-
 }
