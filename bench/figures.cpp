@@ -1,5 +1,6 @@
 #include "figures.h"
 
+#include "common/text.h"
 #include "platform/win32.h"
 
 #include <algorithm>
@@ -7,6 +8,10 @@
 #include <vector>
 
 namespace {
+
+// Work of a few milliseconds is timed over many runs: the median of a handful moves from one run of the benchmark to
+// the next by more than the goals leave room for.
+constexpr double kShortestTurn = 1000;
 
 const char* Verdict(bool reached)
 {
@@ -27,22 +32,43 @@ double NowMilliseconds()
     return static_cast<double>(ticks.QuadPart) / ticksPerMillisecond;
 }
 
-double Median(int runs, const std::function<double()>& measure)
+void Timings::Add(int fewestRuns, const std::function<double()>& measure)
 {
-    std::vector<double> results;
-    for (int run = 0; run < runs; ++run)
-        results.push_back(measure());
-    std::ranges::nth_element(results, results.begin() + runs / 2);
-    return results[runs / 2];
+    const double start = NowMilliseconds();
+    for (int run = 0; run < fewestRuns || NowMilliseconds() - start < kShortestTurn; ++run)
+        m_results.push_back(measure());
 }
 
-double MedianMilliseconds(int runs, const std::function<void()>& work)
+void Timings::AddMilliseconds(int fewestRuns, const std::function<void()>& work)
 {
-    return Median(runs, [&] {
+    Add(fewestRuns, [&] {
         const double start = NowMilliseconds();
         work();
         return NowMilliseconds() - start;
     });
+}
+
+double Timings::Median() const
+{
+    Require(!m_results.empty(), "a median of no timings");
+    std::vector<double> results = m_results;
+    const auto middle = results.begin() + std::ssize(results) / 2;
+    std::ranges::nth_element(results, middle);
+    return *middle;
+}
+
+double Median(int fewestRuns, const std::function<double()>& measure)
+{
+    Timings timings;
+    timings.Add(fewestRuns, measure);
+    return timings.Median();
+}
+
+double MedianMilliseconds(int fewestRuns, const std::function<void()>& work)
+{
+    Timings timings;
+    timings.AddMilliseconds(fewestRuns, work);
+    return timings.Median();
 }
 
 void ReportRatio(const std::string& work, double milliseconds, double baselineMilliseconds, double mostRatio)

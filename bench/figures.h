@@ -3,13 +3,29 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 // A steady clock, in milliseconds.
 [[nodiscard]] double NowMilliseconds();
-// The median of `runs` results of `measure`.
-[[nodiscard]] double Median(int runs, const std::function<double()>& measure);
-// The median of `runs` timings of `work`, in milliseconds.
-[[nodiscard]] double MedianMilliseconds(int runs, const std::function<void()>& work);
+
+// Timings of one piece of work, gathered in one turn or in several, and their median.
+class Timings {
+public:
+    // Adds results of `measure` until there are at least `fewestRuns` more and a second has passed, so that a few slow
+    // runs of quick work cannot decide the median.
+    void Add(int fewestRuns, const std::function<double()>& measure);
+    // Adds timings of `work`, in milliseconds, as Add does.
+    void AddMilliseconds(int fewestRuns, const std::function<void()>& work);
+    [[nodiscard]] double Median() const;
+
+private:
+    std::vector<double> m_results;
+};
+
+// The median of results of `measure`, taken in one turn.
+[[nodiscard]] double Median(int fewestRuns, const std::function<double()>& measure);
+// The median of timings of `work`, in milliseconds, taken in one turn.
+[[nodiscard]] double MedianMilliseconds(int fewestRuns, const std::function<void()>& work);
 
 // A line of the report: a time, its baseline, their ratio and the largest ratio that the figure may reach.
 void ReportRatio(const std::string& work, double milliseconds, double baselineMilliseconds, double mostRatio);

@@ -12,7 +12,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kListRuns = 5;
+// The short and the long list take turns, so that a spell in which the machine is slower falls on both.
+constexpr int kListTurns = 3;
+constexpr int kListRuns = 4;  // the fewest runs of an operation in a turn
 constexpr int kShortList = 100;
 constexpr int kLongList = 1'000;
 constexpr double kMostRatio = 12;
@@ -57,12 +59,13 @@ std::string SampleData(const std::string& document, const std::string& opening)
     return document.substr(data + 5, document.find("\r\n", data) - data - 5);
 }
 
-struct ListTimes {
-    double Import, Save, Load, Export;
+struct ListTimings {
+    Timings Import, Save, Load, Export;
 };
 
-ListTimes TimeList(const Automation& automation, const ListKind& kind, int length, const std::string& sampleData,
-                   const fs::path& folder)
+// One turn: stores the list, times each operation on it and adds the timings to `timings`.
+void TimeList(const Automation& automation, const ListKind& kind, int length, const std::string& sampleData,
+              const fs::path& folder, ListTimings& timings)
 {
     std::string document = kDocumentStart;
     for (int number = 1; number <= length; ++number)
@@ -71,22 +74,20 @@ ListTimes TimeList(const Automation& automation, const ListKind& kind, int lengt
     const fs::path output = folder / "exported.sds";
     WriteBytes(input, document);
 
-    ListTimes times{};
-    times.Import = Median(kListRuns, [&] {
+    timings.Import.Add(kListRuns, [&] {
         automation.Reset(kind.Section);
         automation.Save();
         const double start = NowMilliseconds();
         automation.Import(input, kind.Section);
         return NowMilliseconds() - start;
     });
-    times.Save = MedianMilliseconds(kListRuns, [&] { automation.Save(); });
-    times.Load = MedianMilliseconds(kListRuns, [&] { automation.Load(); });
-    times.Export = MedianMilliseconds(kListRuns, [&] { automation.Export(output, kind.Section); });
+    timings.Save.AddMilliseconds(kListRuns, [&] { automation.Save(); });
+    timings.Load.AddMilliseconds(kListRuns, [&] { automation.Load(); });
+    timings.Export.AddMilliseconds(kListRuns, [&] { automation.Export(output, kind.Section); });
     Require(ReadBytes(output).find(kind.Record(length, sampleData).substr(0, 20)) != std::string::npos,
             std::string("the exported document lacks the ") + kind.Name);
     automation.Reset(kind.Section);
     automation.Save();
-    return times;
 }
 
 }  // namespace
@@ -108,11 +109,14 @@ void BenchSettingsLists(const LoadedDriver& driver, const std::wstring& printer)
         const std::string data = kind.Section == kStocks    ? SampleData(sample, "<stock>")
                                  : kind.Section == kPresets ? SampleData(sample, "<preset")
                                                             : "";
-        const ListTimes shortList = TimeList(automation, kind, kShortList, data, folder);
-        const ListTimes longList = TimeList(automation, kind, kLongList, data, folder);
-        const auto report = [&](const char* operation, double longTime, double shortTime) {
-            ReportRatio(std::string(operation) + " 1,000 " + kind.Name + " (100 as baseline)", longTime, shortTime,
-                        kMostRatio);
+        ListTimings shortList, longList;
+        for (int turn = 0; turn < kListTurns; ++turn) {
+            TimeList(automation, kind, kShortList, data, folder, shortList);
+            TimeList(automation, kind, kLongList, data, folder, longList);
+        }
+        const auto report = [&](const char* operation, const Timings& longTimes, const Timings& shortTimes) {
+            ReportRatio(std::string(operation) + " 1,000 " + kind.Name + " (100 as baseline)", longTimes.Median(),
+                        shortTimes.Median(), kMostRatio);
         };
         report("import of", longList.Import, shortList.Import);
         report("save, after the import stored them, of", longList.Save, shortList.Save);

@@ -29,6 +29,9 @@ replace_font() {
 # Makes the pristine prefix that sessions are copied from, once.
 make_wine_template() (
     [[ -f $WINE_TEMPLATE/ready ]] && return
+    mkdir -p "$BUILD/wine"
+    lock_file "$BUILD/wine/template.lock" 600 "the other preparation of Wine in this checkout"
+    [[ -f $WINE_TEMPLATE/ready ]] && return
     step "Preparing Wine"
     rm -rf "$WINE_TEMPLATE"
     mkdir -p "$WINE_TEMPLATE"
@@ -38,7 +41,7 @@ make_wine_template() (
             use_window_manager N &&
             replace_font 'Lucida Console' 'Liberation Mono' &&
             "$WINESERVER" -w
-    } >"$BUILD/wine/template.log" 2>&1 || fail "Wine could not make a prefix; see build/wine/template.log"
+    } >"$BUILD/wine/template.log" 2>&1 {LOCK_FD}>&- || fail "Wine could not make a prefix; see build/wine/template.log"
     # Wine links the user's folders to the real home, which is not ours to write to.
     find "$WINE_TEMPLATE/drive_c/users" -type l -exec sh -c 'rm "$1" && mkdir "$1"' sh {} \;
     # Wine does not find its own dialog font and caption symbols where Debian puts them.
