@@ -140,6 +140,20 @@ TEST_F(DownloadedFonts, DoNotInheritTheTableOfTheFontThatHadTheirNumber)
     EXPECT_EQ(std::ranges::count(list.GetHead()->EncodingTable, 0), 256);
 }
 
+TEST_F(DownloadedFonts, KeepTheirOneByteFlagsAsStored)
+{
+    Key().SetNumber(L"Downloaded Font Total", 2);
+    Key().SetBinary(L"Downloaded Font 01: Italic", "\2");
+    Key().SetBinary(L"Downloaded Font 02: Italic", Words({1}));
+    list.LoadFromRegistry(Model());
+    ASSERT_EQ(list.GetCount(), 2);
+    EXPECT_EQ(list.GetHead()->Italic, 2);
+    EXPECT_EQ(list.GetTail()->Italic, 0) << "a flag of two bytes is not read";
+
+    ASSERT_TRUE(list.SaveToRegistry(Model()));
+    EXPECT_EQ(ValuesOf(Key()).at(L"Downloaded Font 01: Italic"), Binary("\2"));
+}
+
 TEST_F(DownloadedFonts, CarryTheirSettingsAndTheModelsFacts)
 {
     AppendModelData("Drawing.d", "[.default]\r\nText.Rotation=Any");

@@ -88,7 +88,7 @@ void DownloadedFont::ReadRegistry(const ORegistry& registry, const OString& pref
     Type = static_cast<DownloadedFontType>(registry.GetDWord(prefix + ValueName::kType, 0));
     Status = LastingStatus(static_cast<DownloadedFontStatus>(registry.GetDWord(prefix + ValueName::kStatus, 0)));
     registry.GetBinary(prefix + ValueName::kFontInfo, &Info, sizeof Info);
-    Italic = registry.GetBool(prefix + ValueName::kItalic, false);
+    Italic = registry.GetRecord<uint8_t>(prefix + ValueName::kItalic).value_or(0);
     Weight = static_cast<uint16_t>(registry.GetDWord(prefix + ValueName::kWeight, 0));
     FaceName = registry.GetString(prefix + ValueName::kFaceName);
     CharacterSet = registry.GetRecord<uint8_t>(prefix + ValueName::kCharacterSet).value_or(ANSI_CHARSET);
@@ -104,7 +104,7 @@ bool DownloadedFont::WriteRegistry(const ORegistry& registry, const OString& pre
     bool written = registry.SetDWord(prefix + ValueName::kType, static_cast<uint32_t>(Type));
     written &= registry.SetDWord(prefix + ValueName::kStatus, static_cast<uint32_t>(LastingStatus(Status)));
     written &= registry.SetRecord(prefix + ValueName::kFontInfo, Info);
-    written &= registry.SetBool(prefix + ValueName::kItalic, Italic);
+    written &= registry.SetRecord(prefix + ValueName::kItalic, Italic);
     written &= registry.SetDWord(prefix + ValueName::kWeight, Weight);
     written &= registry.SetString(prefix + ValueName::kFaceName, FaceName);
     written &= registry.SetRecord(prefix + ValueName::kCharacterSet, CharacterSet);

@@ -57,7 +57,7 @@ public:
     // The Windows font that it is made from.
     OString FaceName = "Arial";
     uint16_t Weight = FW_NORMAL;
-    bool Italic = false;
+    uint8_t Italic = 0;  // kept as stored: any value but 0 is italic
     uint8_t CharacterSet = ANSI_CHARSET;
 
     // Bitmap fonts only.

@@ -58,7 +58,7 @@ OString FormatMetrics(const DownloadedFont& font)
     metrics.tmAveCharWidth = font.Info.AverageWidth;
     metrics.tmMaxCharWidth = font.Info.MaximumWidth;
     metrics.tmWeight = font.Weight;
-    metrics.tmItalic = font.Italic;
+    metrics.tmItalic = font.Italic != 0;
     metrics.tmCharSet = font.CharacterSet;
     return EncodePackedText(AsBytes(metrics));
 }
