@@ -91,6 +91,20 @@ TEST_F(OptionalFonts, StoreOnlyTheValuesThatTheirCategoryUses)
     EXPECT_EQ(list.GetPredefinedFonts(), std::vector<const OptionalFontInfo*>{&list[0]});
 }
 
+TEST_F(OptionalFonts, KeepTheStoredItalicByteAsItIs)
+{
+    Add(SampleCustomFont());
+    ASSERT_TRUE(list.SaveToRegistry(Model()));
+    (Key() / L"Mine").SetBinary(L"Italic", "\2");
+
+    list.LoadFromRegistry(Model());
+    ASSERT_EQ(list.GetCount(), 1);
+    EXPECT_EQ(list[0].Italic, 2);
+    Add({.Name = "Kanji"});  // so that the next save writes
+    ASSERT_TRUE(list.SaveToRegistry(Model()));
+    EXPECT_EQ((Key() / L"Mine").Get(L"Italic"), Binary("\2"));
+}
+
 TEST_F(OptionalFonts, ReportARefusedSave)
 {
     Add(SampleCustomFont());

@@ -35,7 +35,7 @@ void ReadCustomValues(const ORegistry& registry, OptionalFontInfo& font)
     font.CodePage = static_cast<uint16_t>(registry.GetDWord(ValueName::kCodePage, 0));
     font.SourceCodePage = static_cast<uint16_t>(registry.GetDWord(ValueName::kSourceCodePage, 0));
     font.ScreenFont = registry.GetString(ValueName::kScreenFont);
-    font.Italic = registry.GetBool(ValueName::kItalic, false);
+    font.Italic = registry.GetRecord<uint8_t>(ValueName::kItalic).value_or(0);
     font.Weight = registry.GetDWord(ValueName::kWeight, 0);
     font.NominalWidth = registry.GetDWord(ValueName::kNominalWidth, 0);
     font.HorizontalRatio = registry.GetDWord(ValueName::kHorizontalRatio, 0);
@@ -51,7 +51,7 @@ bool WriteCustomValues(const ORegistry& registry, const OptionalFontInfo& font)
     bool written = registry.SetDWord(ValueName::kCodePage, font.CodePage);
     written &= registry.SetDWord(ValueName::kSourceCodePage, font.SourceCodePage);
     written &= registry.SetString(ValueName::kScreenFont, font.ScreenFont);
-    written &= registry.SetBool(ValueName::kItalic, font.Italic);
+    written &= registry.SetRecord(ValueName::kItalic, font.Italic);
     written &= registry.SetDWord(ValueName::kWeight, font.Weight);
     written &= registry.SetDWord(ValueName::kNominalWidth, font.NominalWidth);
     written &= registry.SetDWord(ValueName::kHorizontalRatio, font.HorizontalRatio);

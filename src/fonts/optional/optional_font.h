@@ -59,7 +59,7 @@ struct OptionalFontInfo {
     uint16_t CodePage = static_cast<uint16_t>(GetACP());
     uint16_t SourceCodePage = CodePage;
     OString ScreenFont = "Arial";  // the Windows face that stands in for the font
-    bool Italic = false;
+    uint8_t Italic = 0;            // 0 or 1; a stored byte of another value is kept as it is
     uint32_t Weight = FW_NORMAL;
     uint32_t NominalWidth = kFixedPointOne;
     uint32_t HorizontalRatio = kFixedPointOne;

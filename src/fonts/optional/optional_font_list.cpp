@@ -19,7 +19,7 @@ void AddCustomFields(FontTextRecord& record, const OptionalFontInfo& font)
     record.Add("CodePage", OString(font.CodePage));
     record.Add("SourceCodePage", OString(font.SourceCodePage));
     record.Add("Weight", OString(static_cast<int>(font.Weight)));
-    record.AddBool("Italic", font.Italic);
+    record.AddBool("Italic", font.Italic != 0);
     record.AddRatio("NominalWidth", font.GetNominalWidth());
     record.AddRatio("HorizontalRatio", font.GetHorizontalRatio());
     record.AddRatio("VerticalRatio", font.GetVerticalRatio());

@@ -69,7 +69,7 @@ void ppCustomFont::TakeExistingFont()
     if (GetOptions().QueryFileID)
         m_fontID = font.FontID;
     m_location = font.Location;
-    m_screenFont = {font.ScreenFont, font.Weight, font.Italic};
+    m_screenFont = {font.ScreenFont, font.Weight, font.Italic != 0};
 
     if (bitmap) {
         m_charSet = {font.CharacterSet, font.CodePage, font.SourceCodePage};
