@@ -35,10 +35,10 @@ std::unique_ptr<Preset> ParsePresetRecord(const TextRecord& record, const Printe
     return preset;
 }
 
-// The path up to the first dot of its file name.
-OString PathWithoutExtensions(const OString& path)
+// The whole path up to its first dot, even where that dot lies in a folder's name.
+OString PathUpToFirstDot(const OString& path)
 {
-    const int dot = path.Find('.', path.ReverseFindOneOf("\\/") + 1);
+    const int dot = path.Find('.');
     return dot == kNotFound ? path : path.Left(dot);
 }
 
@@ -99,8 +99,7 @@ int PresetList::ReadBinary(OFile& file, const PrinterModel& model)
     for (ByteSpan record = ReadFileRecord(reader); !record.empty(); record = ReadFileRecord(reader)) {
         auto preset = std::make_unique<Preset>();
         std::ignore = preset->LoadDevMode(record, model);
-        preset->SetName(record.size() == contents.size() ? PathWithoutExtensions(file.GetPath())
-                                                         : ReadCountedText(reader));
+        preset->SetName(record.size() == contents.size() ? PathUpToFirstDot(file.GetPath()) : ReadCountedText(reader));
         preset->SetDescription(ReadCountedText(reader));
         if (reader.Ok())
             presets.push_back(std::move(preset));

@@ -118,6 +118,28 @@ TEST(Dithering, PatternsSwitchOnWhereTheLevelExceedsTheThreshold)
     EXPECT_EQ(DitherGreys(Levels(8, 128), 4, lattice), ".##./#..#/");
 }
 
+TEST(Dithering, StoredChoicesOutOfRangeTakeTheirBoundAndSpotModeNeedsAPalette)
+{
+    const Levels greys(64, 90);
+    GraphicsOptions ordered = OptionsFor(DitherMethod::Ordered);
+    ordered.Ordered = OrderedPattern::Size8x8;
+    const std::string finest = DitherGreys(greys, 8, ordered);
+    ordered.Ordered = static_cast<OrderedPattern>(7);
+    EXPECT_EQ(DitherGreys(greys, 8, ordered), finest);
+
+    GraphicsOptions halftone = OptionsFor(DitherMethod::Halftone);
+    halftone.Halftone = HalftonePattern::Size6x6;
+    const std::string medium = DitherGreys(greys, 8, halftone);
+    halftone.Halftone = static_cast<HalftonePattern>(9);
+    EXPECT_EQ(DitherGreys(greys, 8, halftone), medium);
+
+    PixelGrid picture(2, 1);
+    picture.Pixels = {{10, 20, 30}, {200, 100, 50}};
+    const std::vector<Pixel> before = picture.Pixels;
+    Dither(picture, OptionsFor(DitherMethod::Threshold), InkMode::Spot, {});
+    EXPECT_EQ(picture.Pixels, before);
+}
+
 TEST(GraphicsOptions, DefaultHalftonePatternGrowsWithTheResolution)
 {
     const struct {

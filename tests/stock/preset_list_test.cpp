@@ -166,10 +166,10 @@ TEST_F(Presets, BinaryFileEndsAtTheFirstDamagedRecord)
     }
 }
 
-TEST_F(Presets, SingleRecordIsNamedAfterItsFile)
+TEST_F(Presets, SingleRecordIsNamedAfterItsPathUpToTheFirstDot)
 {
     EXPECT_EQ(m_list.ReadBinary(FileOf(RecordOf(2), L"v1.0\\Fast.old.dm"), m_model), 1);
-    EXPECT_EQ(NamesOf(m_list), Names{(ScratchFolder() / L"v1.0\\Fast").wstring()});
+    EXPECT_EQ(NamesOf(m_list), Names{(ScratchFolder() / L"v1").wstring()});
 }
 
 TEST_F(Presets, OlderRecordsHoldAnsiDeviceModes)
