@@ -357,6 +357,23 @@ TEST_F(DownloadFont, SelectsEveryPrintableCodeOfASetFileThatHasNoSelection)
     EXPECT_LE(SentCodes().size(), ascii.size() + 1);
 }
 
+TEST_F(DownloadFont, KeepsTheChosenCodePageWhenASubsetIsNamedLikeAnother)
+{
+    m_driver.AddPrinter(kLabel1);
+    const auto path = ScratchFolder() / L"Cyrillic (ANSI 1251).scs";
+    WriteBytes(path, std::string("PCP1\x0A\x00\xE4\x04\x07\x00", 10));
+    UiSession ui = OpenProperties();
+    const OpenDialog download = OpenDownload(ui, IDC_DOWNLOAD_BITMAP);
+    const Texts codePages = download.Items(IDC_DOWNLOAD_CODE_PAGE);
+    const OpenDialog subset = OpenSubset(ui, download);
+    subset.Command(IDM_LOAD_SUBSET);
+    ui.ChooseFile(path);
+    WaitUntil([&] { return subset.Text(IDC_SUBSET_LIST) == L"Cyrillic (ANSI 1251)"; }, "the loaded set");
+    Close(subset, IDOK);
+    EXPECT_EQ(download.Items(IDC_DOWNLOAD_CODE_PAGE), codePages);
+    EXPECT_EQ(download.Text(IDC_DOWNLOAD_CODE_PAGE), L"Western (ANSI 1252)");
+}
+
 TEST_F(DownloadFont, OffersOnlyTrueTypeOnAModelThatTakesNoBitmaps)
 {
     AppendModelData("Font.d", "[KEVO2]\r\nDownload.Bitmap=false");
