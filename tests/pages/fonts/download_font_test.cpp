@@ -232,15 +232,23 @@ TEST_F(DownloadFont, AsksBeforeSendingAFileOfMoreThanTwoMegabytes)
 {
     m_driver.AddPrinter(kLabel1);
     std::atomic<DWORD> fileSize = 0x200001;
+    std::atomic<int> firstCharSet = -1;
     const auto redirection = REDIRECT_IMPORT(
         m_driver.Module(), GetFontData, [&](auto original, HDC dc, DWORD table, DWORD offset, void* data, DWORD size) {
-            return table == 0 && !data ? fileSize.load() : original(dc, table, offset, data, size);
+            if (table != 0 || data)
+                return original(dc, table, offset, data, size);
+            LOGFONTW font{};
+            GetObjectW(GetCurrentObject(dc, OBJ_FONT), sizeof(font), &font);
+            int unset = -1;
+            firstCharSet.compare_exchange_strong(unset, font.lfCharSet);
+            return fileSize.load();
         });
     UiSession ui = OpenProperties();
     const OpenDialog download = OpenDownload(ui, IDC_DOWNLOAD_TRUETYPE);
     download.Click(IDOK);
     EXPECT_TRUE(ui.AnswerMessageBox(IDNO).starts_with(L"The font Liberation Sans takes 2048 KB."));
     EXPECT_TRUE(download.IsOpen());
+    EXPECT_EQ(firstCharSet, DEFAULT_CHARSET);  // the face is installed in several
 
     fileSize = 0x200000;
     Close(download, IDOK);
