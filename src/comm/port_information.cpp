@@ -194,3 +194,11 @@ OString PortInformation::GetFirstKnownMonitor() const
         std::ranges::find_if(m_ports, [](const Port& port) { return KindOf(port.Name) != PortKind::Other; });
     return known != m_ports.end() ? known->Monitor : OString();
 }
+
+OString PortInformation::GetSerialPortMonitor() const
+{
+    const auto serial = std::ranges::find_if(m_ports, [](const Port& port) {
+        return port.Name.GetLength() > kPrefixLength && KindOf(port.Name) == PortKind::Serial;
+    });
+    return serial != m_ports.end() ? serial->Monitor : OString();
+}

@@ -59,6 +59,8 @@ public:
     [[nodiscard]] std::vector<PortRecord> GetPortRecords() const;
     // The monitor of the first port whose kind is not Other; empty when there is none.
     [[nodiscard]] OString GetFirstKnownMonitor() const;
+    // The monitor of the first serial port; empty when there is none.
+    [[nodiscard]] OString GetSerialPortMonitor() const;
 
 private:
     struct Port {

@@ -6,7 +6,7 @@
 #include "family/model_features.h"
 #include "family/storage_locations.h"
 
-#include <algorithm>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -31,16 +31,17 @@ std::optional<FilePropertiesArray> ListAllFiles(FileSystem& printer, const Print
     return files;
 }
 
+// Every font stored under the file's name, so that none that shares it is taken for gone and kept from deletion.
 void MarkPresent(DownloadedFontManager& fonts, const FileProperties& file)
 {
     if (file.Type != FileType::BitmapFont && file.Type != FileType::TrueTypeFont)
         return;
-    const auto font = std::ranges::find_if(
-        fonts, [&](const DownloadedFont& candidate) { return candidate.GetFileName().EqualsNoCase(file.Name); });
-    if (font == fonts.end())
-        return;
-    font->Status = DownloadedFontStatus::Present;
-    font->Info.DataSize = file.Size;
+    for (DownloadedFont& font : fonts) {
+        if (font.GetFileName().EqualsNoCase(file.Name)) {
+            font.Status = DownloadedFontStatus::Present;
+            font.Info.DataSize = file.Size;
+        }
+    }
 }
 
 }  // namespace

@@ -88,6 +88,12 @@ void StockList::SetPrinterModel(const PrinterModel& model)
 
 Stock* StockList::Add(const Stock& stock)
 {
+    // Refused before anything is normalised, so that a refusal changes nothing.
+    const StockKey key = KeyOf(stock);
+    if (std::ranges::any_of(*this,
+                            [&](const Stock& present) { return KeyOf(present) == key && !MayReplace(present, stock); }))
+        return nullptr;
+
     // The caller's stock may be the very one that it replaces.
     const Stock copy = stock;
     if (AddAll({&copy, 1}) == 0)

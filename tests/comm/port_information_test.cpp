@@ -70,6 +70,15 @@ TEST_F(PortInformationTest, OrdersPortsByKindAndNameAndSkipsThoseWithoutADevice)
     EXPECT_EQ(ports.GetFirstKnownMonitor(), "Serial Monitor");
 }
 
+TEST_F(PortInformationTest, NamesTheMonitorOfTheFirstSerialPortOnly)
+{
+    AddPort(L"LPT1:");
+    AddPort(L"COM:");
+    EXPECT_EQ(PortInformation().GetSerialPortMonitor(), "");
+    AddPort(L"COM3:", L"Serial Monitor");
+    EXPECT_EQ(PortInformation().GetSerialPortMonitor(), "Serial Monitor");
+}
+
 TEST_F(PortInformationTest, ReadsASerialPortsLineSettingsAnewEachTime)
 {
     AddPort(L"COM1:");

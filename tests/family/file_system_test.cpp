@@ -223,7 +223,7 @@ TEST_F(NorvikFileSystemTest, FindsTheDownloadedFontsOnEveryDriveThatTheModelList
 
         extui ui;
         ui.OpenByName(name, nullptr, 0);
-        for (const char* file : {"one.ttf", "TWO.VF1", "LOGO.PCX", "GONE.TTF"})
+        for (const char* file : {"one.ttf", "TWO.VF1", "LOGO.PCX", "GONE.TTF", "ONE.TTF"})
             ui.GetDownloadedFontManager().Append(std::make_unique<DownloadedFont>())->SetFileName(file);
         ui.SaveSettings();
         ASSERT_TRUE(ui.UpdateDownloadedFontStatus(UWindow())) << ToUtf8(name);
@@ -231,7 +231,7 @@ TEST_F(NorvikFileSystemTest, FindsTheDownloadedFontsOnEveryDriveThatTheModelList
         std::vector<DownloadedFontStatus> statuses;
         for (const DownloadedFont& font : ui.GetDownloadedFontManager())
             statuses.push_back(font.Status);
-        EXPECT_EQ(statuses, (std::vector{Present, Present, NotPresent, NotPresent})) << ToUtf8(name);
+        EXPECT_EQ(statuses, (std::vector{Present, Present, NotPresent, NotPresent, Present})) << ToUtf8(name);
         EXPECT_EQ(ui.GetDownloadedFontManager().GetHead()->Info.DataSize, kUnknownSize);
     }
 }

@@ -68,17 +68,25 @@ TEST_F(AliasFonts, LoadWithDefaultsButNeverWithoutBothNames)
     key.SetText(L"Source Name", L"Sans");
     key.SetText(L"Target Name", L"Font 0");
     key.SetNumber(L"Scale X", 0xFFFF0000);
+    key.SetBinary(L"Italic", "\2");
     list.LoadFromRegistry(Model());
 
     ASSERT_EQ(list.GetCount(), 1);
     EXPECT_EQ(list[0].ScaleX, 65535.0f);
     EXPECT_EQ(list[0].ScaleY, 1.0f);
     EXPECT_EQ(list[0].Weight, 400);
+    EXPECT_EQ(list[0].Italic, 2);
 
     list[0].ScaleY = 0.755f;
     ASSERT_TRUE(list.SaveToRegistry(Model()));
     EXPECT_EQ(key.Number(L"Scale X"), 0xFFFF0000u);
     EXPECT_EQ(key.Number(L"Scale Y"), 0xC148u);
+    EXPECT_EQ(key.Binary(L"Italic"), "\2");
+
+    // Only a single byte is read.
+    key.SetBinary(L"Italic", std::string("\1\0", 2));
+    list.LoadFromRegistry(Model());
+    EXPECT_EQ(list[0].Italic, 0);
 }
 
 TEST_F(AliasFonts, ReportARefusedSave)

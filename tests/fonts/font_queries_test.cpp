@@ -219,4 +219,12 @@ TEST_F(AssortedFonts, GiveTheFirstCharacterSetOfAFaceOnceThereIsAContext)
     EXPECT_EQ(cache.GetFaceCharSet("Kanji"), SHIFTJIS_CHARSET);
 }
 
+TEST_F(AssortedFonts, GiveTheCharacterSetOfAFaceOnlyWhenItHasNoOther)
+{
+    const std::pair<const char*, uint8_t> cases[] = {
+        {"Printer", SYMBOL_CHARSET}, {"Kanji", DEFAULT_CHARSET}, {"Missing", DEFAULT_CHARSET}};
+    for (const auto& [face, charSet] : cases)
+        EXPECT_EQ(FontQueryDC().GetFaceOnlyCharSet(MakeLogFont(face, ANSI_CHARSET, 700, true)), charSet) << face;
+}
+
 }  // namespace

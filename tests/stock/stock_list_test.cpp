@@ -95,6 +95,16 @@ TEST(StockList, ReplacesEditableStocksAndRefusesProtectedNames)
     EXPECT_EQ(CodesOf(list), (std::vector{514, 257, 513, 512}));
 }
 
+TEST(StockList, ARefusedStockLeavesEvenAnUnorderedListAsItWas)
+{
+    StockList list;
+    list.Append(std::make_unique<Stock>(MakeStock("Zeta", 300)));
+    list.Append(std::make_unique<Stock>(MakeStock("Alpha", 300, kProtected)));
+    EXPECT_EQ(list.Add(MakeStock("Alpha")), nullptr);
+    EXPECT_EQ(NamesOf(list), (Names{L"Zeta", L"Alpha"}));
+    EXPECT_EQ(CodesOf(list), (std::vector{300, 300}));
+}
+
 TEST(StockList, NormalizingSortsDropsDuplicatesAndSeparatesCodes)
 {
     StockList list;

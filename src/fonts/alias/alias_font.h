@@ -28,6 +28,6 @@ struct AliasFont {
 
     // Substitutions only: the font that is replaced.
     uint16_t Weight = FW_NORMAL;
-    bool Italic = false;
+    uint8_t Italic = 0;  // not 0 for italic; kept as stored, since it is part of the checksum
     OString FullName;
 };

@@ -38,7 +38,7 @@ AliasFont ReadFont(const FontKey& key, AliasFontKind kind)
     } else {
         font.FullName = key.Name;
         font.Weight = static_cast<uint16_t>(registry.GetDWord(ValueName::kWeight, FW_NORMAL));
-        font.Italic = registry.GetBool(ValueName::kItalic, false);
+        font.Italic = registry.GetRecord<uint8_t>(ValueName::kItalic).value_or(0);
     }
     return font;
 }
@@ -54,7 +54,7 @@ bool WriteFont(const ORegistry& registry, const AliasFont& font)
         written &= registry.SetDWord(ValueName::kNominalWidth, ToFixedPoint(font.NominalWidth));
     } else {
         written &= registry.SetDWord(ValueName::kWeight, font.Weight);
-        written &= registry.SetBool(ValueName::kItalic, font.Italic);
+        written &= registry.SetRecord(ValueName::kItalic, font.Italic);
     }
     return written;
 }

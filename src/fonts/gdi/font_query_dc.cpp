@@ -43,3 +43,16 @@ uint8_t FontQueryDC::GetFaceCharSet(const LOGFONTW& font)
     }
     return DEFAULT_CHARSET;
 }
+
+uint8_t FontQueryDC::GetFaceOnlyCharSet(const LOGFONTW& font)
+{
+    LOGFONTW pattern = font;
+    pattern.lfCharSet = DEFAULT_CHARSET;
+    std::optional<uint8_t> only;
+    for (const FontEnumeration& offered : EnumerateFonts(m_dc.GetDC(), pattern)) {
+        if (only && *only != offered.LogFont.lfCharSet)
+            return DEFAULT_CHARSET;
+        only = offered.LogFont.lfCharSet;
+    }
+    return only.value_or(DEFAULT_CHARSET);
+}

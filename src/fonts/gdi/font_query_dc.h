@@ -18,6 +18,8 @@ public:
 
     // The first character set in which the face has that weight and slant, else DEFAULT_CHARSET. Needs no SelectFont.
     [[nodiscard]] uint8_t GetFaceCharSet(const LOGFONTW& font);
+    // The character set of a face that is installed in only one, else DEFAULT_CHARSET. Needs no SelectFont.
+    [[nodiscard]] uint8_t GetFaceOnlyCharSet(const LOGFONTW& font);
 
 private:
     FontDC m_dc;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,23 @@ protected:
         CHARFORMATW format{.cbSize = sizeof format};
         report.Send(kText, EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
         return format.dwEffects & (CFE_BOLD | CFE_ITALIC);
+    }
+
+    // The spooler lists these ports, which must outlive the redirection.
+    std::shared_ptr<void> ListPorts(std::span<const PORT_INFO_2W> ports)
+    {
+        return REDIRECT_IMPORT(m_driver.Module(), EnumPortsW,
+                               [ports](auto, LPWSTR, DWORD, BYTE* buffer, DWORD size, DWORD* needed, DWORD* count) {
+                                   *needed = ports.size_bytes();
+                                   *count = size < ports.size_bytes() ? 0 : ports.size();
+                                   std::copy_n(ports.begin(), *count, reinterpret_cast<PORT_INFO_2W*>(buffer));
+                                   return *count != 0;
+                               });
+    }
+
+    static PORT_INFO_2W Port(const wchar_t* name, const wchar_t* monitor)
+    {
+        return {.pPortName = const_cast<wchar_t*>(name), .pMonitorName = const_cast<wchar_t*>(monitor)};
     }
 
     const RegistryKey m_programs{HKEY_LOCAL_MACHINE,
@@ -173,18 +191,9 @@ TEST_F(InformationReport, DescribesEachKindOfPort)
     (device / L"1").SetText(L"DeviceDesc", L"ECP Printer Port");
     (device / L"1\\Device Parameters").SetText(L"PortName", L"LPT1");
 
-    const auto port = [](const wchar_t* name, const wchar_t* owner) {
-        return PORT_INFO_2W{.pPortName = const_cast<wchar_t*>(name), .pMonitorName = const_cast<wchar_t*>(owner)};
-    };
-    const PORT_INFO_2W ports[] = {port(L"COM1:", L"Local"), port(L"LPT1:", L"Local"), port(L"USB001", L"Dynamic"),
-                                  port(L"Dock", L"Any"),    port(L"FILE:", L"Local"), port(L"Fax", L"local")};
-    const auto spooler = REDIRECT_IMPORT(
-        m_driver.Module(), EnumPortsW, [&](auto, LPWSTR, DWORD, BYTE* buffer, DWORD size, DWORD* needed, DWORD* count) {
-            *needed = sizeof ports;
-            *count = size < sizeof ports ? 0 : std::size(ports);
-            std::copy_n(ports, *count, reinterpret_cast<PORT_INFO_2W*>(buffer));
-            return *count != 0;
-        });
+    const PORT_INFO_2W ports[] = {Port(L"COM1:", L"Local"), Port(L"LPT1:", L"Local"), Port(L"USB001", L"Dynamic"),
+                                  Port(L"Dock", L"Any"),    Port(L"FILE:", L"Local"), Port(L"Fax", L"local")};
+    const auto spooler = ListPorts(ports);
     const auto line =
         REDIRECT_IMPORT(m_driver.Module(), GetDefaultCommConfigW, [](auto, LPCWSTR, COMMCONFIG* config, DWORD*) {
             config->dcb = {
@@ -206,6 +215,15 @@ TEST_F(InformationReport, DescribesEachKindOfPort)
         Holds(text, block(L"Dock", L"TCP/IP", L"Corvane Port") + Line(2027, L"10.0.0.7") + Line(2087, L"9100")));
     EXPECT_TRUE(Holds(text, block(L"FILE", LocaleText(151), L"Local")));
     EXPECT_TRUE(Holds(text, block(L"Fax", LocaleText(140), L"local")));
+}
+
+TEST_F(InformationReport, CallsNoPortALocalPortWithoutASerialPort)
+{
+    const PORT_INFO_2W ports[] = {Port(L"LPT1:", L"Local"), Port(L"FILE:", L"Local")};
+    const auto spooler = ListPorts(ports);
+    m_driver.AddPrinter(kLabel1);
+    UiSession ui = OpenPreferences();
+    EXPECT_TRUE(Holds(Read(OpenReport(ui), kPorts), L"FILE\n\n" + Line(2044, 140) + Line(2055, L"Local")));
 }
 
 TEST_F(InformationReport, ListsWhatAFullyEquippedModelCanDo)

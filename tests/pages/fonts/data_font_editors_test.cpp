@@ -143,6 +143,24 @@ TEST_F(BarCodeEditor, StoresTheSettingsThatEverySymbologyHas)
     EXPECT_EQ(StoredFonts()[L"Shelf label"], record);
 }
 
+// The options are a page of their own inside the editor; F1 there must open the editor's help, and only once.
+TEST_F(BarCodeEditor, OpensItsHelpOnceFromAmongTheOptions)
+{
+    Start();
+    const OpenDialog editor = Open(IDM_NEW_BAR_CODE_FONT);
+    const HWND checkBox = OptionsOf(editor).Control(IDC_CHECK_DIGIT);
+    HELPINFO help{.cbSize = sizeof help, .iContextType = HELPINFO_WINDOW, .iCtrlId = IDC_CHECK_DIGIT};
+    help.hItemHandle = checkBox;
+    m_ui->Perform([&] { SendMessageW(checkBox, WM_HELP, 0, reinterpret_cast<LPARAM>(&help)); });
+
+    std::vector<std::wstring> helpOpened;
+    for (const SideEffects::Program& program : m_sideEffects.Programs()) {
+        if (program.CommandLine.starts_with(L"hh.exe "))
+            helpOpened.push_back(program.CommandLine.substr(program.CommandLine.find(L"::")));
+    }
+    EXPECT_EQ(helpOpened, std::vector<std::wstring>{L"::/base/BarCode_Font_Edit.html"});
+}
+
 TEST_F(BarCodeEditor, SwapsTheOptionsAndKeepsAztecConsistent)
 {
     Start();

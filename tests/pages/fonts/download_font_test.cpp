@@ -232,15 +232,23 @@ TEST_F(DownloadFont, AsksBeforeSendingAFileOfMoreThanTwoMegabytes)
 {
     m_driver.AddPrinter(kLabel1);
     std::atomic<DWORD> fileSize = 0x200001;
+    std::atomic<int> firstCharSet = -1;
     const auto redirection = REDIRECT_IMPORT(
         m_driver.Module(), GetFontData, [&](auto original, HDC dc, DWORD table, DWORD offset, void* data, DWORD size) {
-            return table == 0 && !data ? fileSize.load() : original(dc, table, offset, data, size);
+            if (table != 0 || data)
+                return original(dc, table, offset, data, size);
+            LOGFONTW font{};
+            GetObjectW(GetCurrentObject(dc, OBJ_FONT), sizeof(font), &font);
+            int unset = -1;
+            firstCharSet.compare_exchange_strong(unset, font.lfCharSet);
+            return fileSize.load();
         });
     UiSession ui = OpenProperties();
     const OpenDialog download = OpenDownload(ui, IDC_DOWNLOAD_TRUETYPE);
     download.Click(IDOK);
     EXPECT_TRUE(ui.AnswerMessageBox(IDNO).starts_with(L"The font Liberation Sans takes 2048 KB."));
     EXPECT_TRUE(download.IsOpen());
+    EXPECT_EQ(firstCharSet, DEFAULT_CHARSET);  // the face is installed in several
 
     fileSize = 0x200000;
     Close(download, IDOK);
@@ -355,6 +363,23 @@ TEST_F(DownloadFont, SelectsEveryPrintableCodeOfASetFileThatHasNoSelection)
         ascii += code;
     EXPECT_TRUE(SentCodes().starts_with(ascii)) << SentCodes();
     EXPECT_LE(SentCodes().size(), ascii.size() + 1);
+}
+
+TEST_F(DownloadFont, KeepsTheChosenCodePageWhenASubsetIsNamedLikeAnother)
+{
+    m_driver.AddPrinter(kLabel1);
+    const auto path = ScratchFolder() / L"Cyrillic (ANSI 1251).scs";
+    WriteBytes(path, std::string("PCP1\x0A\x00\xE4\x04\x07\x00", 10));
+    UiSession ui = OpenProperties();
+    const OpenDialog download = OpenDownload(ui, IDC_DOWNLOAD_BITMAP);
+    const Texts codePages = download.Items(IDC_DOWNLOAD_CODE_PAGE);
+    const OpenDialog subset = OpenSubset(ui, download);
+    subset.Command(IDM_LOAD_SUBSET);
+    ui.ChooseFile(path);
+    WaitUntil([&] { return subset.Text(IDC_SUBSET_LIST) == L"Cyrillic (ANSI 1251)"; }, "the loaded set");
+    Close(subset, IDOK);
+    EXPECT_EQ(download.Items(IDC_DOWNLOAD_CODE_PAGE), codePages);
+    EXPECT_EQ(download.Text(IDC_DOWNLOAD_CODE_PAGE), L"Western (ANSI 1252)");
 }
 
 TEST_F(DownloadFont, OffersOnlyTrueTypeOnAModelThatTakesNoBitmaps)

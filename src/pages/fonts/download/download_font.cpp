@@ -66,7 +66,7 @@ std::vector<uint8_t> GetUnusableCharSets(const PrinterModel& model, DownloadedFo
 // 0 when GDI has no file for the font.
 DWORD GetFontFileSize(LOGFONTW font)
 {
-    font.lfCharSet = FontQueryDC().GetFaceCharSet(font);
+    font.lfCharSet = FontQueryDC().GetFaceOnlyCharSet(font);
     FontDC dc;
     dc.SelectFont(font);
     const DWORD size = GetFontData(dc.GetDC(), 0, 0, nullptr, 0);

@@ -119,7 +119,9 @@ void ppDownloadFont::ShowSubsetName(const OString& previousName)
     const int previous = m_codePageList.FindStringExact(previousName);
     if (previous != kNotFound && m_codePageList.GetItemData(previous) == kSubsetItem)
         m_codePageList.DeleteString(previous);
-    if (m_codePageList.FindStringExact(m_font->AuxiliaryName) == kNotFound)
+    // A subset named like a code page leaves that code page's item, and the selection, alone.
+    if (m_codePageList.FindStringExact(m_font->AuxiliaryName) == kNotFound) {
         m_codePageList.AddString(m_font->AuxiliaryName, kSubsetItem);
-    m_codePageList.SelectString(m_font->AuxiliaryName);
+        m_codePageList.SelectData(kSubsetItem);
+    }
 }

@@ -50,14 +50,15 @@ const char* NameParallelMode(ParallelMode mode)
     }
 }
 
-// The name of the system's local monitor is translated, so it is known only by the other ports that it serves.
-ULocaleString NamePortType(const PortRecord& port, const OString& localMonitor)
+// The name of the system's local monitor is translated, so it is known only by the serial port that it serves.
+ULocaleString NamePortType(const PortRecord& port, const OString& serialMonitor)
 {
     switch (port.Kind) {
     case PortKind::Serial: return IDS_PORT_SERIAL;
     case PortKind::Parallel: return IDS_PORT_PARALLEL;
     case PortKind::Usb: return "USB";
-    case PortKind::Other: return !localMonitor.IsEmpty() && port.Monitor == localMonitor ? IDS_PORT_LOCAL : IDS_UNKNOWN;
+    case PortKind::Other:
+        return !serialMonitor.IsEmpty() && port.Monitor == serialMonitor ? IDS_PORT_LOCAL : IDS_UNKNOWN;
     default: return "TCP/IP";
     }
 }
@@ -71,11 +72,11 @@ void ReportSerialPortSettings(ppVersion& page, const SerialSettings& serial)
     page.AddLabelValue(IDS_REPORT_FLOW_CONTROL, NameFlowControl(serial.FlowControl));
 }
 
-void ReportPortDescription(ppVersion& page, const PortRecord& port, const OString& localMonitor)
+void ReportPortDescription(ppVersion& page, const PortRecord& port, const OString& serialMonitor)
 {
     const auto* network = std::get_if<NetworkPortSettings>(&port.Settings);
     page.AddHeading(port.Name);
-    page.AddLabelValue(IDS_TYPE, NamePortType(port, localMonitor));
+    page.AddLabelValue(IDS_TYPE, NamePortType(port, serialMonitor));
     page.AddLabelValue(IDS_REPORT_MONITOR, network ? GetNetworkMonitorName(port.Kind) : port.Monitor);
 
     if (network) {
@@ -93,7 +94,7 @@ void ReportPortDescription(ppVersion& page, const PortRecord& port, const OStrin
 void ReportPorts(ppVersion& page)
 {
     const PortInformation ports;
-    const OString localMonitor = ports.GetFirstKnownMonitor();
+    const OString serialMonitor = ports.GetSerialPortMonitor();
     for (const PortRecord& port : ports.GetPortRecords())
-        ReportPortDescription(page, port, localMonitor);
+        ReportPortDescription(page, port, serialMonitor);
 }
