@@ -187,6 +187,26 @@ TEST_F(CustomFont, StoresAChangedCharacterInItsSetAndItsTableUnlessCancelled)
     }
 }
 
+// A stored font may read one code page and print another, a pair that the list does not offer.
+TEST_F(CustomFont, ShowsTheSystemCodePageForAPairOfCodePagesThatIsNotListed)
+{
+    {
+        UiSession ui = OpenProperties();
+        Close(NewFont(ui, L"Shelf", IDC_CUSTOM_BITMAP));
+        AcceptSheet(ui);
+    }
+    StoredFont(L"Shelf").SetNumber(L"Code Page", 850);
+    StoredFont(L"Shelf").SetNumber(L"Source Code Page", 1252);
+
+    UiSession ui = OpenProperties();
+    const OpenDialog font = EditFont(ui, L"Shelf");
+    EXPECT_EQ(font.Text(IDC_CUSTOM_CHARSET), L"Western (ANSI 1252)");
+    Close(font);
+    AcceptSheet(ui);
+    EXPECT_EQ(StoredFont(L"Shelf").Number(L"Code Page"), 1252u);
+    EXPECT_EQ(StoredFont(L"Shelf").Number(L"Source Code Page"), 1252u);
+}
+
 TEST_F(CustomFont, ExportsImportsReplacesAndDeletesSets)
 {
     UiSession ui = OpenProperties();

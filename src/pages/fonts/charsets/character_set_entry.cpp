@@ -58,6 +58,11 @@ int FindEntryByCodePage(const CharacterSetEntries& entries, unsigned codePage)
     return IndexOfEntry(entries, std::ranges::find(entries, codePage, &CharacterSetEntry::CodePage));
 }
 
+int FindEntryByItemValue(const CharacterSetEntries& entries, uint32_t itemValue)
+{
+    return IndexOfEntry(entries, std::ranges::find(entries, itemValue, &CharacterSetEntry::GetItemValue));
+}
+
 int FindDefaultEntry(const CharacterSetEntries& entries)
 {
     const int index = FindEntryByCodePage(entries, GetACP());

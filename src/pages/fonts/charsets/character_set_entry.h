@@ -34,9 +34,11 @@ struct CharacterSetEntry {
 
 using CharacterSetEntries = std::vector<CharacterSetEntry>;
 
-// Both give the index of the first such entry, or kNotFound. Names compare exactly.
+// Each gives the index of the first such entry, or kNotFound. Names compare exactly.
 [[nodiscard]] int FindEntryByName(const CharacterSetEntries& entries, const OString& name);
 [[nodiscard]] int FindEntryByCodePage(const CharacterSetEntries& entries, unsigned codePage);
+// Both code pages must agree: a font that reads one code page and prints another has no entry.
+[[nodiscard]] int FindEntryByItemValue(const CharacterSetEntries& entries, uint32_t itemValue);
 
 // The entry of the system's ANSI code page, else 0.
 [[nodiscard]] int FindDefaultEntry(const CharacterSetEntries& entries);

@@ -42,7 +42,7 @@ void ppCustomFont::FillBitmapCharSets()
         m_charSetList.AddString(entry.Name, entry.GetItemValue());
 
     int index = m_charSet.IsCustomSet() ? FindEntryByName(entries, m_charSet.Name)
-                                        : FindEntryByCodePage(entries, m_charSet.CodePage);
+                                        : FindEntryByItemValue(entries, m_charSet.GetItemValue());
     if (index == kNotFound || entries[index].SourceCodePage == 0)
         index = FindDefaultEntry(entries);
     m_charSetList.SetCurSel(index);
