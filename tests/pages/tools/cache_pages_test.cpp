@@ -166,6 +166,14 @@ TEST(CacheItems, NamesGoBySignedBytesIgnoringAsciiCase)
     EXPECT_EQ((std::array{items[0].Id, items[1].Id, items[2].Id, items[3].Id}), (std::array{3u, 4u, 2u, 1u}));
 }
 
+// An exchange sort: i = 0 swaps with j = 2, and the two objects 1 and 2 that tie in every key are not put back.
+TEST(CacheItems, ObjectsThatTieInEveryKeyTakeTheExchangeSortsOrder)
+{
+    UTCacheItemInfo items[] = {{.Id = 1, .Number = 2}, {.Id = 2, .Number = 2}, {.Id = 3, .Number = 1}};
+    SortCacheItems(items, CacheSortMode::Object, false);
+    EXPECT_EQ((std::array{items[0].Id, items[1].Id, items[2].Id}), (std::array{3u, 2u, 1u}));
+}
+
 TEST_F(CachePages, ANameWithoutTerminatorEndsWithItsField)
 {
     CachedObject object{.Id = 0x41414141};

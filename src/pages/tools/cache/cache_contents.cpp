@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <compare>
 #include <tuple>
+#include <utility>
 
 namespace {
 
@@ -49,12 +50,20 @@ std::optional<CacheContents> ParseCacheContents(ByteSpan block)
     return contents;
 }
 
+// Sorted by exchange, as the page always has been: objects that tie in every key (one kind and number in two
+// locations) keep the order that this sort gives them. A cache holds a few hundred objects at most.
 void SortCacheItems(std::span<UTCacheItemInfo> items, CacheSortMode mode, bool descending)
 {
-    std::ranges::stable_sort(items, [=](const UTCacheItemInfo& a, const UTCacheItemInfo& b) {
+    const auto comesAfter = [=](const UTCacheItemInfo& a, const UTCacheItemInfo& b) {
         std::strong_ordering order = CompareItems(a, b, mode);
         if (std::is_eq(order))
             order = CompareItems(a, b, CacheSortMode::Object);
-        return descending ? std::is_gt(order) : std::is_lt(order);
-    });
+        return descending ? std::is_lt(order) : std::is_gt(order);
+    };
+    for (size_t i = 0; i + 1 < items.size(); ++i) {
+        for (size_t j = i + 1; j < items.size(); ++j) {
+            if (comesAfter(items[i], items[j]))
+                std::swap(items[i], items[j]);
+        }
+    }
 }
