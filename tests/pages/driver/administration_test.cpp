@@ -116,6 +116,26 @@ TEST_F(SpecificationsPage, FitsTheWidthsToAMaximumThatIsConfirmedWithoutLeavingI
     EXPECT_EQ(Settings(kLabel3).Number(L"Unprintable Width"), 0u);
 }
 
+// Text without digits keeps the value (see above), but an emptied field reads as 0, limited like a typed 0.
+TEST_F(SpecificationsPage, AnEmptiedFieldReadsAsZero)
+{
+    AddPrinter(kLabel3);
+    UiSession ui = OpenProperties(kLabel3);
+    const OpenDialog sheet = OpenSheet(ui, kSpecificationsTab);
+    sheet.Type(IDC_UNPRINTABLE_WIDTH, L"");
+    sheet.Focus(IDC_DEFAULT_UNPRINTABLE);
+    EXPECT_EQ(sheet.Text(IDC_UNPRINTABLE_WIDTH), L"0.00 mm");
+
+    Override(ui, sheet);
+    sheet.Type(IDC_MAXIMUM_LENGTH, L"");
+    sheet.Focus(IDC_TRACKING);
+    EXPECT_EQ(sheet.Text(IDC_MAXIMUM_LENGTH), L"1.00 mm");
+    Close(sheet, IDOK);
+
+    EXPECT_EQ(Settings(kLabel3).Number(L"Unprintable Width"), 0u);
+    EXPECT_EQ(Stored(kLabel3).Number(L"Maximum Page Length"), 1000u);
+}
+
 TEST_F(SpecificationsPage, CentredLabelsHaveNoUnprintableWidth)
 {
     AddPrinter(kLabel3);

@@ -34,10 +34,12 @@ int LimitLength(int micrometres)
     return Clamp(micrometres, kShortest, kLongest);
 }
 
-// A measurement field would read any other text as 0.
+// An emptied field means 0. A measurement field would read any other text without digits as 0 as well, but that
+// text is no number, so the value stays.
 bool HoldsNumber(const UEdit_Measurement& field)
 {
-    return OLength::SplitNumberAndUnit(field.GetText()).Number.FindOneOf("0123456789") != kNotFound;
+    const OString text = field.GetText();
+    return text.Trimmed().IsEmpty() || OLength::SplitNumberAndUnit(text).Number.FindOneOf("0123456789") != kNotFound;
 }
 
 PrinterSpecifications ReadOverride(const DriverSettings& settings)
