@@ -74,14 +74,14 @@ double MedianMilliseconds(int fewestRuns, const std::function<void()>& work)
 void ReportRatio(const std::string& work, double milliseconds, double baselineMilliseconds, double mostRatio)
 {
     const double ratio = milliseconds / baselineMilliseconds;
-    std::printf("%-58s %10.3f ms  baseline %9.3f ms  x%-6.2f at most x%-4g %s\n", work.c_str(), milliseconds,
+    std::printf("%-64s %10.3f ms  baseline %9.3f ms  x%-6.2f at most x%-4g %s\n", work.c_str(), milliseconds,
                 baselineMilliseconds, ratio, mostRatio, Verdict(ratio <= mostRatio));
     std::fflush(stdout);
 }
 
 void ReportCount(const std::string& work, long long count, long long most, const std::string& unit)
 {
-    std::printf("%-58s %10lld %-5s at most %lld %s %s\n", work.c_str(), count, unit.c_str(), most, unit.c_str(),
+    std::printf("%-64s %10lld %-5s at most %lld %s %s\n", work.c_str(), count, unit.c_str(), most, unit.c_str(),
                 Verdict(count <= most));
     std::fflush(stdout);
 }

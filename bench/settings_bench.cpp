@@ -119,7 +119,7 @@ void BenchSettingsLists(const LoadedDriver& driver, const std::wstring& printer)
                         shortTimes.Median(), kMostRatio);
         };
         report("import of", longList.Import, shortList.Import);
-        report("save, after the import stored them, of", longList.Save, shortList.Save);
+        report("save, after their import, of", longList.Save, shortList.Save);
         report("load of", longList.Load, shortList.Load);
         report("export of", longList.Export, shortList.Export);
     }
