@@ -124,6 +124,20 @@ TEST_F(Presets, ExportWritesOneRecordForEachStoredPreset)
     EXPECT_EQ(imported.GetChecksum(0), preset->GetChecksum(0));
 }
 
+// The presets page takes descriptions of several lines; a document record holds each field on one line.
+TEST_F(Presets, ExportKeepsEveryFieldOnOneLine)
+{
+    Preset* preset = Add("Two\nlines", Settings(3));
+    preset->SetDescription("First\r\n</preset>\r\nData=\rlast");
+
+    PresetList imported;
+    ASSERT_EQ(imported.ReadText(FileOf(TextOf(m_list, 1)), m_model), 1);
+    const Preset& back = *imported.GetHead();
+    EXPECT_EQ(back.GetName(), OString("Two lines"));
+    EXPECT_EQ(back.GetDescription(), OString("First </preset> Data= last"));
+    EXPECT_EQ(back.GetDevMode().GetCopies(), 3);
+}
+
 TEST_F(Presets, ImportSkipsForeignRecordsAndReplacesByName)
 {
     Add("Kept", Settings());
