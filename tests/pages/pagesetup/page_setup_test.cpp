@@ -1,6 +1,7 @@
 // The Page Setup page with its stock editor and its presets.
 #include "common/picture.h"
 #include "core/dialogs/about_ids.h"
+#include "pages/pagesetup/advanced/printing_position_ids.h"
 #include "pages/pagesetup/paper/page_setup_ids.h"
 #include "pages/pagesetup/paper/presets_ids.h"
 #include "pages/pagesetup/paper/stock_editor_ids.h"
@@ -513,4 +514,19 @@ TEST_F(PageSetupTest, PresetNamesAreMadeUniqueBeforeTheDialogCloses)
     EXPECT_EQ(several.Items(IDC_PRESET_LIST), (Texts{LocaleText(4102), LocaleText(4103)}));
     Close(several);
     EXPECT_EQ(sheet.Items(IDC_PRESET), (Texts{LocaleText(4102), LocaleText(4103)}));
+}
+
+TEST_F(PageSetupTest, TheChosenOfTwoLikePresetsOutlastsAVisitToTheUserCommands)
+{
+    m_driver.AddPrinter(kLabel1);
+    OpenDialog sheet = OpenPage();
+    CreatePreset(sheet, L"First");
+    CreatePreset(sheet, L"Second");
+    const OpenDialog advanced = OpenWith(sheet, IDC_ADVANCED, IDC_HORIZONTAL_OFFSET);
+    advanced.SelectPage(L"User Commands");
+    Close(advanced);
+    Finish(sheet);
+
+    sheet = Open(L"Page Setup", kLabel1, m_accepted.value());
+    EXPECT_EQ(sheet.Text(IDC_PRESET), L"Second");
 }

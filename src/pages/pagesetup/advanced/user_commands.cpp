@@ -135,8 +135,12 @@ void ppAdvanced::InsertFile()
 
 void ppAdvanced::Apply()
 {
+    // The last field's spare bytes tell which preset the settings came from; a command that fills them wins.
+    FamilyDevModeBlock& block = *GetPrivatePart();
+    const uint32_t presetNameChecksum = block.GetNameChecksum();
     for (int index = 0; index < FamilyDevModeBlock::kTextCount; ++index)
-        GetPrivatePart()->SetText(m_commands[index].NarrowView(), index);
+        block.SetText(m_commands[index].NarrowView(), index);
+    block.SetNameChecksum(presetNameChecksum);
     m_settings.SetFunctionCharacter(m_functionCharacter);
     m_settings.Save();
     prtpage::Apply();
