@@ -301,6 +301,29 @@ TEST_F(CustomFont, TakesACharacterAsItselfOrAsANumberInEitherBase)
     EXPECT_EQ(grid.CharacterAt('A'), L"z");
 }
 
+TEST_F(CustomFont, OffersTheFirstListedScreenFontInPlaceOfOneThatIsGone)
+{
+    const RegistryKey stored = StoredFont(L"Shelf");
+    stored.SetText(L"Name", L"Shelf");
+    stored.SetNumber(L"Type", 1);
+    stored.SetNumber(L"Category", 1);
+    stored.SetNumber(L"Code Page", 1252);
+    stored.SetText(L"File Name", L"SHELF.TTF");
+    stored.SetText(L"Screen Font", L"Withdrawn Sans");
+    stored.SetNumber(L"Weight", 400);
+
+    UiSession ui = OpenProperties();
+    const OpenDialog font = EditFont(ui, L"Shelf");
+    font.Click(IDC_CUSTOM_CHOOSE_SCREEN_FONT);
+    const OpenDialog screenFont = ui.WaitForDialog(IDC_SCREEN_FONT_FACE);
+    const std::wstring firstFace = screenFont.Items(IDC_SCREEN_FONT_FACE).at(0);
+    EXPECT_EQ(screenFont.Text(IDC_SCREEN_FONT_FACE), firstFace);
+    Close(screenFont);
+    Close(font);
+    AcceptSheet(ui);
+    EXPECT_EQ(stored.Text(L"Screen Font"), firstFace);
+}
+
 TEST_F(CustomFont, IsOnlyShownToARestrictedUser)
 {
     {

@@ -77,7 +77,11 @@ void ppChooseScreenFont::FillFaceList()
     m_faceList.AddStrings(faces);
     if (faces.IsEmpty())
         return;
-    m_faceList.SelectString(faces.Contains(m_face, /*caseSensitive=*/false) ? m_face : faces[0]);
+    // The list is sorted, so a face that is gone gives way to the first one shown.
+    if (faces.Contains(m_face, /*caseSensitive=*/false))
+        m_faceList.SelectString(m_face);
+    else
+        m_faceList.SetCurSel(0);
     ChangeFace();
 }
 
