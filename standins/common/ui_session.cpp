@@ -3,6 +3,7 @@
 #include "common/text.h"
 
 #include <future>
+#include <mutex>
 #include <stdexcept>
 
 namespace {
@@ -123,6 +124,48 @@ void UiSession::Perform(Action action)
 {
     Post(std::move(action));
     WaitForPostedMessages();
+}
+
+void UiSession::Read(const std::function<void()>& read) const
+{
+    // Once the call has returned, nothing changes the windows any more.
+    if (GetCurrentThreadId() == m_threadId || HasReturned())
+        return read();
+
+    // A read that comes too late, after the caller gave up on it, is skipped. What it throws is the caller's.
+    struct Request {
+        std::mutex Lock;
+        const std::function<void()>* Read;
+        std::exception_ptr Failure;
+        UniqueHandle Done{CreateEventW(nullptr, TRUE, FALSE, nullptr)};
+    };
+    const auto request = std::make_shared<Request>();
+    request->Read = &read;
+    Post([request] {
+        const std::scoped_lock lock(request->Lock);
+        if (!request->Read)
+            return;
+        try {
+            (*request->Read)();
+        } catch (...) {
+            request->Failure = std::current_exception();
+        }
+        SetEvent(request->Done.Get());
+    });
+    const HANDLE events[] = {request->Done.Get(), m_returned.Get()};
+    const DWORD woken = WaitForMultipleObjects(std::size(events), events, FALSE, kPatience);
+    {
+        const std::scoped_lock lock(request->Lock);
+        if (WaitForSingleObject(request->Done.Get(), 0) == WAIT_OBJECT_0) {
+            if (request->Failure)
+                std::rethrow_exception(request->Failure);
+            return;
+        }
+        request->Read = nullptr;
+    }
+    if (woken == WAIT_TIMEOUT)
+        throw std::runtime_error("waited in vain for the dialogs to be read");
+    read();
 }
 
 std::vector<OpenDialog> UiSession::Dialogs()
