@@ -27,6 +27,17 @@ LRESULT CALLBACK RunActions(HWND window, UINT message, WPARAM wParam, LPARAM lPa
     return 0;
 }
 
+// Without a window manager, Wine learns of focus changes from the display some time after it made them, and a late
+// report that the active window lost the focus cancels its menu (and may deactivate it). Before an action the
+// session's thread catches up: asking for the pointer is a round trip to the display, after which its reports are all
+// in, and a wait of no time takes them in.
+void CatchUpWithDisplay()
+{
+    POINT pointer;
+    GetCursorPos(&pointer);
+    MsgWaitForMultipleObjectsEx(0, nullptr, 0, QS_ALLINPUT, 0);
+}
+
 UniqueWindow MakeMessageWindow()
 {
     UniqueWindow window(
@@ -122,7 +133,10 @@ void UiSession::WaitForPostedMessages() const
 
 void UiSession::Perform(Action action)
 {
-    Post(std::move(action));
+    Post([action = std::move(action)] {
+        CatchUpWithDisplay();
+        action();
+    });
     WaitForPostedMessages();
 }
 
