@@ -254,7 +254,10 @@ OpenMenu UiSession::WaitForMenu()
     std::vector<HWND> menus;
     WaitUntil([&] { return !(menus = VisibleWindows(m_threadId, MAKEINTATOM(kMenuClass))).empty(); }, "a menu");
     WaitForPostedMessages();
-    return {*this, menus.front()};
+    OpenMenu menu(*this, menus.front());
+    if (!IsWindowVisible(menu.Window()) || !menu.Handle())
+        throw std::runtime_error("the menu closed as soon as it opened");
+    return menu;
 }
 
 bool UiSession::IsShowingMenu() const
