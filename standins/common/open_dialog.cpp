@@ -197,7 +197,9 @@ HWND OpenDialog::UsableControl(int id) const
 
 std::wstring OpenDialog::Text(int id) const
 {
-    return WindowText(Control(id));
+    std::wstring text;
+    m_session->Read([&] { text = WindowText(Control(id)); });
+    return text;
 }
 
 LRESULT OpenDialog::Send(int id, UINT message, WPARAM wParam, LPARAM lParam) const
@@ -207,7 +209,9 @@ LRESULT OpenDialog::Send(int id, UINT message, WPARAM wParam, LPARAM lParam) con
 
 std::vector<std::wstring> OpenDialog::Items(int id) const
 {
-    return ItemsOf(Control(id));
+    std::vector<std::wstring> items;
+    m_session->Read([&] { items = ItemsOf(Control(id)); });
+    return items;
 }
 
 int OpenDialog::Selection(int id) const

@@ -33,7 +33,8 @@ public:
     [[nodiscard]] std::wstring Text(int id) const;
     LRESULT Send(int id, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
 
-    // Combo boxes, list boxes, list views (their first column) and tab controls.
+    // Combo boxes, list boxes, list views (their first column) and tab controls. The items, like a text, are read at
+    // one moment of the session (UiSession::Read).
     [[nodiscard]] std::vector<std::wstring> Items(int id) const;
     [[nodiscard]] int Selection(int id) const;
     [[nodiscard]] std::wstring Cell(int listView, int row, int column) const;

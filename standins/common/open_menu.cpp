@@ -3,6 +3,8 @@
 #include "common/text.h"
 #include "common/ui_session.h"
 
+#include <stdexcept>
+
 namespace {
 
 bool Holds(HMENU menu, int command)
@@ -50,6 +52,8 @@ void OpenMenu::Highlight(HMENU menu, int position) const
     const auto step = [&] {
         if (GetMenuState(menu, position, MF_BYPOSITION) & MF_HILITE)
             return true;
+        if (!IsWindowVisible(m_window))
+            throw std::runtime_error("the menu closed before the item was reached");
         Press(VK_DOWN);
         return false;
     };

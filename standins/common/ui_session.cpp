@@ -3,6 +3,7 @@
 #include "common/text.h"
 
 #include <future>
+#include <mutex>
 #include <stdexcept>
 
 namespace {
@@ -24,6 +25,17 @@ LRESULT CALLBACK RunActions(HWND window, UINT message, WPARAM wParam, LPARAM lPa
     const std::unique_ptr<Action> action(reinterpret_cast<Action*>(lParam));
     (*action)();
     return 0;
+}
+
+// Without a window manager, Wine learns of focus changes from the display some time after it made them, and a late
+// report that the active window lost the focus cancels its menu (and may deactivate it). Before an action the
+// session's thread catches up: asking for the pointer is a round trip to the display, after which its reports are all
+// in, and a wait of no time takes them in.
+void CatchUpWithDisplay()
+{
+    POINT pointer;
+    GetCursorPos(&pointer);
+    MsgWaitForMultipleObjectsEx(0, nullptr, 0, QS_ALLINPUT, 0);
 }
 
 UniqueWindow MakeMessageWindow()
@@ -121,8 +133,53 @@ void UiSession::WaitForPostedMessages() const
 
 void UiSession::Perform(Action action)
 {
-    Post(std::move(action));
+    Post([action = std::move(action)] {
+        CatchUpWithDisplay();
+        action();
+    });
     WaitForPostedMessages();
+}
+
+void UiSession::Read(const std::function<void()>& read) const
+{
+    // Once the call has returned, nothing changes the windows any more.
+    if (GetCurrentThreadId() == m_threadId || HasReturned())
+        return read();
+
+    // A read that comes too late, after the caller gave up on it, is skipped. What it throws is the caller's.
+    struct Request {
+        std::mutex Lock;
+        const std::function<void()>* Read;
+        std::exception_ptr Failure;
+        UniqueHandle Done{CreateEventW(nullptr, TRUE, FALSE, nullptr)};
+    };
+    const auto request = std::make_shared<Request>();
+    request->Read = &read;
+    Post([request] {
+        const std::scoped_lock lock(request->Lock);
+        if (!request->Read)
+            return;
+        try {
+            (*request->Read)();
+        } catch (...) {
+            request->Failure = std::current_exception();
+        }
+        SetEvent(request->Done.Get());
+    });
+    const HANDLE events[] = {request->Done.Get(), m_returned.Get()};
+    const DWORD woken = WaitForMultipleObjects(std::size(events), events, FALSE, kPatience);
+    {
+        const std::scoped_lock lock(request->Lock);
+        if (WaitForSingleObject(request->Done.Get(), 0) == WAIT_OBJECT_0) {
+            if (request->Failure)
+                std::rethrow_exception(request->Failure);
+            return;
+        }
+        request->Read = nullptr;
+    }
+    if (woken == WAIT_TIMEOUT)
+        throw std::runtime_error("waited in vain for the dialogs to be read");
+    read();
 }
 
 std::vector<OpenDialog> UiSession::Dialogs()
@@ -197,7 +254,10 @@ OpenMenu UiSession::WaitForMenu()
     std::vector<HWND> menus;
     WaitUntil([&] { return !(menus = VisibleWindows(m_threadId, MAKEINTATOM(kMenuClass))).empty(); }, "a menu");
     WaitForPostedMessages();
-    return {*this, menus.front()};
+    OpenMenu menu(*this, menus.front());
+    if (!IsWindowVisible(menu.Window()) || !menu.Handle())
+        throw std::runtime_error("the menu closed as soon as it opened");
+    return menu;
 }
 
 bool UiSession::IsShowingMenu() const

@@ -53,6 +53,9 @@ public:
     // Runs `action` on the session's thread. Returns when it is done or waits in a dialog or menu of its own, and the
     // messages that it posted have been handled.
     void Perform(std::function<void()> action);
+    // Runs `read` on the session's thread between two of its messages and returns when it is done. A read of several
+    // messages thus sees one moment: a list that the dialog refills shows its old rows or its new ones, never a mix.
+    void Read(const std::function<void()>& read) const;
 
 private:
     void Post(std::function<void()> action) const;
