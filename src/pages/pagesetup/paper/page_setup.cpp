@@ -16,6 +16,7 @@
 #include "services/resource_file.h"
 #include "toolkit/named_window.h"
 
+#include <algorithm>
 #include <tuple>
 #include <utility>
 
@@ -24,6 +25,9 @@ const PageEntry kPageSetupPage{"*:PAGE_SETUP", PageProc<ppPageSetup>};
 namespace {
 
 constexpr char kLabelSampleEntry[] = "LabelSample.bmp";
+
+// Greyed for a restricted user, but a key or a sent command still reaches them.
+constexpr int kUnrestrictedButtons[] = {IDC_NEW_STOCK, IDC_DELETE_STOCK, IDC_MANAGE_PRESETS};
 
 }  // namespace
 
@@ -91,6 +95,8 @@ CommandResult ppPageSetup::OnCommand(int id, int code, LPARAM)
 
 CommandResult ppPageSetup::OnClick(int id)
 {
+    if (IsRestricted() && std::ranges::count(kUnrestrictedButtons, id) > 0)
+        return kHandled;
     switch (id) {
     case IDC_NEGATIVE_IMAGE: GetDevMode().SetNegativeImage(m_negative.GetCheck()); break;
     case IDC_MIRROR_IMAGE: GetDevMode().SetMirrorImage(m_mirror.GetCheck()); break;

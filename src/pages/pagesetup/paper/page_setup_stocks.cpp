@@ -105,7 +105,8 @@ void ppPageSetup::EditStock()
     if (!current)
         return;
     Stock stock = *current;
-    if (!RunStockEditor(stock))
+    // A restricted user is only shown a stock of fixed size, whatever its greyed fields were sent.
+    if (!RunStockEditor(stock) || (IsRestricted() && !current->IsCustomSize()))
         return;
 
     if (const Stock* edited = GetOwner().GetStockList().Replace(*current, stock))
