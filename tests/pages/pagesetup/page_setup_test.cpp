@@ -1,7 +1,9 @@
 // The Page Setup page with its stock editor and its presets.
 #include "common/picture.h"
 #include "core/dialogs/about_ids.h"
+#include "pages/pagesetup/advanced/driver_options_ids.h"
 #include "pages/pagesetup/advanced/printing_position_ids.h"
+#include "pages/pagesetup/advanced/user_commands_ids.h"
 #include "pages/pagesetup/paper/page_setup_ids.h"
 #include "pages/pagesetup/paper/presets_ids.h"
 #include "pages/pagesetup/paper/stock_editor_ids.h"
@@ -326,6 +328,52 @@ TEST_F(PageSetupTest, RestrictedUsersAndDocumentsCannotChangeTheStockList)
         EXPECT_EQ(editor.IsEnabled(IDC_STOCK_WIDTH), editable);
         Close(editor, IDCANCEL);
     }
+}
+
+// A greyed control can still be sent its command, or be set by a message first, as a key or another program could.
+TEST_F(PageSetupTest, ARestrictedUsersSentCommandsChangeNothing)
+{
+    m_driver.AddPrinter(kLabel1);
+    OpenDialog sheet = OpenPage();
+    CreateStock(sheet, L"Shared");
+    Finish(sheet);
+
+    RestrictUser();
+    sheet = OpenPage();
+    ChooseStock(sheet, L"Shared");
+    const Texts stocks = sheet.Items(IDC_STOCK);
+    for (const int button : {IDC_NEW_STOCK, IDC_DELETE_STOCK, IDC_MANAGE_PRESETS}) {
+        sheet.Command(button);
+        // Any modal window, shown or not yet, disables the sheet.
+        ASSERT_TRUE(IsWindowEnabled(sheet.Window())) << button;
+    }
+    const OpenDialog editor = OpenWith(sheet, IDC_EDIT_STOCK, IDC_STOCK_WIDTH);
+    editor.Send(IDC_STOCK_WIDTH, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"2 in"));
+    Close(editor);
+    EXPECT_EQ(sheet.Items(IDC_STOCK), stocks);
+
+    struct SentChange {
+        const wchar_t* Page;
+        int Control;
+        UINT Message;
+        WPARAM Value;
+        WORD Notification;
+    };
+    const OpenDialog advanced = OpenWith(sheet, IDC_ADVANCED, IDC_HORIZONTAL_OFFSET);
+    for (const SentChange& change :
+         {SentChange{L"User Commands", IDC_FUNCTION_CHARACTER, CB_SETCURSEL, 0, CBN_SELCHANGE},
+          {L"Driver Options", IDC_DISABLE_COPIES_LIMIT, BM_SETCHECK, BST_CHECKED, BN_CLICKED},
+          {L"Driver Options", IDC_DISABLE_USER_SIZES, BM_SETCHECK, BST_CHECKED, BN_CLICKED}}) {
+        advanced.SelectPage(change.Page);
+        advanced.Send(change.Control, change.Message, change.Value);
+        advanced.Command(static_cast<int>(MAKEWPARAM(change.Control, change.Notification)));
+    }
+    Close(advanced);
+    Finish(sheet);
+
+    EXPECT_EQ(Settings().Text(L"Function Character").value_or(L"^"), L"^");
+    EXPECT_FALSE(Settings().Flag(L"Disable Copies Limit").value_or(false));
+    EXPECT_FALSE(Settings().Flag(L"Disable User Defined PaperSize").value_or(false));
 }
 
 TEST_F(PageSetupTest, AnEditionCanStartAtTheAboutPageInUpdateModeOnlyAndNameItsWebAddress)

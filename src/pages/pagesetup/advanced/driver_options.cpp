@@ -75,6 +75,9 @@ void ppAdvancedDriver::ShowCopies()
 
 CommandResult ppAdvancedDriver::OnCommand(int id, int code, LPARAM)
 {
+    // Every control is greyed for a restricted user; a control changed by a sent message must not count either.
+    if (IsRestricted())
+        return kNotHandled;
     if (id == IDC_DRIVER_OPTION && code == BN_CLICKED) {
         m_option = m_optionBox.GetCheck();
     } else if (id == IDC_OPTION_LENGTH && code == EN_UPDATE) {

@@ -83,6 +83,9 @@ CommandResult ppAdvanced::OnCommand(int id, int code, LPARAM)
     if (id == IDC_COMMAND_SLOTS && code == LBN_SELCHANGE) {
         m_reloadEditor = true;
     } else if (id == IDC_FUNCTION_CHARACTER && code == CBN_SELCHANGE) {
+        // The list is greyed for a restricted user, which does not stop a sent selection.
+        if (IsRestricted())
+            return kHandled;
         m_functionCharacter = m_functionCharacters.GetSelectedData();
         m_rehighlight = true;
     } else if (id >= IDM_INSERT_CONTROL && id <= IDM_INSERT_DEL) {
