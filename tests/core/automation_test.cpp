@@ -411,6 +411,9 @@ TEST_F(AutomationExports, AwkwardTextsSurviveAnExportAndAnImport)
          "<font type='Downloaded'>\nFontName=" + awkward + "\nFullName=" + awkward +
              "\nFileName=A=B [x].TTF\n</font>\n",
          "FullName=" + awkward},
+        // A font is stored under a key named after it, and a key's name holds 255 characters.
+        {0x80, "<font type='Optional'>\nFontName=" + std::string(255, 'n') + "\n</font>\n",
+         "FontName=" + std::string(255, 'n')},
         {0x80,
          "<font type='Optional'>\nFontName=" + awkward + "\nDescription=" + awkward + "\nProvider=" + awkward +
              "\nCharacterSet=" + awkward + "\n</font>\n",
@@ -425,6 +428,16 @@ TEST_F(AutomationExports, AwkwardTextsSurviveAnExportAndAnImport)
         ImportAndSave(first, row.Sections);
         EXPECT_EQ(Exported(row.Sections), first);
     }
+
+    // Fonts whose key could not be stored are refused, rather than lost at the save.
+    const std::string tooLong(256, 'n');
+    reset();
+    ImportAndSave("<font type='Optional'>\nFontName=" + tooLong +
+                      "\n</font>\n<font type='Alias'>\nAliasName=" + tooLong +
+                      "\nPrinterFont=Font 3\n</font>\n<font type='Substitution'>\nFontName=A\nFullName=" + tooLong +
+                      "\nPrinterFont=Font 0\n</font>\n",
+                  0xB0);
+    EXPECT_EQ(Exported(0xB0), kRoot);
 
     // Registry texts, as the network page and the options store them.
     const std::wstring text = L" Ж€ <&> \"'a=b' [x] \\ ";
