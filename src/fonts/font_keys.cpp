@@ -11,6 +11,8 @@ namespace {
 constexpr const char* kBackslash = "\\";
 constexpr const char* kStoredBackslash = "%5C";
 
+constexpr int kMaxKeyNameLength = 255;
+
 OString Replaced(OString text, const char* oldText, const char* newText)
 {
     text.Replace(oldText, newText);
@@ -23,6 +25,11 @@ PrinterRegistry AtSubkey(const PrinterModel& model, const OString& listKey, cons
 }
 
 }  // namespace
+
+bool FitsInFontKey(const OString& name)
+{
+    return Replaced(name, kBackslash, kStoredBackslash).GetLength() <= kMaxKeyNameLength;
+}
 
 PrinterRegistry MakeFontKey(const PrinterModel& model, const OString& listKey, const OString& name)
 {

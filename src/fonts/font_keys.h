@@ -13,6 +13,10 @@ struct FontKey {
     PrinterRegistry Registry;
 };
 
+// Whether a font of that name can be stored: the name of a key holds at most 255 characters. The readers of
+// documents refuse a font that does not fit, which would otherwise be lost at the next save.
+[[nodiscard]] bool FitsInFontKey(const OString& name);
+
 // The printer's store, pointed at the subkey of `listKey` for a font of any name.
 [[nodiscard]] PrinterRegistry MakeFontKey(const PrinterModel& model, const OString& listKey, const OString& name);
 

@@ -7,12 +7,20 @@
 #include <optional>
 #include <utility>
 
+OString AsFieldValue(OString text)
+{
+    text.Replace("\r\n", " ");
+    text.Replace("\r", " ");
+    text.Replace("\n", " ");
+    return text.TrimRight(" \t");
+}
+
 void WriteTextRecord(OCore::OStream& stream, const OString& tag, const TextRecord& record, const OString& attributes)
 {
     using OCore::OStream;
     stream << "<" << tag << (attributes.IsEmpty() ? "" : " ") << attributes << ">" << OStream::EndLine;
     for (const TextField& field : record)
-        stream << field.Key << "=" << field.Value << OStream::EndLine;
+        stream << field.Key << "=" << AsFieldValue(field.Value) << OStream::EndLine;
     stream << "</" << tag << ">" << OStream::EndLine << OStream::EndLine;
 }
 

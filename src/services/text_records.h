@@ -27,7 +27,12 @@ using TextRecord = std::vector<TextField>;
 // always had its own rule.
 enum class UnclosedRecord { DroppedAtAnyHeader, DroppedAtAcceptedHeader, Continued };
 
-// Writes <tag attributes>, one line for each field, </tag> and an empty line.
+// A field ends at its line break, and the reader trims each line. So a value is written with its lines joined by
+// spaces (a description typed on a page, a name from an older binary file), none of which could then be read as a field
+// or as the end of the record, and without blanks at its end: what is read back is what was written.
+[[nodiscard]] OString AsFieldValue(OString text);
+
+// Writes <tag attributes>, one line for each field (its value as AsFieldValue gives it), </tag> and an empty line.
 void WriteTextRecord(OCore::OStream& stream, const OString& tag, const TextRecord& record,
                      const OString& attributes = {});
 

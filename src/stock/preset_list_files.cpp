@@ -35,16 +35,6 @@ std::unique_ptr<Preset> ParsePresetRecord(const TextRecord& record, const Printe
     return preset;
 }
 
-// A field of a document record ends at its line break. Descriptions typed on the presets page may hold several lines;
-// they are joined with spaces, so that no line of theirs is read as a field or as the end of the record.
-OString OnOneLine(OString text)
-{
-    text.Replace("\r\n", " ");
-    text.Replace("\r", " ");
-    text.Replace("\n", " ");
-    return text;
-}
-
 // The whole path up to its first dot, even where that dot lies in a folder's name.
 OString PathUpToFirstDot(const OString& path)
 {
@@ -78,8 +68,8 @@ int PresetList::WriteText(OCore::OStream& stream) const
         if (preset.IsBuiltIn())
             continue;
         WriteTextRecord(stream, kPresetTag,
-                        {{kPresetNameKey, OnOneLine(preset.GetName())},
-                         {kDescriptionKey, OnOneLine(preset.GetDescription())},
+                        {{kPresetNameKey, preset.GetName()},
+                         {kDescriptionKey, preset.GetDescription()},
                          {kPresetDataKey, EncodePackedText(preset.WriteRecord())}});
         ++count;
     }

@@ -365,4 +365,95 @@ TEST_F(AutomationExports, BinaryFilesKeepTheirBytesAndTheirAnsiNames)
     EXPECT_NE(presets.find("Name=Two\r\nDescription=\r\n"), std::string::npos);
 }
 
+// What a person can type or an older file can hold survives a document: the second export equals the first, and each
+// value is whole in it or, where a field cannot hold it, on one line.
+TEST_F(AutomationExports, AwkwardTextsSurviveAnExportAndAnImport)
+{
+    const std::string awkward = "Ж€ <&> \"'a=b' [x] \\";
+    const std::string stock = Exported(0x1);
+    const size_t data = stock.find("Data=");
+    ASSERT_NE(data, std::string::npos);
+    const std::string stockData = stock.substr(data, stock.find("\r\n", data) - data);
+    const BlockWords code39 = {{0, 96}, {28, 20}, {34, 5}, {50, 1}, {52, 1}, {72, 1}, {74, 1}};
+    const auto packed = [](const std::string& record) {
+        return "Data=" + std::string(EncodePackedText(TextBytes(record)).NarrowView()) + "\n";
+    };
+    const std::string preset = PresetBlock("<preset>", 2);
+    const int32_t binaryStock[] = {50000, 30000, 0, 0, 0, 0, 0x4};
+    const auto reset = [&] {
+        const Automation handle(m_driver, kLabel1.Name);
+        handle.Reset();
+        handle.Save();
+    };
+
+    struct Row {
+        uint32_t Sections;
+        std::string Document;
+        std::string Expected;  // a line of the export
+    };
+    const Row rows[] = {
+        {0x1, "<stock>\nName=" + awkward + std::string(300, 'n') + "\n" + stockData + "\n</stock>\n",
+         "Name=" + awkward + std::string(300, 'n')},
+        {0x2, "<preset>\nName=" + awkward + "\nDescription=" + awkward + preset.substr(preset.find("\nData=")),
+         "Description=" + awkward},
+        // Names in the older binary files are nul-terminated and may hold anything else.
+        {0x1, "SFM1" + BytesOf(28 + 16) + BytesOf(binaryStock) + std::string("A\r\n</stock>  \0", 16),
+         "Name=A </stock>"},
+        {0x4, "SBF1" + BytesOf(168) + RecordOf(1, code39, "B\n</font>\rC"), "Name=B </font> C"},
+        {0x4, "<font type='Bar Code'>\nName=<&> [x]\n" + packed(RecordOf(1, code39, "<&> [x]")) + "</font>\n",
+         "Name=<&> [x]"},
+        {0x10, "<font type='Alias'>\nAliasName=" + awkward + "\nPrinterFont=Font 3\n</font>\n", "AliasName=" + awkward},
+        {0x20,
+         "<font type='Substitution'>\nFontName=" + awkward + "\nFullName=" + awkward +
+             "\nPrinterFont=Font 0\n</font>\n",
+         "FullName=" + awkward},
+        {0x40,
+         "<font type='Downloaded'>\nFontName=" + awkward + "\nFullName=" + awkward +
+             "\nFileName=A=B [x].TTF\n</font>\n",
+         "FullName=" + awkward},
+        // A font is stored under a key named after it, and a key's name holds 255 characters.
+        {0x80, "<font type='Optional'>\nFontName=" + std::string(255, 'n') + "\n</font>\n",
+         "FontName=" + std::string(255, 'n')},
+        {0x80,
+         "<font type='Optional'>\nFontName=" + awkward + "\nDescription=" + awkward + "\nProvider=" + awkward +
+             "\nCharacterSet=" + awkward + "\n</font>\n",
+         "Description=" + awkward},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.Document);
+        ImportAndSave(row.Document, row.Sections);
+        const std::string first = Exported(row.Sections);
+        EXPECT_NE(first.find(row.Expected + "\r\n"), std::string::npos) << first;
+        reset();
+        ImportAndSave(first, row.Sections);
+        EXPECT_EQ(Exported(row.Sections), first);
+    }
+
+    // Fonts whose key could not be stored are refused, rather than lost at the save.
+    const std::string tooLong(256, 'n');
+    reset();
+    ImportAndSave("<font type='Optional'>\nFontName=" + tooLong +
+                      "\n</font>\n<font type='Alias'>\nAliasName=" + tooLong +
+                      "\nPrinterFont=Font 3\n</font>\n<font type='Substitution'>\nFontName=A\nFullName=" + tooLong +
+                      "\nPrinterFont=Font 0\n</font>\n",
+                  0xB0);
+    EXPECT_EQ(Exported(0xB0), kRoot);
+
+    // Registry texts, as the network page and the options store them.
+    const std::wstring text = L" Ж€ <&> \"'a=b' [x] \\ ";
+    RegistryKey::LocalNetwork().SetText(L"[Awkward] = \"name\"", text);
+    RegistryKey::LocalNetwork().SetText(L"Two lines", L"first\r\n[NETWORK:]\r\n</network>");
+    Settings().SetText(L"Awkward", text);
+    Settings().SetText(L"Two lines", L"first\r\n[DATA:]\r\n</options>");
+    const std::string first = Exported(0x500);
+    reset();
+    m_driver.Monitor.Change([](MonitorBehaviour& monitor) { monitor.Intercept = [](auto&) { return ""; }; });
+    ImportAndSave(first, 0x500);
+    EXPECT_EQ(Exported(0x500), first);
+    EXPECT_EQ(RegistryKey::LocalNetwork().Text(L"[Awkward] = \"name\""), text);
+    EXPECT_EQ(RegistryKey::LocalNetwork().Text(L"Two lines"), L"first\r\n[NETWORK:]\r\n</network>");
+    EXPECT_EQ(Settings().Text(L"Awkward"), text);
+    EXPECT_EQ(Settings().Text(L"Two lines"), L"first\r\n[DATA:]\r\n</options>");
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 // The records of aliases and substitutions in a settings document.
 #include "fonts/alias/alias_font_list.h"
 
+#include "fonts/font_keys.h"
 #include "fonts/font_name_key.h"
 #include "fonts/font_text_record.h"
 #include "foundation/number_text.h"
@@ -114,8 +115,10 @@ int AliasFontList::WriteTextRecords(OCore::OStream& stream, AliasFontKind kind) 
 int AliasFontList::ReadTextRecords(OFile& file, const PrinterModel& model, AliasFontKind kind)
 {
     Records fonts;
-    for (const TextRecord& record : ReadFontTextRecords(file, model, RecordTypeOf(kind)))
-        fonts.push_back(FromTextRecord(record, kind));
+    for (const TextRecord& record : ReadFontTextRecords(file, model, RecordTypeOf(kind))) {
+        if (auto font = FromTextRecord(record, kind); FitsInFontKey(font->GetKeyName()))
+            fonts.push_back(std::move(font));
+    }
     return Merge(std::move(fonts),
                  [](const AliasFont& font) { return std::pair(font.Kind, CaselessKey(font.GetKeyName())); });
 }

@@ -2,6 +2,7 @@
 #include "fonts/datafonts/data_font.h"
 
 #include "foundation/code_pages.h"
+#include "services/text_records.h"
 
 #include <algorithm>
 
@@ -30,7 +31,7 @@ bool DataFont::IsBarCode() const
 void DataFont::SetNameQuoted(OString name)
 {
     name.Remove('"');
-    m_name = name.Trim();
+    m_name = AsFieldValue(name).Trim();
 }
 
 unsigned DataFont::GetCodePage() const

@@ -34,7 +34,7 @@ public:
 
     // The face name under which applications select the font.
     [[nodiscard]] const OString& GetName() const { return m_name; }
-    // Stores the name without its double quotes, trimmed.
+    // Stores the name without its double quotes, on one line and trimmed.
     void SetNameQuoted(OString name);
 
     // The code page that was set, else that of the character set, else 0.

@@ -1,6 +1,7 @@
 // The optional fonts of a printer, and their records in a settings document.
 #include "fonts/optional/optional_font_list.h"
 
+#include "fonts/font_keys.h"
 #include "fonts/font_text_record.h"
 #include "foundation/number_text.h"
 
@@ -132,7 +133,9 @@ int OptionalFontList::WriteTextRecords(OCore::OStream& stream) const
 int OptionalFontList::ReadTextRecords(OFile& file, const PrinterModel& model)
 {
     Records fonts;
-    for (const TextRecord& record : ReadFontTextRecords(file, model, kRecordType))
-        fonts.push_back(FromTextRecord(record));
+    for (const TextRecord& record : ReadFontTextRecords(file, model, kRecordType)) {
+        if (auto font = FromTextRecord(record); FitsInFontKey(font->Name))
+            fonts.push_back(std::move(font));
+    }
     return Merge(std::move(fonts), [](const OptionalFontInfo& font) { return font.Name; });
 }
