@@ -76,9 +76,9 @@ CommandResult ppFontAlias_Advanced::OnCommand(int id, int code, LPARAM)
 
 void ppFontAlias_Advanced::Apply()
 {
-    m_font->ScaleX = m_horizontalRatio.GetRatio();
-    m_font->ScaleY = m_verticalRatio.GetRatio();
-    m_font->NominalWidth = m_nominalWidth.GetRatio();
+    m_font->ScaleX = m_horizontalRatio.GetRatio(m_font->ScaleX);
+    m_font->ScaleY = m_verticalRatio.GetRatio(m_font->ScaleY);
+    m_font->NominalWidth = m_nominalWidth.GetRatio(m_font->NominalWidth);
 }
 
 const PageEntry kAliasProportionsDialog{"*:FONTS/^ALIAS/METRICS", PageProc<ppFontAlias_Advanced>};

@@ -65,8 +65,8 @@ CommandResult ppFontSubstitution_Advanced::OnCommand(int id, int code, LPARAM)
 
 void ppFontSubstitution_Advanced::Apply()
 {
-    m_font->ScaleX = m_horizontalRatio.GetRatio();
-    m_font->ScaleY = m_verticalRatio.GetRatio();
+    m_font->ScaleX = m_horizontalRatio.GetRatio(m_font->ScaleX);
+    m_font->ScaleY = m_verticalRatio.GetRatio(m_font->ScaleY);
 }
 
 const PageEntry kSubstitutionProportionsDialog{"*:FONTS/^SUBSTITUTION/METRICS", PageProc<ppFontSubstitution_Advanced>};

@@ -207,8 +207,16 @@ bool ppPresets::OfferNumberedName(Preset& duplicate)
 void ppPresets::Apply()
 {
     prtpage::Apply();
-    if (m_current)
-        ApplyPreset(*m_current, GetDevMode());
+    if (m_current) {
+        // The preset that the device mode already answers to prints alike, but may mark other fields or name no
+        // form: keeping it leaves the bytes as they are.
+        const bool answers =
+            m_presets.FindForDevMode(GetDevMode()) == m_current && m_current->GetDevMode().IsSameSettings(GetDevMode());
+        if (answers)
+            GetDevMode().SetNameChecksum(m_current->GetName().WideView());
+        else
+            ApplyPreset(*m_current, GetDevMode());
+    }
     GetOwner().SetPresetList(m_presets);
     for (Stock* stock : GetOwner().GetStockList().GetFittingStocks()) {
         if (stock->HasPreset())
