@@ -17,6 +17,14 @@ class SpecificationsPage : public ActionSheetTest {
 protected:
     static RegistryKey Stored(const PrinterSetup& printer) { return Settings(printer) / L"Specifications"; }
 
+    // Types into a field, leaves it for the next one and gives back what the field then shows.
+    static std::wstring Leave(const OpenDialog& sheet, int field, const wchar_t* text, int next)
+    {
+        sheet.Type(field, text);
+        sheet.Focus(next);
+        return sheet.Text(field);
+    }
+
     static void Override(UiSession& ui, const OpenDialog& sheet)
     {
         sheet.Click(IDC_OVERRIDE_SPECIFICATIONS);
@@ -67,9 +75,7 @@ TEST_F(SpecificationsPage, OverrideReachesTheModelAndUntickingBringsTheModelsVal
         sheet.Type(IDC_Y_RESOLUTION, L"300");
         EXPECT_EQ(sheet.Text(IDC_X_RESOLUTION), L"24");
         sheet.Type(IDC_X_RESOLUTION, L"300");
-        sheet.Type(IDC_MAXIMUM_LENGTH, L"long");
-        sheet.Focus(IDC_TRACKING);
-        EXPECT_EQ(sheet.Text(IDC_MAXIMUM_LENGTH), L"2286.00 mm");
+        EXPECT_EQ(Leave(sheet, IDC_MAXIMUM_LENGTH, L"long", IDC_TRACKING), L"2286.00 mm");
         sheet.Type(IDC_MAXIMUM_LENGTH, L"500");
         Close(sheet, IDOK);
 
@@ -100,9 +106,7 @@ TEST_F(SpecificationsPage, FitsTheWidthsToAMaximumThatIsConfirmedWithoutLeavingI
     AddPrinter(kLabel3);
     UiSession ui = OpenProperties(kLabel3);
     const OpenDialog sheet = OpenSheet(ui, kSpecificationsTab);
-    sheet.Type(IDC_UNPRINTABLE_WIDTH, L"50");
-    sheet.Focus(IDC_DEFAULT_UNPRINTABLE);
-    EXPECT_EQ(sheet.Text(IDC_UNPRINTABLE_WIDTH), L"2.54 mm") << "8.6 in less 8.5 in";
+    EXPECT_EQ(Leave(sheet, IDC_UNPRINTABLE_WIDTH, L"50", IDC_DEFAULT_UNPRINTABLE), L"2.54 mm") << "8.6 in less 8.5 in";
     sheet.Click(IDC_DEFAULT_UNPRINTABLE);
     EXPECT_EQ(sheet.Text(IDC_UNPRINTABLE_WIDTH), L"1.27 mm");
 
@@ -122,14 +126,10 @@ TEST_F(SpecificationsPage, AnEmptiedFieldReadsAsZero)
     AddPrinter(kLabel3);
     UiSession ui = OpenProperties(kLabel3);
     const OpenDialog sheet = OpenSheet(ui, kSpecificationsTab);
-    sheet.Type(IDC_UNPRINTABLE_WIDTH, L"");
-    sheet.Focus(IDC_DEFAULT_UNPRINTABLE);
-    EXPECT_EQ(sheet.Text(IDC_UNPRINTABLE_WIDTH), L"0.00 mm");
+    EXPECT_EQ(Leave(sheet, IDC_UNPRINTABLE_WIDTH, L"", IDC_DEFAULT_UNPRINTABLE), L"0.00 mm");
 
     Override(ui, sheet);
-    sheet.Type(IDC_MAXIMUM_LENGTH, L"");
-    sheet.Focus(IDC_TRACKING);
-    EXPECT_EQ(sheet.Text(IDC_MAXIMUM_LENGTH), L"1.00 mm");
+    EXPECT_EQ(Leave(sheet, IDC_MAXIMUM_LENGTH, L"", IDC_TRACKING), L"1.00 mm");
     Close(sheet, IDOK);
 
     EXPECT_EQ(Settings(kLabel3).Number(L"Unprintable Width"), 0u);

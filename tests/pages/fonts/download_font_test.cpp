@@ -27,6 +27,17 @@ protected:
         return ui.WaitForDialog(IDC_SUBSET_GRID);
     }
 
+    // Loads a character-set file into the subset dialog and waits until the list is named after it.
+    static void LoadSubset(UiSession& ui, const OpenDialog& subset, const std::filesystem::path& path)
+    {
+        subset.Command(IDM_LOAD_SUBSET);
+        ui.ChooseFile(path);
+        WaitUntil([&] { return subset.Text(IDC_SUBSET_LIST) == path.stem().wstring(); }, "the loaded set");
+    }
+
+    // A set file for code page 1252 that is only its header and so holds no selection.
+    static std::string SetFileWithoutSelection() { return std::string("PCP1\x0A\x00\xE4\x04\x07\x00", 10); }
+
     static void Close(const OpenDialog& dialog, int button)
     {
         dialog.Click(button);
@@ -183,9 +194,7 @@ TEST_F(DownloadFont, NamesASelectionAfterItsPresetOrFile)
     EXPECT_EQ(download.Text(IDC_DOWNLOAD_CODE_PAGE), L"Western (ANSI 1252)");
 
     const OpenDialog reopened = OpenSubset(ui, download);
-    reopened.Command(IDM_LOAD_SUBSET);
-    ui.ChooseFile(path);
-    WaitUntil([&] { return reopened.Text(IDC_SUBSET_LIST) == L"Euro.prices"; }, "the loaded subset");
+    LoadSubset(ui, reopened, path);
 
     // Neither a short file nor a failed save changes anything.
     WriteBytes(ScratchFolder() / L"Short.scs", saved.substr(0, 100));
@@ -346,14 +355,12 @@ TEST_F(DownloadFont, SelectsEveryPrintableCodeOfASetFileThatHasNoSelection)
 {
     m_driver.AddPrinter(kLabel1);
     const auto path = ScratchFolder() / L"Ascii.scs";
-    WriteBytes(path, std::string("PCP1\x0A\x00\xE4\x04\x07\x00", 10));
+    WriteBytes(path, SetFileWithoutSelection());
     UiSession ui = OpenProperties();
     const OpenDialog download = OpenDownload(ui, IDC_DOWNLOAD_BITMAP);
     const OpenDialog subset = OpenSubset(ui, download);
     subset.Select(IDC_SUBSET_LIST, L"Numbers");
-    subset.Command(IDM_LOAD_SUBSET);
-    ui.ChooseFile(path);
-    WaitUntil([&] { return subset.Text(IDC_SUBSET_LIST) == L"Ascii"; }, "the loaded set");
+    LoadSubset(ui, subset, path);
     Close(subset, IDOK);
     EXPECT_EQ(download.Text(IDC_DOWNLOAD_CODE_PAGE), L"Ascii");
     Send(ui, download);
@@ -369,14 +376,12 @@ TEST_F(DownloadFont, KeepsTheChosenCodePageWhenASubsetIsNamedLikeAnother)
 {
     m_driver.AddPrinter(kLabel1);
     const auto path = ScratchFolder() / L"Cyrillic (ANSI 1251).scs";
-    WriteBytes(path, std::string("PCP1\x0A\x00\xE4\x04\x07\x00", 10));
+    WriteBytes(path, SetFileWithoutSelection());
     UiSession ui = OpenProperties();
     const OpenDialog download = OpenDownload(ui, IDC_DOWNLOAD_BITMAP);
     const Texts codePages = download.Items(IDC_DOWNLOAD_CODE_PAGE);
     const OpenDialog subset = OpenSubset(ui, download);
-    subset.Command(IDM_LOAD_SUBSET);
-    ui.ChooseFile(path);
-    WaitUntil([&] { return subset.Text(IDC_SUBSET_LIST) == L"Cyrillic (ANSI 1251)"; }, "the loaded set");
+    LoadSubset(ui, subset, path);
     Close(subset, IDOK);
     EXPECT_EQ(download.Items(IDC_DOWNLOAD_CODE_PAGE), codePages);
     EXPECT_EQ(download.Text(IDC_DOWNLOAD_CODE_PAGE), L"Western (ANSI 1252)");
