@@ -35,8 +35,13 @@ protected:
         WaitUntil([&] { return subset.Text(IDC_SUBSET_LIST) == path.stem().wstring(); }, "the loaded set");
     }
 
-    // A set file for code page 1252 that is only its header and so holds no selection.
-    static std::string SetFileWithoutSelection() { return std::string("PCP1\x0A\x00\xE4\x04\x07\x00", 10); }
+    // Writes a set file for code page 1252 that is only its header and so holds no selection.
+    static std::filesystem::path WriteSetFileWithoutSelection(const wchar_t* name)
+    {
+        const auto path = ScratchFolder() / name;
+        WriteBytes(path, std::string("PCP1\x0A\x00\xE4\x04\x07\x00", 10));
+        return path;
+    }
 
     static void Close(const OpenDialog& dialog, int button)
     {
@@ -354,8 +359,7 @@ TEST_F(DownloadFont, OpensWithTheLastKindAndReplacesALocationThatIsNotOffered)
 TEST_F(DownloadFont, SelectsEveryPrintableCodeOfASetFileThatHasNoSelection)
 {
     m_driver.AddPrinter(kLabel1);
-    const auto path = ScratchFolder() / L"Ascii.scs";
-    WriteBytes(path, SetFileWithoutSelection());
+    const auto path = WriteSetFileWithoutSelection(L"Ascii.scs");
     UiSession ui = OpenProperties();
     const OpenDialog download = OpenDownload(ui, IDC_DOWNLOAD_BITMAP);
     const OpenDialog subset = OpenSubset(ui, download);
@@ -375,8 +379,7 @@ TEST_F(DownloadFont, SelectsEveryPrintableCodeOfASetFileThatHasNoSelection)
 TEST_F(DownloadFont, KeepsTheChosenCodePageWhenASubsetIsNamedLikeAnother)
 {
     m_driver.AddPrinter(kLabel1);
-    const auto path = ScratchFolder() / L"Cyrillic (ANSI 1251).scs";
-    WriteBytes(path, SetFileWithoutSelection());
+    const auto path = WriteSetFileWithoutSelection(L"Cyrillic (ANSI 1251).scs");
     UiSession ui = OpenProperties();
     const OpenDialog download = OpenDownload(ui, IDC_DOWNLOAD_BITMAP);
     const Texts codePages = download.Items(IDC_DOWNLOAD_CODE_PAGE);
