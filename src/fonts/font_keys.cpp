@@ -4,14 +4,13 @@
 #include "foundation/string_array.h"
 #include "model/printer_key.h"
 #include "model/printer_model.h"
+#include "services/key_names.h"
 
 namespace {
 
 // The name of a key cannot hold a backslash, so this text is stored in its place.
 constexpr const char* kBackslash = "\\";
 constexpr const char* kStoredBackslash = "%5C";
-
-constexpr int kMaxKeyNameLength = 255;
 
 OString Replaced(OString text, const char* oldText, const char* newText)
 {
@@ -26,14 +25,24 @@ PrinterRegistry AtSubkey(const PrinterModel& model, const OString& listKey, cons
 
 }  // namespace
 
+OString FontKeyName(const OString& name)
+{
+    return Replaced(name, kBackslash, kStoredBackslash);
+}
+
 bool FitsInFontKey(const OString& name)
 {
-    return Replaced(name, kBackslash, kStoredBackslash).GetLength() <= kMaxKeyNameLength;
+    return FitsKeyName(FontKeyName(name));
+}
+
+bool ShareFontKey(const OString& first, const OString& second)
+{
+    return NameOneKey(FontKeyName(first), FontKeyName(second));
 }
 
 PrinterRegistry MakeFontKey(const PrinterModel& model, const OString& listKey, const OString& name)
 {
-    return AtSubkey(model, listKey, Replaced(name, kBackslash, kStoredBackslash));
+    return AtSubkey(model, listKey, FontKeyName(name));
 }
 
 std::vector<FontKey> ListFontKeys(const PrinterModel& model, const OString& listKey)

@@ -13,9 +13,17 @@ struct FontKey {
     PrinterRegistry Registry;
 };
 
-// Whether a font of that name can be stored: the name of a key holds at most 255 characters. The readers of
-// documents refuse a font that does not fit, which would otherwise be lost at the next save.
+// The name of the key that holds the font of that name: a backslash is stored as "%5C". Names stored today keep their
+// keys, so this form never changes.
+[[nodiscard]] OString FontKeyName(const OString& name);
+
+// Whether a font of that name can be stored: not empty, and its key's name no longer than a key's name may be. Dialogs
+// and the readers of documents refuse a font that does not fit, which would otherwise be lost at the next save.
 [[nodiscard]] bool FitsInFontKey(const OString& name);
+
+// Whether two fonts of one list would be stored in one key: their names differ only in letter case or escapes. Such
+// names are one name to every dialog and import.
+[[nodiscard]] bool ShareFontKey(const OString& first, const OString& second);
 
 // The printer's store, pointed at the subkey of `listKey` for a font of any name.
 [[nodiscard]] PrinterRegistry MakeFontKey(const PrinterModel& model, const OString& listKey, const OString& name);
