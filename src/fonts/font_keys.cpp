@@ -40,6 +40,11 @@ bool ShareFontKey(const OString& first, const OString& second)
     return NameOneKey(FontKeyName(first), FontKeyName(second));
 }
 
+std::wstring FoldedFontKey(const OString& name)
+{
+    return FoldKeyName(FontKeyName(name));
+}
+
 PrinterRegistry MakeFontKey(const PrinterModel& model, const OString& listKey, const OString& name)
 {
     return AtSubkey(model, listKey, FontKeyName(name));

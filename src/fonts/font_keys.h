@@ -4,6 +4,7 @@
 #include "foundation/string.h"
 #include "settings/printer_registry.h"
 
+#include <string>
 #include <vector>
 
 class PrinterModel;
@@ -24,6 +25,10 @@ struct FontKey {
 // Whether two fonts of one list would be stored in one key: their names differ only in letter case or escapes. Such
 // names are one name to every dialog and import.
 [[nodiscard]] bool ShareFontKey(const OString& first, const OString& second);
+
+// The form in which the registry compares the key of a font of that name: two fonts share a key exactly when these are
+// equal. For the maps of merges, in place of ShareFontKey.
+[[nodiscard]] std::wstring FoldedFontKey(const OString& name);
 
 // The printer's store, pointed at the subkey of `listKey` for a font of any name.
 [[nodiscard]] PrinterRegistry MakeFontKey(const PrinterModel& model, const OString& listKey, const OString& name);

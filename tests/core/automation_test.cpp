@@ -271,6 +271,25 @@ TEST_F(AutomationExports, LoadDropsWhatWasNotSaved)
     EXPECT_NE(Exported(0x80), kRoot);  // the optional fonts are not read again
 }
 
+// Names that the registry takes for one key are one name, and a record that a load would skip is not taken.
+TEST_F(AutomationExports, ImportedMappingsAreStoredUnderKeysOfTheirOwn)
+{
+    const std::string document = "<font type='Alias'>\nAliasName=Price\nPrinterFont=Font 1\n</font>\n"
+                                 "<font type='Alias'>\nAliasName=PRICE\nPrinterFont=Font 2\n</font>\n"
+                                 "<font type='Alias'>\nAliasName=Unmapped\n</font>\n"
+                                 "<font type='Substitution'>\nFontName=A\nFullName=A\\B\nPrinterFont=Font 3\n</font>\n"
+                                 "<font type='Substitution'>\nFontName=A\nFullName=a%5Cb\nPrinterFont=Font 4\n</font>\n"
+                                 "<font type='Substitution'>\nFontName=A\nPrinterFont=Font 5\n</font>\n";
+    ImportAndSave(document, 0x30);
+    EXPECT_EQ((Data() / L"Alias Fonts").Subkeys(), std::vector<std::wstring>{L"PRICE"});
+    EXPECT_EQ((Data() / L"Font Substitutions").Subkeys(), std::vector<std::wstring>{L"a%5Cb"});
+    EXPECT_TRUE((Data() / L"Font Substitutions").ValueNames().empty());
+
+    const std::string exported = Exported(0x30);
+    ImportAndSave(document + exported, 0x30);
+    EXPECT_EQ(Exported(0x30), exported);
+}
+
 TEST_F(AutomationExports, ApplyOnlyACompleteDefaultPresetForThisModel)
 {
     ImportAndSave(PresetBlock("<preset default='true'>", 4));

@@ -2,6 +2,11 @@
 #include "fonts/alias/alias_font_list.h"
 
 #include "font_fixture.h"
+#include "services/key_names.h"
+
+#include <set>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -25,8 +30,44 @@ protected:
              .FullName = "Sans\\Bold 50%"});
     }
 
+    // A record of the kind that maps the name onto the printer font; without a printer font it has no such line.
+    static std::string Record(AliasFontKind kind, const std::string& name, const std::string& target)
+    {
+        std::string record = kind == AliasFontKind::Alias
+                                 ? Lines({"<font type='Alias'>", "AliasName=" + name})
+                                 : Lines({"<font type='Substitution'>", "FontName=Sans", "FullName=" + name});
+        if (!target.empty())
+            record += Lines({"PrinterFont=" + target});
+        return record + Lines({"</font>"});
+    }
+
+    int Import(AliasFontKind kind, const std::string& document)
+    {
+        OFile& file = FileOf(document);
+        return kind == AliasFontKind::Alias ? list.ReadAliasTextRecords(file, Model())
+                                            : list.ReadSubstitutionTextRecords(file, Model());
+    }
+
+    RegistryKey ListKey(AliasFontKind kind)
+    {
+        return DataKey(kind == AliasFontKind::Alias ? L"Alias Fonts" : L"Font Substitutions");
+    }
+
+    // Each record's key name and printer font.
+    [[nodiscard]] std::set<std::pair<std::string, std::string>> Mappings() const
+    {
+        std::set<std::pair<std::string, std::string>> mappings;
+        for (const AliasFont& font : list)
+            mappings.emplace(font.GetKeyName().NarrowView(), font.TargetName.NarrowView());
+        return mappings;
+    }
+
     AliasFontList list;
 };
+
+constexpr AliasFontKind kBothKinds[] = {AliasFontKind::Alias, AliasFontKind::Substitution};
+const std::string kLongestName(kMaxKeyNameLength, 'n');
+const std::string kLongestEscapedName = std::string(kMaxKeyNameLength - 3, 'n') + "\\";  // "%5C" once stored
 
 TEST_F(AliasFonts, ChecksumIsTheCrcOfAllButTheFullName)
 {
@@ -120,9 +161,10 @@ TEST_F(AliasFonts, AreExportedByKindAndReturnUnchanged)
 TEST_F(AliasFonts, ImportMergesByNameWithinOneKind)
 {
     Add({.SourceName = "Face", .TargetName = "Old", .FullName = "Name"});
-    OFile& file = FileOf(Lines({"<font type='Alias'>", "AliasName=Name", "PrinterFont=First", "</font>",
-                                "<font type='Alias'>", "AliasName=NAME", "PrinterFont=Second", "Weight=700", "</font>",
-                                "<font type='Substitution'>", "FullName=name", "PrinterFont=Third", "</font>"}));
+    OFile& file =
+        FileOf(Lines({"<font type='Alias'>", "AliasName=Name", "PrinterFont=First", "</font>", "<font type='Alias'>",
+                      "AliasName=NAME", "PrinterFont=Second", "Weight=700", "</font>", "<font type='Substitution'>",
+                      "FontName=Face", "FullName=name", "PrinterFont=Third", "</font>"}));
     EXPECT_EQ(list.ReadAliasTextRecords(file, Model()), 2);
     ASSERT_EQ(list.GetCount(), 2);
     EXPECT_EQ(list[0].TargetName, "Old");
@@ -132,6 +174,56 @@ TEST_F(AliasFonts, ImportMergesByNameWithinOneKind)
     EXPECT_EQ(list[0].TargetName, "Third");
     EXPECT_EQ(list[1].TargetName, "Second");
     EXPECT_EQ(list[1].Weight, 400);
+}
+
+// Names that the registry takes for one key are one name, and a record that would not come back is not taken.
+TEST_F(AliasFonts, ImportOnlyWhatComesBackFromTheRegistry)
+{
+    for (const AliasFontKind kind : kBothKinds) {
+        list.Clear();
+        const std::string document = Record(kind, "Price", "1") + Record(kind, "PRICE", "2") +
+                                     Record(kind, "A%5CB", "3") + Record(kind, "a\\b", "4") + Record(kind, "", "5") +
+                                     Record(kind, kLongestName, "6") + Record(kind, kLongestName + "n", "7") +
+                                     Record(kind, kLongestEscapedName, "8") +
+                                     Record(kind, "n" + kLongestEscapedName, "9") + Record(kind, "Unmapped", "");
+        EXPECT_EQ(Import(kind, document), 6);
+        const auto taken = Mappings();
+        EXPECT_EQ(taken, (std::set<std::pair<std::string, std::string>>{
+                             {"PRICE", "2"}, {"a\\b", "4"}, {kLongestName, "6"}, {kLongestEscapedName, "8"}}));
+
+        ASSERT_TRUE(list.SaveToRegistry(Model()));
+        EXPECT_EQ(ListKey(kind).ValueNames(), Names{});
+        list.LoadFromRegistry(Model());
+        EXPECT_EQ(Mappings(), taken);
+
+        EXPECT_EQ(Import(kind, document), 6);
+        EXPECT_EQ(Mappings(), taken);
+    }
+}
+
+TEST_F(AliasFonts, SaveIsRefusedForWhatWouldNotComeBack)
+{
+    for (const AliasFontKind kind : kBothKinds) {
+        const RegistryKey key = ListKey(kind);
+        const auto add = [&](const std::string& name, const char* target) {
+            Add({.SourceName = kind == AliasFontKind::Alias ? name : "Sans",
+                 .TargetName = target,
+                 .Kind = kind,
+                 .FullName = name});
+        };
+        list.Clear();
+        add("Price", "1");
+        ASSERT_TRUE(list.SaveToRegistry(Model()));
+
+        for (const std::string& name : {std::string("PRICE"), std::string(), kLongestName + "n"}) {
+            add(name, "2");
+            EXPECT_FALSE(list.SaveToRegistry(Model())) << name;
+            EXPECT_EQ(key.ValueNames(), Names{});
+            EXPECT_EQ(key.Subkeys(), Names{L"Price"});
+            EXPECT_EQ((key / L"Price").Text(L"Target Name"), L"1");
+            list.RemoveAt(1);
+        }
+    }
 }
 
 }  // namespace

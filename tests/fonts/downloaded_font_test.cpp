@@ -193,6 +193,28 @@ TEST_F(DownloadedFonts, MatchByFullNameAndBitmapsAlsoByShape)
     EXPECT_EQ(matchAfter([](auto& font) { ++font.PointSize; }), nullptr);
     EXPECT_EQ(matchAfter([](auto& font) { ++font.ScaleFactor; }), nullptr);
     EXPECT_EQ(matchAfter([](auto& font) { font.EncodingTable[255] = 1; }), nullptr);
+    EXPECT_EQ(matchAfter([](auto& font) { font.EncodingTable.RemoveAll(); }), nullptr);
+}
+
+// The registry gives a missing table back as one of zeros, so the two are one table.
+TEST_F(DownloadedFonts, MatchTheirStoredSelvesWhenImportedWithoutATable)
+{
+    const std::string document = Lines(
+        {"<font type='Downloaded'>", "FontName=Sans", "Type=Bitmap", "FullName=Sans 8", "PointSize=8", "</font>"});
+    for (int import = 0; import < 2; ++import) {
+        EXPECT_EQ(Import(document), 1);
+        ASSERT_TRUE(list.SaveToRegistry(Model()));
+        list.LoadFromRegistry(Model());
+    }
+    ASSERT_EQ(list.GetCount(), 1);
+    EXPECT_EQ(list.GetHead()->EncodingTable.GetCount(), 256);
+
+    DownloadedFont zeros = *list.GetHead();
+    DownloadedFont none = zeros;
+    none.EncodingTable.RemoveAll();
+    EXPECT_TRUE(none.Matches(zeros));
+    zeros.EncodingTable[32] = L' ';
+    EXPECT_FALSE(none.Matches(zeros));
 }
 
 TEST_F(DownloadedFonts, AreExportedLineByLine)

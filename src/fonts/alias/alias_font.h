@@ -2,6 +2,7 @@
 // applications select.
 #pragma once
 
+#include "fonts/font_keys.h"
 #include "foundation/string.h"
 #include "platform/win32.h"
 
@@ -15,6 +16,8 @@ struct AliasFont {
     [[nodiscard]] const OString& GetKeyName() const { return Kind == AliasFontKind::Alias ? SourceName : FullName; }
     // Only a record with both names is read back from the registry.
     [[nodiscard]] bool IsComplete() const { return !SourceName.IsEmpty() && !TargetName.IsEmpty(); }
+    // Whether a save and a load give the record back: it is complete, and a key can have its name.
+    [[nodiscard]] bool CanBeStored() const { return IsComplete() && FitsInFontKey(GetKeyName()); }
 
     OString SourceName;  // the alias, or the face that is replaced
     OString TargetName;  // the printer font

@@ -5,6 +5,9 @@
 #include "fonts/font_keys.h"
 #include "foundation/crc32.h"
 
+#include <set>
+#include <string>
+
 namespace {
 
 namespace ValueName {
@@ -110,13 +113,20 @@ void AliasFontList::LoadKindFromRegistry(const PrinterModel& model, AliasFontKin
     }
 }
 
+// A record that cannot be stored, and one whose key an earlier record took, are left out, so that nothing is written
+// into the list's own key or over another record; the save then reports that not all came back.
 bool AliasFontList::SaveKindToRegistry(const PrinterModel& model, AliasFontKind kind) const
 {
     const OString listKey = GetRegistryPath(kind);
     bool saved = DeleteFontKeys(model, listKey);
+    std::set<std::wstring> takenKeys;
     for (const AliasFont& font : *this) {
-        if (font.Kind == kind)
+        if (font.Kind != kind)
+            continue;
+        if (font.CanBeStored() && takenKeys.insert(FoldedFontKey(font.GetKeyName())).second)
             saved &= WriteFont(MakeFontKey(model, listKey, font.GetKeyName()), font);
+        else
+            saved = false;
     }
     return saved;
 }

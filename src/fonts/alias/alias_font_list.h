@@ -18,7 +18,8 @@ public:
 
     // Replaces the records by the stored aliases, then the substitutions. Those without both names are skipped.
     void LoadFromRegistry(const PrinterModel& model);
-    // Replaces the stored records. False when the registry refused something.
+    // Replaces the stored records. False when the registry refused something, or when a record would not be read back:
+    // one that cannot be stored, or a second one for the same key.
     bool SaveToRegistry(const PrinterModel& model) const;
 
     // Continues a CRC-32 over every field but FullName; an empty list gives the seed.
@@ -28,8 +29,9 @@ public:
     int WriteAliasTextRecords(OCore::OStream& stream) const;
     int WriteSubstitutionTextRecords(OCore::OStream& stream) const;
 
-    // Both take the records of the whole file that are meant for the model, each over one of the same kind and key name
-    // (case ignored) or else at the end. They return their number.
+    // Both take the records of the whole file that are meant for the model, each over one of the same kind whose name
+    // would share its key, or else at the end. A record that a save and a load would not give back is left out. They
+    // return the number taken.
     int ReadAliasTextRecords(OFile& file, const PrinterModel& model);
     int ReadSubstitutionTextRecords(OFile& file, const PrinterModel& model);
 

@@ -2,7 +2,6 @@
 #include "fonts/alias/alias_font_list.h"
 
 #include "fonts/font_keys.h"
-#include "fonts/font_name_key.h"
 #include "fonts/font_text_record.h"
 #include "foundation/number_text.h"
 
@@ -116,9 +115,10 @@ int AliasFontList::ReadTextRecords(OFile& file, const PrinterModel& model, Alias
 {
     Records fonts;
     for (const TextRecord& record : ReadFontTextRecords(file, model, RecordTypeOf(kind))) {
-        if (auto font = FromTextRecord(record, kind); FitsInFontKey(font->GetKeyName()))
+        if (auto font = FromTextRecord(record, kind); font->CanBeStored())
             fonts.push_back(std::move(font));
     }
+    // Records that would share a key are one record, as they would be once stored.
     return Merge(std::move(fonts),
-                 [](const AliasFont& font) { return std::pair(font.Kind, CaselessKey(font.GetKeyName())); });
+                 [](const AliasFont& font) { return std::pair(font.Kind, FoldedFontKey(font.GetKeyName())); });
 }

@@ -6,6 +6,7 @@
 #include "services/registry.h"
 
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -80,7 +81,11 @@ DownloadedFont::Identity DownloadedFont::GetIdentity() const
 {
     if (!IsBitmap())
         return {CaselessKey(GetFullName()), false, 0, 0, {}};
-    return {CaselessKey(GetFullName()), true, PointSize, ScaleFactor, {EncodingTable.begin(), EncodingTable.end()}};
+    // The table as the registry gives it back, which fills a missing or short table with zeros: otherwise a font
+    // imported without a table would not match itself once stored, and every import would add it again.
+    std::vector<uint16_t> table(EncodingTable.begin(), EncodingTable.end());
+    table.resize(kEncodingTableSize);
+    return {CaselessKey(GetFullName()), true, PointSize, ScaleFactor, std::move(table)};
 }
 
 void DownloadedFont::ReadRegistry(const ORegistry& registry, const OString& prefix)

@@ -41,7 +41,7 @@ public:
     void SetEncodingTable(CharacterTable table);
 
     // Fonts match when their full names do, case ignored, and neither is a bitmap font or both are bitmap fonts of the
-    // same size, scale and table.
+    // same size, scale and table. A missing table is one of zeros, as it comes back from the registry.
     [[nodiscard]] bool Matches(const DownloadedFont& other) const { return GetIdentity() == other.GetIdentity(); }
     [[nodiscard]] Identity GetIdentity() const;
 

@@ -9,10 +9,13 @@
 #include "pages/fonts/list/optional_font_dialog_ids.h"
 #include "pages/fonts/substitution/alias_dialogs_ids.h"
 #include "pages/fonts/substitution/screen_font_dialog_ids.h"
+#include "support/deny_writes.h"
+#include "support/test_files.h"
 
 #include <array>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -311,6 +314,41 @@ TEST_F(FontsPageList, SendsTheOtherFontsWhenSomeFailAndSaysSoOnce)
     EXPECT_EQ(ui.Dialogs().size(), 1u);
     EXPECT_FALSE(m_driver.Rendering.EscapeInputs(kFontDataEscape).empty());
     EXPECT_EQ(Stored(L"Downloaded Fonts").Number(L"Downloaded Font 02: Status"), 0u);
+}
+
+// Two aliases whose names differ only in case, stored under keys of their own by an older writer, fit in one key only.
+TEST_F(FontsPageList, SaysWhichFontsItCouldNotStore)
+{
+    for (const auto& [key, name] : {std::pair{L"First", L"Price"}, std::pair{L"Second", L"PRICE"}}) {
+        (Stored(L"Alias Fonts") / key).SetText(L"Source Name", name);
+        (Stored(L"Alias Fonts") / key).SetText(L"Target Name", L"Norvik Sans 8");
+    }
+    StoreDownloadedFont(L"Lost", kTrueType, kMissing);
+    StoreCode128Font(L"Bars");
+    const auto notStored = [this](int list) {
+        std::wstring text = LocaleText(IDS_FONTS_NOT_SAVED);
+        return text.replace(text.find(L"%s"), 2, LocaleText(list));
+    };
+    UiSession ui = OpenProperties();
+    const OpenDialog page = FontsPage(ui);
+
+    {
+        const auto readOnly = DenyWrites(Stored(L"Downloaded Fonts").Path());
+        page.Select(IDC_FONT_LIST, L"Lost");
+        page.Command(IDM_DELETE_FONTS);
+        ui.AnswerMessageBox(IDOK);
+        EXPECT_EQ(ui.AnswerMessageBox(IDOK), notStored(IDS_LIST_DOWNLOADED_FONTS));
+    }
+
+    page.Select(IDC_FONT_LIST, L"Bars");
+    page.Command(IDM_DELETE_FONTS);
+    ui.AnswerMessageBox(IDOK);
+    page.Click(kApplyButton);
+    SaveScreenshot(ui.WaitForMessageBox().Window(), "fonts-page-fonts-not-stored");
+    EXPECT_EQ(ui.AnswerMessageBox(IDOK), notStored(IDS_LIST_ALIAS_FONTS));
+    EXPECT_EQ(Stored(L"Alias Fonts").Subkeys(), Texts{L"Price"});
+    EXPECT_TRUE(Stored(L"Alias Fonts").ValueNames().empty());
+    EXPECT_TRUE(Stored(L"Data Fonts").Subkeys().empty());
 }
 
 TEST_F(FontsPageList, MarksAFontThatThePrinterLacksAsMissing)

@@ -1,7 +1,9 @@
 // The substitution and alias dialogs.
+#include "common/picture.h"
 #include "fonts_page_fixture.h"
 #include "pages/fonts/font_ids.h"
 #include "pages/fonts/substitution/alias_dialogs_ids.h"
+#include "support/test_files.h"
 
 #include <algorithm>
 
@@ -253,6 +255,45 @@ TEST_F(FontMapping, AcceptsOnlyAMappingThatCanBeReadBack)
     page.Click(kApplyButton);
     EXPECT_EQ(Stored(L"Alias Fonts").Subkeys(), Texts{L"Price"});
     EXPECT_EQ(Stored(L"Font Substitutions").Subkeys(), Texts{});
+}
+
+// The registry takes names that differ in case, or in a backslash that is stored as "%5C", for one key, and holds no
+// longer key names than 255 characters.
+TEST_F(FontMapping, TakesAnAliasNameOnlyWhenItHasAKeyOfItsOwn)
+{
+    StoreAlias(L"Price", L"Norvik Sans 8");
+    StoreAlias(L"Étiquette", L"Old");
+    const RegistryKey escaped = Stored(L"Alias Fonts") / L"A%5CB";
+    escaped.SetText(L"Source Name", L"A\\B");
+    escaped.SetText(L"Target Name", L"Old");
+    UiSession ui = OpenProperties();
+    const OpenDialog page = FontsPage(ui);
+    const OpenDialog dialog = Edit(ui, page, L"Price");
+
+    for (const wchar_t* twin : {L"ÉTIQUETTE", L"a%5cb"}) {
+        dialog.Type(IDC_ALIAS_NAME, twin);
+        dialog.Click(IDOK);
+        EXPECT_EQ(ui.AnswerMessageBox(IDCANCEL), LocaleText(IDS_REPLACE_FONT)) << twin;
+    }
+
+    const std::wstring longest(255, L'n');
+    dialog.Type(IDC_ALIAS_NAME, longest + L'n');
+    EXPECT_EQ(dialog.Text(IDC_ALIAS_NAME), longest);
+    SaveScreenshot(dialog.Window(), "alias-dialog-longest-name");
+
+    dialog.Type(IDC_ALIAS_NAME, longest.substr(2) + L'\\');
+    dialog.Click(IDOK);
+    const OpenDialog refusal = ui.WaitForMessageBox();
+    SaveScreenshot(refusal.Window(), "alias-dialog-name-too-long");
+    EXPECT_EQ(ui.AnswerMessageBox(IDOK), LocaleText(IDS_FONT_NAME_TOO_LONG));
+    EXPECT_TRUE(dialog.IsOpen());
+
+    dialog.Type(IDC_ALIAS_NAME, longest.substr(3) + L'\\');
+    dialog.Click(IDOK);
+    dialog.WaitUntilClosed();
+    page.Click(kApplyButton);
+    const Texts stored = Stored(L"Alias Fonts").Subkeys();
+    EXPECT_TRUE(std::ranges::is_permutation(stored, Texts{L"A%5CB", L"Étiquette", longest.substr(3) + L"%5C"}));
 }
 
 }  // namespace

@@ -189,14 +189,41 @@ void ppFonts::Apply()
 {
     prtui& owner = GetOwner();
     PrinterModel& model = GetModel();
-    owner.GetDataFontList().SaveToRegistry(model);
-    owner.GetAliasFonts().SaveToRegistry(model);
-    owner.GetOptionalFonts().SaveToRegistry(model);
-    owner.GetCustomCharSets().SaveToRegistry(model);
+    std::vector<int> unsavedLists;
+    const auto note = [&unsavedLists](bool saved, int listName) {
+        if (!saved)
+            unsavedLists.push_back(listName);
+    };
+    note(owner.GetDataFontList().SaveToRegistry(model), IDS_LIST_DATA_FONTS);
+    note(owner.GetAliasFonts().SaveToRegistry(model), IDS_LIST_ALIAS_FONTS);
+    note(owner.GetOptionalFonts().SaveToRegistry(model), IDS_LIST_OPTIONAL_FONTS);
+    note(owner.GetCustomCharSets().SaveToRegistry(model), IDS_LIST_CHARACTER_SETS);
     SaveExpansionFonts();
     SaveViewSettings();
     model.ResetModelRegistry();
     prtpage::Apply();
+    ReportUnsavedLists(unsavedLists);
+}
+
+void ppFonts::SaveDownloadedFonts()
+{
+    if (!GetOwner().GetDownloadedFontManager().SaveToRegistry(GetModel()))
+        ReportUnsavedLists({IDS_LIST_DOWNLOADED_FONTS});
+}
+
+void ppFonts::ReportUnsavedLists(const std::vector<int>& listNames)
+{
+    if (listNames.empty())
+        return;
+    OString names;
+    for (const int listName : listNames) {
+        if (!names.IsEmpty())
+            names += ", ";
+        names += LoadString(listName);
+    }
+    OString text = LoadString(IDS_FONTS_NOT_SAVED);
+    text.Replace("%s", names);
+    MessageBox(text, IDS_FONTS_NOT_SAVED_CAPTION, MB_ICONERROR);
 }
 
 void ppFonts::SaveExpansionFonts()

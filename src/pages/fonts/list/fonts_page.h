@@ -39,6 +39,10 @@ private:
     void SortByColumn(int subItem);
     void SaveExpansionFonts();
     void SaveViewSettings();
+    // Stores the downloaded fonts, and says so when not all of them could be stored.
+    void SaveDownloadedFonts();
+    // Tells the user which lists, given by their IDS_LIST_ names, were not stored whole.
+    void ReportUnsavedLists(const std::vector<int>& listNames);
     [[nodiscard]] std::vector<FontDisplay> GetSelectedRows() const;
     // Nothing unless exactly one row is selected.
     [[nodiscard]] std::optional<FontDisplay> GetOnlySelectedRow() const;

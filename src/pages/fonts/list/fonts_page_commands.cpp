@@ -85,7 +85,7 @@ void ppFonts::ReadFontStatus()
     if (!GetOwner().UpdateDownloadedFontStatus(*this))
         return;
     InvalidateList();
-    GetOwner().GetDownloadedFontManager().SaveToRegistry(GetModel());
+    SaveDownloadedFonts();
 }
 
 void ppFonts::DownloadAllFonts()
@@ -99,7 +99,7 @@ void ppFonts::DownloadAllFonts()
         font.Status = DownloadedFontStatus::NotVerified;
         allSent &= BuildDownloadedFontData(holder, font);
     }
-    fonts.SaveToRegistry(GetModel());
+    SaveDownloadedFonts();
     InvalidateList();
     if (!allSent)
         ReportDownloadFailure();
@@ -146,7 +146,7 @@ void ppFonts::NewDownloadedFont()
 
     DownloadedFontManager& fonts = GetOwner().GetDownloadedFontManager();
     ShowNewFont(fonts.Append(std::move(font)), FontKind::kDownloaded);
-    fonts.SaveToRegistry(GetModel());
+    SaveDownloadedFonts();
 }
 
 void ppFonts::NewAliasFont(AliasFontKind kind)
@@ -239,5 +239,5 @@ void ppFonts::DeleteDownloadedFont(DownloadedFont& font)
         owner.EndFontDocument();
     }
     owner.GetDownloadedFontManager().Remove(&font);
-    owner.GetDownloadedFontManager().SaveToRegistry(GetModel());
+    SaveDownloadedFonts();
 }

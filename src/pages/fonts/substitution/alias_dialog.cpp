@@ -4,6 +4,7 @@
 #include "pages/fonts/substitution/alias_dialogs_ids.h"
 #include "pages/fonts/substitution/alias_font_dialog.h"
 #include "pages/fonts/substitution/percent_edit.h"
+#include "services/key_names.h"
 #include "toolkit/button.h"
 
 #include <vector>
@@ -102,6 +103,7 @@ void ppFontAlias::Init()
 {
     AliasFontDialog::Init();
     m_name.Attach(this, IDC_ALIAS_NAME);
+    m_name.SetLimitText(kMaxKeyNameLength);  // the name of the key that holds the alias
 
     const OStringArray targets = FilterTargets();
     m_printerFontList.AddStrings(targets);

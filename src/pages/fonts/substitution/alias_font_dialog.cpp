@@ -2,6 +2,7 @@
 #include "pages/fonts/substitution/alias_font_dialog.h"
 
 #include "core/prtui.h"
+#include "fonts/font_keys.h"
 #include "pages/fonts/duplicate_name.h"
 #include "pages/fonts/font_dialogs.h"
 #include "pages/fonts/run_font_dialog.h"
@@ -37,10 +38,15 @@ bool AliasFontDialog::ClaimName(const OString& name)
         return true;
     if (!m_font->IsComplete())
         return false;
+    if (!FitsInFontKey(name)) {
+        MessageBox(IDS_FONT_NAME_TOO_LONG, IDS_FONT_NAME_TOO_LONG_CAPTION, MB_ICONWARNING);
+        return false;
+    }
 
+    // A name that would be stored in the same key is the same name.
     AliasFontList& listed = GetOwner().GetAliasFonts();
     const auto other = std::ranges::find_if(listed, [&](const AliasFont& font) {
-        return &font != m_listedFont && font.Kind == m_font->Kind && font.GetKeyName().EqualsNoCase(name);
+        return &font != m_listedFont && font.Kind == m_font->Kind && ShareFontKey(font.GetKeyName(), name);
     });
     if (other == listed.end())
         return true;
