@@ -3,9 +3,12 @@
 #include "fonts_page_fixture.h"
 #include "pages/fonts/charsets/character_set_ids.h"
 #include "pages/fonts/charsets/custom_font_ids.h"
+#include "pages/fonts/font_ids.h"
 #include "pages/fonts/list/optional_font_dialog_ids.h"
 #include "pages/fonts/substitution/screen_font_dialog_ids.h"
+#include "services/key_names.h"
 
+#include <algorithm>
 #include <array>
 
 class CustomFont : public FontsPageFixture {
@@ -154,6 +157,76 @@ TEST_F(CustomFont, AsksBeforeTakingTheNameOfAnotherFont)
     ui.AnswerMessageBox(IDOK);
     AcceptSheet(ui);
     EXPECT_EQ(Stored(L"Optional Fonts").Subkeys(), Texts{L"ab"});
+}
+
+// A font is stored in a key named after it: names that give one key are one name, and a name that no key holds is
+// refused.
+TEST_F(CustomFont, TakesOnlyANameThatAKeyHoldsAndAsksForAnotherFontsKey)
+{
+    const std::wstring longest(kMaxKeyNameLength, L'n');
+    const std::wstring capitals(kMaxKeyNameLength, L'N');
+    struct Case {
+        std::wstring Typed, Shown;
+        int Message = 0;  // shown after OK, and answered
+        int Answer = IDOK;
+        bool StaysOpen = false;
+    };
+    const Case cases[] = {
+        {L"", L"", IDS_MISSING_NAMES, IDOK, true},
+        {longest + L'n', longest},
+        {L'\\' + longest.substr(3), L'\\' + longest.substr(3)},
+        {L'\\' + longest.substr(2), L'\\' + longest.substr(2), IDS_FONT_NAME_TOO_LONG, IDOK, true},
+        {L"a%5cb", L"a%5cb", IDS_REPLACE_FONT, IDCANCEL, true},
+        {capitals, capitals, IDS_REPLACE_FONT, IDOK},
+    };
+
+    UiSession ui = OpenProperties();
+    Close(NewFont(ui, L"A\\B"));
+    for (const Case& each : cases) {
+        SCOPED_TRACE(ToUtf8(each.Typed));
+        const OpenDialog font = NewFont(ui, each.Typed);
+        EXPECT_EQ(font.Text(IDC_CUSTOM_NAME), each.Shown);
+        font.Click(IDOK);
+        if (each.Message) {
+            if (each.Message == IDS_FONT_NAME_TOO_LONG)
+                SaveScreenshot(ui.WaitForMessageBox().Window(), "custom-font-name-too-long");
+            EXPECT_EQ(ui.AnswerMessageBox(each.Answer), LocaleText(each.Message));
+        }
+        if (each.StaysOpen)
+            Close(font, IDCANCEL);
+        else
+            font.WaitUntilClosed();
+    }
+    AcceptSheet(ui);
+    Texts stored = Stored(L"Optional Fonts").Subkeys();
+    std::ranges::sort(stored);
+    EXPECT_EQ(stored, (Texts{L"%5C" + longest.substr(3), L"A%5CB", capitals}));
+    EXPECT_EQ(Stored(L"Optional Fonts").ValueNames(), Texts());
+}
+
+// The optional-font dialog treats a font whose name gives another's key as that font.
+TEST_F(CustomFont, IsOfferedOrAddedAsAnOptionalFontOnlyInPlaceOfItsTwin)
+{
+    UiSession ui = OpenProperties();
+    Close(NewFont(ui, L"SERIF BOLD"));
+    Close(NewFont(ui, L"A\\B"));
+
+    FontsPage(ui).Command(IDM_NEW_OPTIONAL_FONT);
+    const OpenDialog optional = ui.WaitForDialog(IDC_PROVIDERS);
+    optional.Select(IDC_PROVIDERS, L"Norvik Font Card");
+    EXPECT_EQ(std::ranges::count(optional.Items(IDC_PROVIDER_FONTS), L"Serif Bold"), 0);
+    optional.Select(IDC_PROVIDERS, static_cast<int>(optional.Items(IDC_PROVIDERS).size()) - 1);
+    optional.Click(IDC_OPTIONAL_SETUP);
+    Close(Describe(ui, L"a%5cb", IDC_CUSTOM_TRUETYPE));
+    optional.Click(IDOK);
+    EXPECT_EQ(ui.AnswerMessageBox(IDCANCEL), LocaleText(IDS_REPLACE_FONT));
+    optional.Click(IDOK);
+    ui.AnswerMessageBox(IDOK);
+    optional.WaitUntilClosed();
+    AcceptSheet(ui);
+    Texts stored = Stored(L"Optional Fonts").Subkeys();
+    std::ranges::sort(stored);
+    EXPECT_EQ(stored, (Texts{L"SERIF BOLD", L"a%5cb"}));
 }
 
 TEST_F(CustomFont, StoresAChangedCharacterInItsSetAndItsTableUnlessCancelled)
