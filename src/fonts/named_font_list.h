@@ -4,13 +4,16 @@
 #include "fonts/font_keys.h"
 #include "fonts/font_list.h"
 #include "foundation/string.h"
+#include "services/key_names.h"
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 class PrinterModel;
 
-// A Record has a Name, ComputeChecksum, ReadRegistry and WriteRegistry. Names compare exactly, without wildcards.
+// A Record has a Name, ComputeChecksum, ReadRegistry and WriteRegistry. Each record is stored in a key named after it,
+// so two names that would give one key (ShareFontKey) are one name: a search finds either, without wildcards.
 template <typename Record>
 class NamedFontList : public FontList<Record> {
 public:
@@ -27,10 +30,10 @@ public:
         return *this;
     }
 
-    // The index of the first record of that name, or kNotFound.
+    // The index of the first record of that name, or of a name stored in the same key; else kNotFound.
     [[nodiscard]] int FindByName(const OString& name) const
     {
-        return this->FindIf([&name](const Record& record) { return record.Name == name; });
+        return this->FindIf([&name](const Record& record) { return ShareFontKey(record.Name, name); });
     }
 
     // Deletes the first record of that name, if there is one.
@@ -60,8 +63,9 @@ public:
         m_savedChecksum = ComputeChecksum(0);
     }
 
-    // Replaces the stored records, unless nothing changed since the last load or save. False when the registry refused
-    // something; the next save then tries again.
+    // Replaces the stored records, unless nothing changed since the last load or save. A record that no key can hold
+    // is left out, and of records that share a key only the last is stored, as the registry would keep its values.
+    // False when any record would not come back at the next load; the next save then tries again.
     bool SaveToRegistry(const PrinterModel& model)
     {
         const uint32_t checksum = ComputeChecksum(0);
@@ -69,8 +73,14 @@ public:
             return true;
 
         bool saved = DeleteFontKeys(model, m_listKey);
-        for (const Record& record : *this)
+        for (int index = 0; index < this->GetCount(); ++index) {
+            const Record& record = (*this)[index];
+            if (!FitsInFontKey(record.Name) || HasLaterTwin(index)) {
+                saved = false;
+                continue;
+            }
             saved &= record.WriteRegistry(MakeFontKey(model, m_listKey, record.Name));
+        }
         if (saved)
             m_savedChecksum = checksum;
         return saved;
@@ -79,7 +89,20 @@ public:
 protected:
     explicit NamedFontList(const char* listKey) : m_listKey(listKey) {}
 
+    // Equal exactly for names that ShareFontKey takes for one, so that an import can merge records by it.
+    [[nodiscard]] static std::wstring KeyOf(const OString& name) { return FoldKeyName(FontKeyName(name)); }
+
 private:
+    [[nodiscard]] bool HasLaterTwin(int index) const
+    {
+        const OString& name = (*this)[index].Name;
+        for (int later = index + 1; later < this->GetCount(); ++later) {
+            if (ShareFontKey((*this)[later].Name, name))
+                return true;
+        }
+        return false;
+    }
+
     const char* m_listKey;
     uint32_t m_savedChecksum = 0;
 };

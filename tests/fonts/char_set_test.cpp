@@ -101,19 +101,13 @@ TEST_F(CustomCharSets, AreSavedWhenTheyChangedUntilASaveSucceeds)
     EXPECT_EQ((Key() / L"Edited").Text(L"Name"), L"Edited");
 }
 
-TEST_F(CustomCharSets, AreFoundByTheirExactName)
+TEST_F(CustomCharSets, GiveTheTableOfTheSetOfANameOrNone)
 {
     Add("Abc", {});
     Add("A*");
-    EXPECT_EQ(list.FindByName("abc"), kNotFound);
-    EXPECT_EQ(list.GetEncodingTable("A*"), EuroTable());
+    EXPECT_EQ(list.GetEncodingTable("a*"), EuroTable());
     EXPECT_TRUE(list.GetEncodingTable("A?").IsEmpty());
-
-    list.ReplaceByName("A*", std::make_unique<CustomCharSetInfo>("*", 0, CharacterTable()));
-    list.RemoveByName("*");
-    list.RemoveByName("*");
-    ASSERT_EQ(list.GetCount(), 1);
-    EXPECT_EQ(list[0].Name, "Abc");
+    EXPECT_TRUE(list.GetEncodingTable("Abc").IsEmpty());
 }
 
 }  // namespace

@@ -150,25 +150,40 @@ TEST_F(OptionalFonts, AreExportedLineByLineAndReturnUnchanged)
     EXPECT_EQ(list.ComputeChecksum(0), checksum);
 }
 
-TEST_F(OptionalFonts, ImportReplacesOnlyTheFontOfExactlyThatName)
+// A record takes the place of the font that would share its key, and one that no key could hold is not taken at all.
+TEST_F(OptionalFonts, ImportMergesByKeyAndLeavesOutWhatNoKeyHolds)
 {
+    Add({.Name = "Euro", .Provider = "Old"});
+    Add({.Name = "A\\B", .Provider = "Old"});
     Add({.Name = "Abc", .Provider = "Old"});
-    Add(SampleCustomFont());
-    std::string document;
-    for (const std::string name : {"A*", "abc", "Mine"})
-        document += Lines({"<font type='Optional'>", "FontName=" + name, "</font>"});
-    EXPECT_EQ(Import(document), 3);
+    const auto record = [](const std::string& name, const std::string& provider) {
+        return Lines({"<font type='Optional'>", "FontName=" + name, "Provider=" + provider, "</font>"});
+    };
+    const std::string longest(kMaxKeyNameLength, 'n');
+    const std::string document = record("euro", "case twin") + record("a%5cb", "escape twin") + record("A*", "new") +
+                                 record("", "empty") + Lines({"<font type='Optional'>", "Provider=none", "</font>"}) +
+                                 record(longest, "longest") + record(longest + "n", "too long") +
+                                 record(longest.substr(2) + "\\", "too long once escaped");
+    for (int time = 0; time < 2; ++time) {
+        EXPECT_EQ(Import(document), 4);
+        ASSERT_EQ(list.GetCount(), 5);
+        EXPECT_EQ(list[0], (OptionalFontInfo{.Name = "euro", .Provider = "case twin"}));
+        EXPECT_EQ(list[1], (OptionalFontInfo{.Name = "a%5cb", .Provider = "escape twin"}));
+        EXPECT_EQ(list[2].Provider, "Old");
+        EXPECT_EQ(list[3].Name, "A*");
+        EXPECT_EQ(list[4].Name, longest);
+    }
 
-    ASSERT_EQ(list.GetCount(), 4);
-    EXPECT_EQ(list[0].Provider, "Old");
-    EXPECT_EQ(list[1], OptionalFontInfo{.Name = "Mine"});
+    ASSERT_TRUE(list.SaveToRegistry(Model()));
+    EXPECT_EQ(Key().ValueNames(), Names());
+    EXPECT_EQ(Key().Subkeys().size(), 5u);
 }
 
 TEST_F(OptionalFonts, IgnoreUnknownWordsAndTablesOfAnotherSize)
 {
-    Import(Lines({"<font type='Optional'>", "Category=Custom", "Category=predefined", "Type=Bitmap", "Type=Vector",
-                  "EncodingTable=" + Packed(std::string(510, 'x')), "EncodingTable=" + Packed(std::string(514, 'x')),
-                  "</font>"}));
+    Import(Lines({"<font type='Optional'>", "FontName=Odd", "Category=Custom", "Category=predefined", "Type=Bitmap",
+                  "Type=Vector", "EncodingTable=" + Packed(std::string(510, 'x')),
+                  "EncodingTable=" + Packed(std::string(514, 'x')), "</font>"}));
     EXPECT_TRUE(list[0].IsCustom());
     EXPECT_TRUE(list[0].IsBitmap());
     EXPECT_TRUE(list[0].EncodingTable.IsEmpty());

@@ -19,7 +19,7 @@ public:
 
     // Returns the number of records written.
     int WriteTextRecords(OCore::OStream& stream) const;
-    // Takes the records of the whole file that are meant for the model, each over a font of exactly the same name or
-    // else at the end. Returns their number.
+    // Takes the records of the whole file that are meant for the model, each over the font of its name or else at the
+    // end. A record that no key could hold is left out. Returns the number taken.
     int ReadTextRecords(OFile& file, const PrinterModel& model);
 };

@@ -3,9 +3,12 @@
 #include "fonts_page_fixture.h"
 #include "pages/fonts/charsets/character_set_ids.h"
 #include "pages/fonts/charsets/custom_font_ids.h"
+#include "pages/fonts/font_ids.h"
 #include "pages/fonts/list/optional_font_dialog_ids.h"
 #include "pages/fonts/substitution/screen_font_dialog_ids.h"
+#include "services/key_names.h"
 
+#include <algorithm>
 #include <array>
 
 class CustomFont : public FontsPageFixture {
@@ -156,6 +159,76 @@ TEST_F(CustomFont, AsksBeforeTakingTheNameOfAnotherFont)
     EXPECT_EQ(Stored(L"Optional Fonts").Subkeys(), Texts{L"ab"});
 }
 
+// A font is stored in a key named after it: names that give one key are one name, and a name that no key holds is
+// refused.
+TEST_F(CustomFont, TakesOnlyANameThatAKeyHoldsAndAsksForAnotherFontsKey)
+{
+    const std::wstring longest(kMaxKeyNameLength, L'n');
+    const std::wstring capitals(kMaxKeyNameLength, L'N');
+    struct Case {
+        std::wstring Typed, Shown;
+        int Message = 0;  // shown after OK, and answered
+        int Answer = IDOK;
+        bool StaysOpen = false;
+    };
+    const Case cases[] = {
+        {L"", L"", IDS_MISSING_NAMES, IDOK, true},
+        {longest + L'n', longest},
+        {L'\\' + longest.substr(3), L'\\' + longest.substr(3)},
+        {L'\\' + longest.substr(2), L'\\' + longest.substr(2), IDS_FONT_NAME_TOO_LONG, IDOK, true},
+        {L"a%5cb", L"a%5cb", IDS_REPLACE_FONT, IDCANCEL, true},
+        {capitals, capitals, IDS_REPLACE_FONT, IDOK},
+    };
+
+    UiSession ui = OpenProperties();
+    Close(NewFont(ui, L"A\\B"));
+    for (const Case& each : cases) {
+        SCOPED_TRACE(ToUtf8(each.Typed));
+        const OpenDialog font = NewFont(ui, each.Typed);
+        EXPECT_EQ(font.Text(IDC_CUSTOM_NAME), each.Shown);
+        font.Click(IDOK);
+        if (each.Message) {
+            if (each.Message == IDS_FONT_NAME_TOO_LONG)
+                SaveScreenshot(ui.WaitForMessageBox().Window(), "custom-font-name-too-long");
+            EXPECT_EQ(ui.AnswerMessageBox(each.Answer), LocaleText(each.Message));
+        }
+        if (each.StaysOpen)
+            Close(font, IDCANCEL);
+        else
+            font.WaitUntilClosed();
+    }
+    AcceptSheet(ui);
+    Texts stored = Stored(L"Optional Fonts").Subkeys();
+    std::ranges::sort(stored);
+    EXPECT_EQ(stored, (Texts{L"%5C" + longest.substr(3), L"A%5CB", capitals}));
+    EXPECT_EQ(Stored(L"Optional Fonts").ValueNames(), Texts());
+}
+
+// The optional-font dialog treats a font whose name gives another's key as that font.
+TEST_F(CustomFont, IsOfferedOrAddedAsAnOptionalFontOnlyInPlaceOfItsTwin)
+{
+    UiSession ui = OpenProperties();
+    Close(NewFont(ui, L"SERIF BOLD"));
+    Close(NewFont(ui, L"A\\B"));
+
+    FontsPage(ui).Command(IDM_NEW_OPTIONAL_FONT);
+    const OpenDialog optional = ui.WaitForDialog(IDC_PROVIDERS);
+    optional.Select(IDC_PROVIDERS, L"Norvik Font Card");
+    EXPECT_EQ(std::ranges::count(optional.Items(IDC_PROVIDER_FONTS), L"Serif Bold"), 0);
+    optional.Select(IDC_PROVIDERS, static_cast<int>(optional.Items(IDC_PROVIDERS).size()) - 1);
+    optional.Click(IDC_OPTIONAL_SETUP);
+    Close(Describe(ui, L"a%5cb", IDC_CUSTOM_TRUETYPE));
+    optional.Click(IDOK);
+    EXPECT_EQ(ui.AnswerMessageBox(IDCANCEL), LocaleText(IDS_REPLACE_FONT));
+    optional.Click(IDOK);
+    ui.AnswerMessageBox(IDOK);
+    optional.WaitUntilClosed();
+    AcceptSheet(ui);
+    Texts stored = Stored(L"Optional Fonts").Subkeys();
+    std::ranges::sort(stored);
+    EXPECT_EQ(stored, (Texts{L"SERIF BOLD", L"a%5cb"}));
+}
+
 TEST_F(CustomFont, StoresAChangedCharacterInItsSetAndItsTableUnlessCancelled)
 {
     UiSession ui = OpenProperties();
@@ -185,6 +258,117 @@ TEST_F(CustomFont, StoresAChangedCharacterInItsSetAndItsTableUnlessCancelled)
         EXPECT_EQ(StoredCharacter(key, 0x80), L'\u00C7');
         EXPECT_EQ(StoredCharacter(key, 0xFF), L'\u2030');
     }
+}
+
+// A set is stored in a key named after it with " [Other]": names that give one key are one name, and the name of the
+// key must fit.
+TEST_F(CustomFont, AsksBeforeASetTakesTheKeyOfAnotherAndRefusesANameThatNoKeyHolds)
+{
+    const int longest = kMaxKeyNameLength - static_cast<int>(std::wstring_view(L" [Other]").size());
+    const std::wstring longestEscaped = L'\\' + std::wstring(longest - 3, L'n');
+    UiSession ui = OpenProperties();
+    // Gives the naming dialog for a changed set of a new font.
+    const auto changeSet = [&](const std::wstring& fontName, const std::wstring& sign) {
+        const OpenDialog font = NewFont(ui, fontName, IDC_CUSTOM_BITMAP);
+        const OpenDialog sets = OpenSets(ui, font);
+        GridActions(ui, sets, IDC_SET_GRID).ChangeCharacter('$', sign);
+        sets.Click(IDOK);
+        ui.AnswerMessageBox(IDYES);
+        return std::tuple(font, sets, ui.WaitForDialog(IDC_NEW_SET_NAME));
+    };
+    const auto finish = [&](const std::tuple<OpenDialog, OpenDialog, OpenDialog>& dialogs) {
+        const auto& [font, sets, naming] = dialogs;
+        naming.WaitUntilClosed();
+        sets.WaitUntilClosed();
+        const std::wstring chosen = font.Text(IDC_CUSTOM_CHARSET);
+        Close(font);
+        return chosen;
+    };
+    const auto answerReplace = [&](int answer) {
+        std::wstring question = LocaleText(IDS_REPLACE_SET_QUESTION);
+        EXPECT_EQ(ui.AnswerMessageBox(answer), question.replace(question.find(L"%1"), 2, L"euro"));
+    };
+
+    auto dialogs = changeSet(L"One", L"20AC");
+    std::get<2>(dialogs).Type(IDC_NEW_SET_NAME, L"Euro");
+    std::get<2>(dialogs).Click(IDOK);
+    EXPECT_EQ(finish(dialogs), L"Euro [Other]");
+
+    dialogs = changeSet(L"Two", L"00A3");
+    const OpenDialog& naming = std::get<2>(dialogs);
+    naming.Type(IDC_NEW_SET_NAME, std::wstring(longest + 1, L'n'));
+    EXPECT_EQ(naming.Text(IDC_NEW_SET_NAME), std::wstring(longest, L'n'));
+    naming.Type(IDC_NEW_SET_NAME, longestEscaped + L'n');
+    naming.Click(IDOK);
+    SaveScreenshot(ui.WaitForMessageBox().Window(), "set-name-too-long");
+    EXPECT_EQ(ui.AnswerMessageBox(IDOK), LocaleText(IDS_SET_NAME_TOO_LONG));
+    naming.Type(IDC_NEW_SET_NAME, L"euro");
+    naming.Click(IDOK);
+    answerReplace(IDNO);
+    naming.Type(IDC_NEW_SET_NAME, longestEscaped);
+    naming.Click(IDOK);
+    EXPECT_EQ(finish(dialogs), longestEscaped + L" [Other]");
+
+    dialogs = changeSet(L"Three", L"00A5");
+    std::get<2>(dialogs).Type(IDC_NEW_SET_NAME, L"euro");
+    std::get<2>(dialogs).Click(IDOK);
+    answerReplace(IDYES);
+    EXPECT_EQ(finish(dialogs), L"euro [Other]");
+    AcceptSheet(ui);
+
+    const RegistryKey sets = Stored(L"Custom Character Sets");
+    Texts stored = sets.Subkeys();
+    std::ranges::sort(stored);
+    EXPECT_EQ(stored, (Texts{L"%5C" + longestEscaped.substr(1) + L" [Other]", L"euro [Other]"}));
+    EXPECT_EQ(sets.ValueNames(), Texts());
+    EXPECT_EQ(StoredCharacter(sets / L"euro [Other]", '$'), L'\u00A5');
+    // The first font keeps the table that it was given, and names the set that took its set's place.
+    EXPECT_EQ(StoredFont(L"One").Text(L"Character Set"), L"Euro [Other]");
+    EXPECT_EQ(StoredCharacter(StoredFont(L"One"), '$'), L'\u20AC');
+}
+
+// Exported and imported sets are named after their files, and replace a set of that name as an equal name would.
+TEST_F(CustomFont, NamesASetAfterItsFileOnlyWhenAKeyHoldsThatName)
+{
+    UiSession ui = OpenProperties();
+    const OpenDialog font = NewFont(ui, L"Shelf", IDC_CUSTOM_BITMAP);
+    const OpenDialog sets = OpenSets(ui, font);
+    const GridActions grid(ui, sets, IDC_SET_GRID);
+    grid.ChangeCharacter('A', L"42");
+    sets.Select(IDC_SET_ENTRY, 0);
+    NameSet(ui, L"A\\B").WaitUntilClosed();
+    sets.Select(IDC_SET_ENTRY, L"A\\B [Other]");
+    UseFile(ui, sets, IDM_EXPORT_SET, L"a%5cb");
+    const auto customEntries = [&] {
+        Texts entries = sets.Items(IDC_SET_ENTRY);
+        std::erase_if(entries, [](const std::wstring& entry) { return !entry.ends_with(L" [Other]"); });
+        return entries;
+    };
+    EXPECT_EQ(customEntries(), Texts{L"a%5cb [Other]"});
+
+    // Unsaved changes outlast a file that cannot name a set, which is written all the same.
+    grid.ChangeCharacter('A', L"43");
+    const std::wstring tooLong(kMaxKeyNameLength - 7, L'n');
+    for (const std::wstring& title : {tooLong, std::wstring()}) {
+        sets.Command(IDM_EXPORT_SET);
+        ui.ChooseFile(ScratchFolder() / (title + L".scs"));
+        if (title.empty())
+            SaveScreenshot(ui.WaitForMessageBox().Window(), "set-file-name-unusable");
+        EXPECT_EQ(ui.AnswerMessageBox(IDOK), LocaleText(IDS_FILE_CANNOT_NAME_SET));
+        EXPECT_TRUE(std::filesystem::exists(ScratchFolder() / (title + L".scs")));
+        EXPECT_EQ(sets.Text(IDC_SET_ENTRY), kUnsavedSet);
+    }
+    sets.Command(IDM_IMPORT_SET);
+    ui.AnswerMessageBox(IDNO);
+    ui.ChooseFile(ScratchFolder() / L".scs");  // the open dialog finds no file whose path is as long as the other
+    EXPECT_EQ(ui.AnswerMessageBox(IDOK), LocaleText(IDS_FILE_CANNOT_NAME_SET));
+    EXPECT_EQ(customEntries(), Texts{L"a%5cb [Other]"});
+
+    Close(sets);
+    Close(font);
+    AcceptSheet(ui);
+    EXPECT_EQ(StoredSets(), Texts{L"a%5cb [Other]"});
+    EXPECT_EQ(StoredCharacter(Stored(L"Custom Character Sets") / L"a%5cb [Other]", 'A'), L'B');
 }
 
 // A stored font may read one code page and print another, a pair that the list does not offer.

@@ -3,20 +3,41 @@
 
 #include "core/common_ids.h"
 #include "core/shared_words_ids.h"
+#include "fonts/font_keys.h"
 #include "fonts/gdi/font_enumeration.h"
 #include "pages/fonts/charsets/character_set_ids.h"
 #include "pages/fonts/charsets/create_character_set.h"
 #include "pages/fonts/charsets/modify_character_ids.h"
+#include "services/key_names.h"
 
 #include <memory>
 #include <utility>
 
 const PageEntry kCharacterSetDialog{"*:FONTS/^CHARACTERSET", PageProc<ppCharacterSet>};
 
+namespace {
+
+OString CustomNameSuffix(const UDialog& dialog)
+{
+    return " [" + dialog.LoadString(IDS_OTHER) + "]";
+}
+
+}  // namespace
+
 OString ppCharacterSet::MakeCustomName(const UDialog& dialog, const OString& name)
 {
-    const OString suffix = " [" + dialog.LoadString(IDS_OTHER) + "]";
+    const OString suffix = CustomNameSuffix(dialog);
     return name.Contains(suffix) ? name : name + suffix;
+}
+
+bool ppCharacterSet::CanStoreUnder(const UDialog& dialog, const OString& name)
+{
+    return !name.IsEmpty() && FitsInFontKey(MakeCustomName(dialog, name));
+}
+
+int ppCharacterSet::GetLongestName(const UDialog& dialog)
+{
+    return kMaxKeyNameLength - CustomNameSuffix(dialog).GetLength();
 }
 
 void ppCharacterSet::Init()
@@ -132,7 +153,7 @@ void ppCharacterSet::ModifyCharacter()
 void ppCharacterSet::ImportSet()
 {
     SettlePendingSet();
-    if (const auto file = m_picker.Open())
+    if (const auto file = m_picker.Open(); file && CanNameSetAfter(file->Title))
         AddSetFromFile(file->Title, file->Content);
 }
 
@@ -140,7 +161,8 @@ void ppCharacterSet::ExportSet()
 {
     const CharacterSetFile file{.CodePage = GetCurrentEntry().SourceCodePage, .Table = m_grid.GetTable()};
     const std::optional<OString> title = m_picker.Save(file);
-    if (!title)
+    // The file is written all the same; unsaved changes stay as they are.
+    if (!title || !CanNameSetAfter(*title))
         return;
     if (m_pendingSet)
         RemoveSet(m_currentName);
@@ -192,6 +214,14 @@ void ppCharacterSet::SettlePendingSet()
         PickCurrentEntry();
 }
 
+bool ppCharacterSet::CanNameSetAfter(const OString& title) const
+{
+    if (CanStoreUnder(*this, title))
+        return true;
+    MessageBox(IDS_FILE_CANNOT_NAME_SET, IDS_CHARACTER_SET, MB_ICONERROR);
+    return false;
+}
+
 void ppCharacterSet::AddSetFromFile(const OString& title, const CharacterSetFile& file)
 {
     m_currentName = MakeCustomName(*this, title);
@@ -221,7 +251,7 @@ void ppCharacterSet::AddEntry(const OString& name, uint16_t sourceCodePage)
 
 void ppCharacterSet::RemoveEntry(const OString& name)
 {
-    std::erase_if(m_entries, [&name](const CharacterSetEntry& entry) { return entry.Name == name; });
+    std::erase_if(m_entries, [&name](const CharacterSetEntry& entry) { return entry.HasName(name); });
 }
 
 void ppCharacterSet::PickCurrentEntry()

@@ -38,6 +38,11 @@ class ppCharacterSet : public prtpage {
 public:
     // The name under which a set is stored: the given one with " [Other]", unless it holds that already.
     [[nodiscard]] static OString MakeCustomName(const UDialog& dialog, const OString& name);
+    // Whether a set can be stored under the name that MakeCustomName makes of this one: it is not empty, and its key
+    // can hold it with the suffix and the escapes.
+    [[nodiscard]] static bool CanStoreUnder(const UDialog& dialog, const OString& name);
+    // The longest name that can always be stored, whatever the escapes.
+    [[nodiscard]] static int GetLongestName(const UDialog& dialog);
 
 private:
     void Init() override;
@@ -61,6 +66,8 @@ private:
     std::optional<OString> SavePendingSet();
     // The same, and makes the saved set or a substitute the current entry.
     void SettlePendingSet();
+    // False, after telling the user, when no set can be named after the file.
+    [[nodiscard]] bool CanNameSetAfter(const OString& title) const;
     void AddSetFromFile(const OString& title, const CharacterSetFile& file);
     void StoreSet(const CustomCharSetInfo& set);
     void RemoveSet(const OString& name);

@@ -3,6 +3,7 @@
 
 #include "core/page/prtpage.h"
 #include "fonts/charsets/custom_char_set_list.h"
+#include "fonts/font_keys.h"
 #include "foundation/code_pages.h"
 
 #include <algorithm>
@@ -39,6 +40,11 @@ int IndexOfEntry(const CharacterSetEntries& entries, CharacterSetEntries::const_
 
 }  // namespace
 
+bool CharacterSetEntry::HasName(const OString& name) const
+{
+    return IsCustomSet() ? ShareFontKey(Name, name) : Name == name;
+}
+
 CharacterTable CharacterSetEntry::GetTable(const CustomCharSetList& customSets) const
 {
     if (IsCustomSet())
@@ -50,7 +56,8 @@ CharacterTable CharacterSetEntry::GetTable(const CustomCharSetList& customSets) 
 
 int FindEntryByName(const CharacterSetEntries& entries, const OString& name)
 {
-    return IndexOfEntry(entries, std::ranges::find(entries, name, &CharacterSetEntry::Name));
+    return IndexOfEntry(entries, std::ranges::find_if(
+                                     entries, [&name](const CharacterSetEntry& entry) { return entry.HasName(name); }));
 }
 
 int FindEntryByCodePage(const CharacterSetEntries& entries, unsigned codePage)

@@ -22,6 +22,8 @@ struct CharacterSetEntry {
     }
 
     [[nodiscard]] bool IsCustomSet() const { return CodePage == 0; }
+    // A custom set also has every name that its key would take for its own.
+    [[nodiscard]] bool HasName(const OString& name) const;
     // What a list item carries for the entry.
     [[nodiscard]] uint32_t GetItemValue() const { return MAKELONG(CodePage, SourceCodePage); }
     // Empty for a custom set that the list lacks.
@@ -34,7 +36,7 @@ struct CharacterSetEntry {
 
 using CharacterSetEntries = std::vector<CharacterSetEntry>;
 
-// Each gives the index of the first such entry, or kNotFound. Names compare exactly.
+// Each gives the index of the first such entry, or kNotFound. Names compare as HasName does.
 [[nodiscard]] int FindEntryByName(const CharacterSetEntries& entries, const OString& name);
 [[nodiscard]] int FindEntryByCodePage(const CharacterSetEntries& entries, unsigned codePage);
 // Both code pages must agree: a font that reads one code page and prints another has no entry.

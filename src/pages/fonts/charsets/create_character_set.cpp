@@ -28,6 +28,7 @@ void ppCreateCharacterSet::Init()
     m_result = NamedObjects().Find<OString>(ObjectName::kCustomCharSetName);
     m_sets = NamedObjects().Find<CustomCharSetList>(ObjectName::kCustomCharSets);
     m_name.Attach(this, IDC_NEW_SET_NAME);
+    m_name.SetLimitText(ppCharacterSet::GetLongestName(*this));
 }
 
 CommandResult ppCreateCharacterSet::OnCommand(int id, int code, LPARAM)
@@ -38,6 +39,11 @@ CommandResult ppCreateCharacterSet::OnCommand(int id, int code, LPARAM)
 bool ppCreateCharacterSet::Validate()
 {
     const OString name = m_name.GetText();
+    if (!ppCharacterSet::CanStoreUnder(*this, name)) {
+        MessageBox(IDS_SET_NAME_TOO_LONG, IDS_CHARACTER_SET_WARNING_CAPTION, MB_ICONERROR);
+        m_name.SetFocus();
+        return false;
+    }
     if (m_sets->FindByName(ppCharacterSet::MakeCustomName(*this, name)) == kNotFound)
         return true;
 

@@ -4,6 +4,7 @@
 #include "core/common_ids.h"
 #include "core/page/scoped_flag.h"
 #include "core/prtui.h"
+#include "fonts/font_keys.h"
 #include "foundation/arithmetic.h"
 #include "foundation/code_pages.h"
 #include "foundation/number_text.h"
@@ -11,6 +12,7 @@
 #include "pages/fonts/charsets/custom_font_ids.h"
 #include "pages/fonts/duplicate_name.h"
 #include "pages/fonts/font_ids.h"
+#include "services/key_names.h"
 
 #include <algorithm>
 
@@ -90,6 +92,7 @@ void ppCustomFont::AttachControls()
     m_locationList.Attach(this, IDC_CUSTOM_LOCATION);
     m_charSetList.Attach(this, IDC_CUSTOM_CHARSET);
     m_sizeList.Attach(this, IDC_CUSTOM_SIZE);
+    SetTextLimit(IDC_CUSTOM_NAME, kMaxKeyNameLength);
 }
 
 const FontDownloadOptions& ppCustomFont::GetOptions() const
@@ -240,6 +243,12 @@ bool ppCustomFont::Validate()
         MessageBox(IDS_MISSING_NAMES, IDS_MISSING_NAMES_CAPTION, MB_ICONERROR);
         return false;
     }
+    // The field's limit leaves out the backslashes, which are stored as three characters each.
+    if (!FitsInFontKey(m_name)) {
+        MessageBox(IDS_FONT_NAME_TOO_LONG, IDS_INVALID_NAME_CAPTION, MB_ICONERROR);
+        SetFocus(GetItem(IDC_CUSTOM_NAME));
+        return false;
+    }
     return CheckFileNames() && ClaimName();
 }
 
@@ -282,7 +291,7 @@ bool ppCustomFont::ClaimName()
     // The edited font may be a copy: the listed one is known by the name that it still has.
     OptionalFontList& fonts = GetOwner().GetOptionalFonts();
     const auto other = std::ranges::find_if(fonts, [this](const OptionalFontInfo& font) {
-        return font.Name != m_font->Name && font.Name.EqualsNoCase(m_name);
+        return font.Name != m_font->Name && ShareFontKey(font.Name, m_name);
     });
     if (other == fonts.end())
         return true;

@@ -239,15 +239,13 @@ bool ppOptionalFont::Validate()
     if (!font || font->Name.IsEmpty())
         return true;
 
-    // Names that differ only in case would share one registry key.
     OptionalFontList& listed = GetOwner().GetOptionalFonts();
-    const auto other = std::ranges::find_if(
-        listed, [font](const OptionalFontInfo& each) { return each.Name.EqualsNoCase(font->Name); });
-    if (other == listed.end())
+    const int other = listed.FindByName(font->Name);
+    if (other == kNotFound)
         return true;
     if (!ConfirmReplaceFont(*this, font->Name))
         return false;
-    listed.Remove(&*other);
+    listed.RemoveAt(other);
     return true;
 }
 
