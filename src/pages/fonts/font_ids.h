@@ -6,6 +6,9 @@
 #define IDS_LABEL_SCRIPT 619
 #define IDS_USER_DEFINED_PROVIDER 517  // stored with every custom font
 #define IDS_REPLACE_FONT 1330
+// A font name that no registry key can hold
+#define IDS_FONT_NAME_TOO_LONG 1618
+#define IDS_FONT_NAME_TOO_LONG_CAPTION 1619
 #define IDS_DESCRIPTION 2030
 
 // One name for each BarCodeSymbology, in its order

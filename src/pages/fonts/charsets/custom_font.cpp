@@ -245,7 +245,7 @@ bool ppCustomFont::Validate()
     }
     // The field's limit leaves out the backslashes, which are stored as three characters each.
     if (!FitsInFontKey(m_name)) {
-        MessageBox(IDS_FONT_NAME_TOO_LONG, IDS_INVALID_NAME_CAPTION, MB_ICONERROR);
+        MessageBox(IDS_FONT_NAME_TOO_LONG, IDS_FONT_NAME_TOO_LONG_CAPTION, MB_ICONWARNING);
         SetFocus(GetItem(IDC_CUSTOM_NAME));
         return false;
     }

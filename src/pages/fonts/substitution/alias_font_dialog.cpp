@@ -5,6 +5,7 @@
 #include "fonts/font_keys.h"
 #include "pages/fonts/duplicate_name.h"
 #include "pages/fonts/font_dialogs.h"
+#include "pages/fonts/font_ids.h"
 #include "pages/fonts/run_font_dialog.h"
 #include "pages/fonts/substitution/alias_dialogs_ids.h"
 
