@@ -9,7 +9,6 @@
 #include "family/kevo_commands.h"
 #include "family/model_features.h"
 #include "family/storage_locations.h"
-#include "foundation/string_array.h"
 
 #include <algorithm>
 #include <iterator>
@@ -57,10 +56,12 @@ struct PrinterPath {
     OString Name;
 };
 
+// The printer keeps no folders, so all that follows the drive is the name, even where the printer's own listing put a
+// backslash into it: cut there, the name would be that of another file.
 PrinterPath SplitPath(const OString& path)
 {
-    const OStringArray pieces = SplitString(path, "\\");
-    return {pieces.IsValidIndex(0) ? pieces[0] : OString(), pieces.IsValidIndex(1) ? pieces[1] : OString()};
+    const int separator = path.Find(L'\\');
+    return separator == kNotFound ? PrinterPath{path, {}} : PrinterPath{path.Left(separator), path.Mid(separator + 1)};
 }
 
 FileResult ResultOf(bool completed)

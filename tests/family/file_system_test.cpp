@@ -126,6 +126,20 @@ TEST_F(NorvikFileSystemTest, DeletesAsTheModelsGenerationExpects)
     EXPECT_EQ(m_monitor.MessagesWith("name='Text 1335' parameters='read=false;remove_file'").size(), 1u);
 }
 
+// The printer keeps no folders, so a backslash in a listed name is part of that name.
+TEST_F(NorvikFileSystemTest, DeletesTheListedFileAndNoOtherWhenItsNameHoldsABackslash)
+{
+    Open(kLabel1);
+    m_printer->StoreFile('F', "LOGO", "kept");
+    m_printer->StoreFile('F', "LOGO\\OLD", "old");
+    EXPECT_EQ(List("F:"), "LOGO=0 LOGO\\OLD=0 ");
+    Sent();
+
+    EXPECT_EQ(Remove("F:\\LOGO\\OLD"), "KILL F,\"LOGO\\OLD\"\r\n");
+    EXPECT_EQ(m_printer->File('F', "LOGO"), "kept");
+    EXPECT_EQ(m_printer->File('F', "LOGO\\OLD"), std::nullopt);
+}
+
 // Letters outside ASCII whose low byte spells a drive letter name no drive.
 TEST_F(NorvikFileSystemTest, TakesTheDriveFromItsWholeFirstCharacter)
 {

@@ -246,6 +246,30 @@ TEST_F(HostFileManager, APasteStopsAtTheFirstFailureAndKeepsTheClipboard)
     EXPECT_EQ(EnabledCommands(ui, ui.WaitForDialog(kFileList), 669, {kPaste}), std::vector<int>{kPaste});
 }
 
+TEST_F(HostFileManager, PastesWithoutReplacingAnotherFile)
+{
+    WriteBytes(m_root / "out" / "B.TXT", "other");
+    UiSession ui = OpenProperties();
+    const OpenDialog dialog = OpenRoot(ui);
+    dialog.Select(kFileList, L"b.txt");
+    dialog.Command(kCopy);
+    dialog.Command(kPaste);
+    EnterName(ui, L"b.txt2", L"A1.pcx");
+    EXPECT_EQ(ui.AnswerMessageBox(IDOK), LocaleText(190));
+    EXPECT_EQ(fs::file_size(m_root / "a1.pcx"), 1536u);
+
+    // Several files stop at the first whose name is taken, and stay on the clipboard.
+    ui.WaitForDialog(kFileList).Select(kFileList, L"a1.pcx");
+    AlsoSelect(dialog, 4);
+    dialog.Command(kCut);
+    Open(dialog, L"out");
+    dialog.Command(kPaste);
+    EXPECT_EQ(ui.AnswerMessageBox(IDOK), LocaleText(190));
+    EXPECT_EQ(ReadBytes(m_root / "out" / "B.TXT"), "other");
+    EXPECT_EQ(ReadBytes(m_root / "b.txt"), "b.txt");
+    EXPECT_EQ(EnabledCommands(ui, ui.WaitForDialog(kFileList), 669, {kPaste}), std::vector<int>{kPaste});
+}
+
 TEST_F(HostFileManager, RenamesWithoutReplacingAnotherFile)
 {
     UiSession ui = OpenProperties();

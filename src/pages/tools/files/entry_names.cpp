@@ -26,16 +26,20 @@ bool IsPlainEntryName(const OString& name)
     return !OString(name).TrimRight(". ").IsEmpty() && name.FindOneOf("\\/:") == kNotFound;
 }
 
+bool HoldsEntryNamed(std::span<const FileProperties> entries, const OString& name, const OString& except)
+{
+    return std::ranges::any_of(entries, [&](const FileProperties& entry) {
+        return entry.Name != except && NameTheSameFile(entry.Name, name);
+    });
+}
+
 FileResult RenameEntry(FileSystem& files, const OString& folder, const OString& oldName, const OString& newName)
 {
     if (!folder.IsEmpty()) {
         FilePropertiesArray listing;
         if (const FileResult listed = files.ListDirectory(folder, listing); listed != FileResult::Success)
             return listed;
-        const auto holdsNewName = [&](const FileProperties& entry) {
-            return entry.Name != oldName && NameTheSameFile(entry.Name, newName);
-        };
-        if (std::ranges::any_of(listing.Entries, holdsNewName))
+        if (HoldsEntryNamed(listing.Entries, newName, oldName))
             return FileResult::InvalidName;
     }
     return files.MoveFileTo(JoinPath(folder, oldName), JoinPath(folder, newName));

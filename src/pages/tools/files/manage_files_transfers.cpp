@@ -73,8 +73,13 @@ bool ppManageFiles::PasteUnderChosenName(const OString& path)
            GetFullPath(name) != path && PasteWithRetry(path, name);
 }
 
+// The file systems replace a file that is in the way, so a name that the folder holds is refused first.
 bool ppManageFiles::PasteWithRetry(const OString& path, const OString& name) const
 {
+    if (HoldsEntryNamed(m_listing.Entries, name)) {
+        ShowFileError(*this, FileResult::InvalidName);
+        return false;
+    }
     const OString target = GetFullPath(name);
     return m_cutMode ? MoveFileWithRetry(path, target) : CopyFileWithRetry(path, target);
 }
