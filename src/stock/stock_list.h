@@ -83,9 +83,11 @@ public:
 
     // Writes a <stock> record for all but the user stock; returns their number.
     int WriteText(OCore::OStream& stream) const;
-    // Adds the document's <stock> records that are meant for the model; returns their number, refused ones included.
+    // Adds the document's <stock> records that are meant for the model; returns their number, those refused for a
+    // protected stock's name included. A record without a name or with damaged data is neither taken nor counted.
     int ReadText(OFile& file, const PrinterModel& model);
-    // Adds the stocks of an "SFM1" file, read from the current position; returns the number taken.
+    // Adds the stocks of an "SFM1" file, read from the current position; returns the number taken. A record without a
+    // name is not.
     int ReadBinary(OFile& file);
 
 private:

@@ -46,10 +46,12 @@ std::optional<Stock> ParseStockRecord(const TextRecord& record, bool& protect)
             damaged |= !reader.Ok();
         }
     }
-    return damaged ? std::nullopt : std::optional(stock);
+    // The registry keeps no stock without a name: it would be saved, and gone at the next load.
+    return damaged || stock.GetName().IsEmpty() ? std::nullopt : std::optional(stock);
 }
 
-Stock ParseFileRecord(ByteSpan record)
+// Null for a record without a name, as for a text record.
+std::optional<Stock> ParseFileRecord(ByteSpan record)
 {
     ByteReader reader(record);
     Stock stock;
@@ -57,7 +59,7 @@ Stock ParseFileRecord(ByteSpan record)
     stock.SetName(TextOfField(AsText(reader.ReadRest())));
     stock.SetEditionStock(false);
     stock.SetEditable(true);
-    return stock;
+    return stock.GetName().IsEmpty() ? std::nullopt : std::optional(stock);
 }
 
 }  // namespace
@@ -100,7 +102,9 @@ int StockList::ReadBinary(OFile& file)
         return 0;
 
     std::vector<Stock> stocks;
-    while (reader.Remaining() >= header.RecordSize)
-        stocks.push_back(ParseFileRecord(reader.ReadBytes(header.RecordSize)));
+    while (reader.Remaining() >= header.RecordSize) {
+        if (const std::optional<Stock> stock = ParseFileRecord(reader.ReadBytes(header.RecordSize)))
+            stocks.push_back(*stock);
+    }
     return AddAll(stocks);
 }
