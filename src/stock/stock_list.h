@@ -40,6 +40,12 @@ public:
     // As Add, in place of `present`, which is one of the list's. When the stock is refused, `present` stays.
     Stock* Replace(Stock& present, const Stock& stock);
 
+    // The stock other than `except` that holds the stock's name and kind: the one that Add would replace, or that
+    // makes it refuse. Null when there is none. A dialog asks before it lets Add replace a stock of the user's.
+    [[nodiscard]] const Stock* FindNamesake(const Stock& stock, const Stock* except = nullptr) const;
+    // Whether Add lets `newcomer` take the place of `present`, its namesake.
+    [[nodiscard]] static bool MayReplace(const Stock& present, const Stock& newcomer);
+
     // Makes here the changes that turned `before` into `after`. A user stock is changed, but never added or removed.
     void RepeatChanges(const StockList& before, const StockList& after);
 

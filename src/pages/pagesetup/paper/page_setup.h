@@ -49,7 +49,8 @@ private:
     void ApplyStock(const Stock& stock);
     void CreateStock();
     void EditStock();
-    [[nodiscard]] bool RunStockEditor(Stock& stock);
+    // `edited` is the list's stock of which `stock` is a copy, null for a new one.
+    [[nodiscard]] bool RunStockEditor(Stock& stock, Stock* edited);
     void DeleteStock();
     void ReloadStocks();
 

@@ -91,7 +91,7 @@ void ppPageSetup::CreateStock()
     stock.SetName(LoadString(IDS_NEW_STOCK_NAME));
     stock.SetEditable(true);
     stock.SetCustomSize(false);
-    if (!RunStockEditor(stock))
+    if (!RunStockEditor(stock, nullptr))
         return;
 
     if (const Stock* added = GetOwner().GetStockList().Add(stock))
@@ -106,7 +106,7 @@ void ppPageSetup::EditStock()
         return;
     Stock stock = *current;
     // A restricted user is only shown a stock of fixed size, whatever its greyed fields were sent.
-    if (!RunStockEditor(stock) || (IsRestricted() && !current->IsCustomSize()))
+    if (!RunStockEditor(stock, current) || (IsRestricted() && !current->IsCustomSize()))
         return;
 
     if (const Stock* edited = GetOwner().GetStockList().Replace(*current, stock))
@@ -114,9 +114,11 @@ void ppPageSetup::EditStock()
     m_refillStocks = true;
 }
 
-bool ppPageSetup::RunStockEditor(Stock& stock)
+// The editor has asked before the stock may take the place of another of its name.
+bool ppPageSetup::RunStockEditor(Stock& stock, Stock* edited)
 {
     const auto published = NamedObjects().Publish(ppPaperStock::kStockObject, stock);
+    const auto publishedEdited = NamedObjects().Publish(ppPaperStock::kEditedStockObject, edited ? *edited : stock);
     const char* templateKey = stock.IsSheet() ? "*:PAGE_SETUP/^EDIT_SHEET" : "*:PAGE_SETUP/^EDIT_LABEL";
     if (RunModalDialog(templateKey, PageProc<ppPaperStock>) != IDOK)
         return false;
