@@ -618,6 +618,38 @@ TEST_F(PageSetupTest, PresetNamesAreMadeUniqueBeforeTheDialogCloses)
     EXPECT_EQ(sheet.Items(IDC_PRESET), (Texts{LocaleText(4102), LocaleText(4103)}));
 }
 
+TEST_F(PageSetupTest, APresetRenamedLikeAnotherIsAskedAboutAndNeverTakesABuiltInName)
+{
+    m_driver.AddPrinter(kLabel1);
+    const OpenDialog sheet = OpenPage();
+    CreatePreset(sheet, L"Draft");
+    CreatePreset(sheet, L"Final");
+    const std::wstring builtIn = LocaleText(4103);
+
+    for (const std::wstring& taken : {std::wstring(L"Draft"), builtIn}) {
+        const OpenDialog presets = OpenPresets(sheet);
+        presets.Select(IDC_PRESET_LIST, L"Final");
+        presets.Type(IDC_PRESET_NAME, taken);
+        presets.Click(IDOK);
+        EXPECT_EQ(m_ui->AnswerMessageBox(IDNO), L"Two presets are named \"" + taken +
+                                                    L"\". Do you want to rename one of them to \"" + taken + L" 2\"?");
+        ASSERT_TRUE(presets.IsOpen());
+        EXPECT_EQ(presets.Text(IDC_PRESET_NAME), taken);
+        EXPECT_TRUE(presets.IsEnabled(IDC_PRESET_NAME)) << "the renamed one is shown, not its namesake";
+        presets.Type(IDC_PRESET_NAME, L"Final");
+        Close(presets);
+    }
+    EXPECT_EQ(sheet.Items(IDC_PRESET), (Texts{LocaleText(4102), builtIn, L"Draft", L"Final"}));
+
+    const OpenDialog presets = OpenPresets(sheet);
+    presets.Select(IDC_PRESET_LIST, L"Final");
+    presets.Type(IDC_PRESET_NAME, builtIn);
+    presets.Click(IDOK);
+    m_ui->AnswerMessageBox(IDYES);
+    presets.WaitUntilClosed();
+    EXPECT_EQ(sheet.Items(IDC_PRESET), (Texts{LocaleText(4102), builtIn, L"Draft", builtIn + L" 2"}));
+}
+
 TEST_F(PageSetupTest, TheChosenOfTwoLikePresetsOutlastsAVisitToTheUserCommands)
 {
     m_driver.AddPrinter(kLabel1);
