@@ -39,6 +39,8 @@ public:
     // Writes only when the list has changed since the last load or save. After a failed write the next call tries
     // again.
     void SaveToRegistry(const PrinterModel& model);
+    // Whether the list differs from what it last loaded or saved: after a save, whether that save failed.
+    [[nodiscard]] bool HasUnsavedChanges() const { return GetChecksum(0) != m_savedChecksum; }
 
     // Writes a <preset> record for all but the built-in entries; returns their number.
     int WriteText(OCore::OStream& stream) const;

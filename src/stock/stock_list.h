@@ -84,6 +84,8 @@ public:
     int LoadStocksFromKey(const ORegistry& key);
     // False when nothing has changed since the last load or save, or when a write failed; the next call tries again.
     bool SaveToRegistry();
+    // Whether the list differs from what it last loaded or saved: after a save, whether that save failed.
+    [[nodiscard]] bool HasUnsavedChanges() const { return m_model && GetChecksum(0) != m_savedChecksum; }
 
     // ---- Files
 

@@ -7,6 +7,7 @@
 #include "pages/pagesetup/paper/page_setup_ids.h"
 #include "pages/pagesetup/paper/presets_ids.h"
 #include "pages/pagesetup/paper/stock_editor_ids.h"
+#include "support/deny_writes.h"
 #include "support/preferences_test.h"
 
 #include <algorithm>
@@ -241,6 +242,26 @@ TEST_F(PageSetupTest, TheStockEditorAsksBeforeANameTakesThePlaceOfAnotherStock)
     EXPECT_EQ(countStocks(newStock), 1);
     Finish(sheet);
     EXPECT_TRUE(HasPaper(newStock) && HasPaper(L"4 x 6 in Shipping"));
+}
+
+TEST_F(PageSetupTest, ApplySaysWhenTheEditedStocksCouldNotBeSaved)
+{
+    m_driver.AddPrinter(kLabel1);
+    const OpenDialog sheet = OpenPage();
+    CreateStock(sheet, L"Kept");
+    {
+        const auto readOnly = DenyWrites((RegistryKey::Machine() / L"Paper Sizes").Path());
+        sheet.Click(kApplyButton);
+        const OpenDialog box = m_ui->WaitForMessageBox();
+        SaveScreenshot(box.Window(), "page-setup-lists-not-saved");
+        EXPECT_EQ(m_ui->AnswerMessageBox(IDOK).find(L"Some of the stocks or presets could not be saved"), 0U);
+        EXPECT_FALSE(HasPaper(L"Kept"));
+    }
+    // The stock survives a visit to the Advanced sheet, which reloads the list, and OK saves it.
+    Close(OpenWith(sheet, IDC_ADVANCED, IDC_HORIZONTAL_OFFSET));
+    Finish(sheet);
+    EXPECT_TRUE(m_ui->Dialogs().empty());
+    EXPECT_TRUE(HasPaper(L"Kept"));
 }
 
 TEST_F(PageSetupTest, UnsavedStocksSurviveTheAdvancedSheet)

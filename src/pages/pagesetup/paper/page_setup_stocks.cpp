@@ -97,6 +97,7 @@ void ppPageSetup::CreateStock()
     if (const Stock* added = GetOwner().GetStockList().Add(stock))
         ApplyStock(*added);
     m_refillStocks = true;
+    m_listsEdited = true;
 }
 
 void ppPageSetup::EditStock()
@@ -112,6 +113,7 @@ void ppPageSetup::EditStock()
     if (const Stock* edited = GetOwner().GetStockList().Replace(*current, stock))
         ApplyStock(*edited);
     m_refillStocks = true;
+    m_listsEdited = true;
 }
 
 // The editor has asked before the stock may take the place of another of its name.
@@ -133,6 +135,7 @@ void ppPageSetup::DeleteStock()
         return;
 
     GetOwner().GetStockList().Remove(stock);
+    m_listsEdited = true;
     const int index = m_stocks.GetCurSel();
     m_stocks.DeleteString(index);
     m_stocks.SetCurSel(std::min(index, m_stocks.GetCount() - 1));
