@@ -7,6 +7,7 @@
 #include "stock/stock.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -92,13 +93,16 @@ public:
     // Writes a <stock> record for all but the user stock; returns their number.
     int WriteText(OCore::OStream& stream) const;
     // Adds the document's <stock> records that are meant for the model; returns their number, those refused for a
-    // protected stock's name included. A record without a name or with damaged data is neither taken nor counted.
+    // protected stock's name included. A record without a name or with damaged data is neither taken nor counted. One
+    // of custom size is taken as the user stock of its kind, and neither taken nor counted where there is none.
     int ReadText(OFile& file, const PrinterModel& model);
-    // Adds the stocks of an "SFM1" file, read from the current position; returns the number taken. A record without a
-    // name is not.
+    // Adds the stocks of an "SFM1" file, read from the current position; returns the number taken. Records are taken as
+    // by ReadText.
     int ReadBinary(OFile& file);
 
 private:
+    // What an import takes of a record: null for one of custom size where the list has no user stock of its kind.
+    [[nodiscard]] std::optional<Stock> AsImported(std::optional<Stock> stock) const;
     // As Add for each in turn, but in near-linear time. Returns the number taken.
     int AddAll(std::span<const Stock> stocks);
     void RemoveDuplicates();

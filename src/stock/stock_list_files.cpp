@@ -9,6 +9,7 @@
 #include "services/file.h"
 #include "services/text_records.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -64,6 +65,22 @@ std::optional<Stock> ParseFileRecord(ByteSpan record)
 
 }  // namespace
 
+// The registry keeps one user stock, which a load names "USER". So a record of custom size takes the place of the user
+// stock of its kind, as the stored user stock does when it is loaded, and is refused where the list has none.
+std::optional<Stock> StockList::AsImported(std::optional<Stock> stock) const
+{
+    if (!stock || !stock->IsCustomSize())
+        return stock;
+    const auto isUserStockOfKind = [&](const Stock& present) {
+        return present.IsCustomSize() && present.GetKind() == stock->GetKind();
+    };
+    if (std::ranges::none_of(*this, isUserStockOfKind))
+        return std::nullopt;
+    stock->SetEditable(false);
+    stock->MakeUserStock();
+    return stock;
+}
+
 int StockList::WriteText(OCore::OStream& stream) const
 {
     int count = 0;
@@ -86,7 +103,7 @@ int StockList::ReadText(OFile& file, const PrinterModel& model)
     std::vector<Stock> stocks;
     bool protect = false;
     for (const TextRecord& record : ReadTextRecords(file, kStockTag, UnclosedRecord::Continued, isForModel)) {
-        if (const std::optional<Stock> stock = ParseStockRecord(record, protect))
+        if (const std::optional<Stock> stock = AsImported(ParseStockRecord(record, protect)))
             stocks.push_back(*stock);
     }
     AddAll(stocks);
@@ -103,7 +120,7 @@ int StockList::ReadBinary(OFile& file)
 
     std::vector<Stock> stocks;
     while (reader.Remaining() >= header.RecordSize) {
-        if (const std::optional<Stock> stock = ParseFileRecord(reader.ReadBytes(header.RecordSize)))
+        if (const std::optional<Stock> stock = AsImported(ParseFileRecord(reader.ReadBytes(header.RecordSize))))
             stocks.push_back(*stock);
     }
     return AddAll(stocks);

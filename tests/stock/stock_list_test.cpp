@@ -336,6 +336,24 @@ TEST_F(Stocks, ImportsRefuseRecordsWithoutANameAndWhatTheyCountLoadsBack)
     }
 }
 
+TEST_F(Stocks, AnImportedRecordOfCustomSizeTakesThePlaceOfTheUserStockOfItsKind)
+{
+    const PrinterModel& model = Open(kLabel1);
+    StockList list = Load(model);
+    const auto record = [](const std::string& name, int flags) {
+        return "<stock>\r\nName=" + name + "\r\nData=" + Packed(StoredData(60000, flags, 0)) + "\r\n</stock>\r\n";
+    };
+    EXPECT_EQ(list.ReadText(
+                  FileOf(record("Mine", Stock::kCustomSize) + record("Sheet", Stock::kCustomSize | StockData::kSheet)),
+                  model),
+              1);
+    EXPECT_EQ(NamesOf(list), Names{L"USER"});
+    ASSERT_TRUE(list.SaveToRegistry());
+    const StockList loaded = Load(model);
+    EXPECT_EQ(loaded.GetChecksum(0), list.GetChecksum(0));
+    EXPECT_EQ(loaded.GetHead()->Width, 60000);
+}
+
 TEST_F(Stocks, DefaultStocksThatFitAreOfferedToApplications)
 {
     const PrinterModel& model = Open(kLabel2);
