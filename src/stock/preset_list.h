@@ -15,8 +15,8 @@ namespace OCore {
 class OStream;
 }
 
-// Whatever is read replaces the presets of the same name and leaves the list sorted. Damaged entries are skipped, and
-// so are the records of a document or file that have no name.
+// Whatever is read replaces the presets of the same name, except a built-in entry, and leaves the list sorted. Damaged
+// entries are skipped, and so are the records of a document or file that have no name or a built-in entry's name.
 class PresetList : public ONamedList_T<Preset> {
 public:
     // Replaces the presets by copies of the other list's. What this list last saved stays on record.

@@ -180,6 +180,18 @@ TEST_F(Presets, ImportsRefuseRecordsWithoutAName)
     }
 }
 
+TEST_F(Presets, ImportsNeverReplaceABuiltInEntry)
+{
+    Add("Current", Settings(), Preset::kCurrentSettings);
+    const auto record = [&](const std::string& name) {
+        return "<preset>\r\nName=" + name + "\r\nData=" + Packed(RecordOf(4)) + "\r\n</preset>\r\n";
+    };
+    EXPECT_EQ(m_list.ReadText(FileOf(record("Current") + record("Other")), m_model), 1);
+    EXPECT_EQ(NamesOf(m_list), (Names{L"Current", L"Other"}));
+    EXPECT_EQ(m_list.FindDefault(), m_list.GetHead());
+    EXPECT_EQ(CopiesOf("Current"), 1);
+}
+
 TEST_F(Presets, MissingOrDamagedDataGivesValidatedDefaults)
 {
     const std::string devMode = BytesOf(Settings(9));
