@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <utility>
 
 namespace {
@@ -37,8 +38,16 @@ void PresetList::Sort()
     StableSort([](const Preset& a, const Preset& b) { return a.Compare(b) < 0; });
 }
 
+// A built-in entry is never replaced: Page Setup and the presets dialog stand on it, and it is never stored.
 int PresetList::AddAll(std::vector<std::unique_ptr<Preset>> presets)
 {
+    std::set<OString> builtInNames;
+    for (const Preset& preset : *this) {
+        if (preset.IsBuiltIn())
+            builtInNames.insert(preset.GetName());
+    }
+    std::erase_if(presets, [&](const auto& preset) { return builtInNames.contains(preset->GetName()); });
+
     std::map<OString, const Preset*> newestByName;
     for (std::unique_ptr<Preset>& preset : presets) {
         const Preset* added = Append(std::move(preset));

@@ -15,7 +15,8 @@ namespace OCore {
 class OStream;
 }
 
-// Whatever is read replaces the presets of the same name and leaves the list sorted. Damaged entries are skipped.
+// Whatever is read replaces the presets of the same name, except a built-in entry, and leaves the list sorted. Damaged
+// entries are skipped, and so are the records of a document or file that have no name or a built-in entry's name.
 class PresetList : public ONamedList_T<Preset> {
 public:
     // Replaces the presets by copies of the other list's. What this list last saved stays on record.
@@ -38,6 +39,8 @@ public:
     // Writes only when the list has changed since the last load or save. After a failed write the next call tries
     // again.
     void SaveToRegistry(const PrinterModel& model);
+    // Whether the list differs from what it last loaded or saved: after a save, whether that save failed.
+    [[nodiscard]] bool HasUnsavedChanges() const { return GetChecksum(0) != m_savedChecksum; }
 
     // Writes a <preset> record for all but the built-in entries; returns their number.
     int WriteText(OCore::OStream& stream) const;

@@ -19,6 +19,7 @@ constexpr char kPresetNameKey[] = "Name";
 constexpr char kDescriptionKey[] = "Description";
 constexpr char kPresetDataKey[] = "Data";
 
+// Null for a record without a name, which no one could choose or tell apart from the next.
 std::unique_ptr<Preset> ParsePresetRecord(const TextRecord& record, const PrinterModel& model)
 {
     auto preset = std::make_unique<Preset>();
@@ -30,6 +31,8 @@ std::unique_ptr<Preset> ParsePresetRecord(const TextRecord& record, const Printe
         else if (key == kPresetDataKey)
             std::ignore = preset->LoadDevMode(DecodePackedText(value), model);
     }
+    if (preset->GetName().IsEmpty())
+        return nullptr;
     if (!preset->GetDevMode().Get())
         std::ignore = preset->LoadDevMode({}, model);
     return preset;
@@ -85,8 +88,10 @@ int PresetList::ReadText(OFile& file, const PrinterModel& model)
     };
     std::vector<std::unique_ptr<Preset>> presets;
     for (const TextRecord& record :
-         ReadTextRecords(file, kPresetTag, UnclosedRecord::DroppedAtAnyHeader, isListedPreset))
-        presets.push_back(ParsePresetRecord(record, model));
+         ReadTextRecords(file, kPresetTag, UnclosedRecord::DroppedAtAnyHeader, isListedPreset)) {
+        if (auto preset = ParsePresetRecord(record, model))
+            presets.push_back(std::move(preset));
+    }
     return AddAll(std::move(presets));
 }
 
@@ -101,7 +106,7 @@ int PresetList::ReadBinary(OFile& file, const PrinterModel& model)
         std::ignore = preset->LoadDevMode(record, model);
         preset->SetName(record.size() == contents.size() ? PathUpToFirstDot(file.GetPath()) : ReadCountedText(reader));
         preset->SetDescription(ReadCountedText(reader));
-        if (reader.Ok())
+        if (reader.Ok() && !preset->GetName().IsEmpty())
             presets.push_back(std::move(preset));
     }
     return AddAll(std::move(presets));

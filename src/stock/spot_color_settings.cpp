@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <optional>
 #include <span>
 
 namespace {
@@ -77,7 +78,11 @@ void SpotColorSettings::Load(const PrinterModel& model)
 {
     m_inkCount = CountInks(model);
     SetMode(DefaultMode(model), true);
-    model.GetPrinterRegistry().GetBinary(kSettingPath, this, sizeof *this);
+    // A value longer than the record still begins with it.
+    if (const std::optional<Bytes> stored = model.GetPrinterRegistry().ReadValue(kSettingPath)) {
+        const ByteSpan overlay = ByteSpan(*stored).first(std::min(stored->size(), sizeof *this));
+        std::ranges::copy(overlay, reinterpret_cast<uint8_t*>(this));
+    }
 }
 
 void SpotColorSettings::Save(const PrinterModel& model) const

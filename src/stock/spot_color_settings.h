@@ -30,7 +30,7 @@ public:
 
     void Clear();
 
-    // The model's defaults, overlaid by as much of the record as the printer has stored.
+    // The model's defaults, overlaid by as much of the record as the printer has stored, at most the whole record.
     void Load(const PrinterModel& model);
     void Save(const PrinterModel& model) const;
 

@@ -21,11 +21,6 @@ StockKey KeyOf(const Stock& stock)
     return {stock.GetName(), stock.GetKind()};
 }
 
-bool MayReplace(const Stock& present, const Stock& newcomer)
-{
-    return present.IsEditable() || newcomer.IsCustomSize();
-}
-
 bool SortsBefore(const Stock& a, const Stock& b)
 {
     if (a.IsCustomSize() != b.IsCustomSize())
@@ -99,6 +94,18 @@ Stock* StockList::Add(const Stock& stock)
     if (AddAll({&copy, 1}) == 0)
         return nullptr;
     return &*std::ranges::find(*this, KeyOf(copy), KeyOf);
+}
+
+bool StockList::MayReplace(const Stock& present, const Stock& newcomer)
+{
+    return present.IsEditable() || newcomer.IsCustomSize();
+}
+
+const Stock* StockList::FindNamesake(const Stock& stock, const Stock* except) const
+{
+    const auto found = std::ranges::find_if(
+        *this, [&](const Stock& present) { return &present != except && KeyOf(present) == KeyOf(stock); });
+    return found != end() ? &*found : nullptr;
 }
 
 Stock* StockList::Replace(Stock& present, const Stock& stock)

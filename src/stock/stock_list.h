@@ -7,6 +7,7 @@
 #include "stock/stock.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -39,6 +40,12 @@ public:
 
     // As Add, in place of `present`, which is one of the list's. When the stock is refused, `present` stays.
     Stock* Replace(Stock& present, const Stock& stock);
+
+    // The stock other than `except` that holds the stock's name and kind: the one that Add would replace, or that
+    // makes it refuse. Null when there is none. A dialog asks before it lets Add replace a stock of the user's.
+    [[nodiscard]] const Stock* FindNamesake(const Stock& stock, const Stock* except = nullptr) const;
+    // Whether Add lets `newcomer` take the place of `present`, its namesake.
+    [[nodiscard]] static bool MayReplace(const Stock& present, const Stock& newcomer);
 
     // Makes here the changes that turned `before` into `after`. A user stock is changed, but never added or removed.
     void RepeatChanges(const StockList& before, const StockList& after);
@@ -78,17 +85,24 @@ public:
     int LoadStocksFromKey(const ORegistry& key);
     // False when nothing has changed since the last load or save, or when a write failed; the next call tries again.
     bool SaveToRegistry();
+    // Whether the list differs from what it last loaded or saved: after a save, whether that save failed.
+    [[nodiscard]] bool HasUnsavedChanges() const { return m_model && GetChecksum(0) != m_savedChecksum; }
 
     // ---- Files
 
     // Writes a <stock> record for all but the user stock; returns their number.
     int WriteText(OCore::OStream& stream) const;
-    // Adds the document's <stock> records that are meant for the model; returns their number, refused ones included.
+    // Adds the document's <stock> records that are meant for the model; returns their number, those refused for a
+    // protected stock's name included. A record without a name or with damaged data is neither taken nor counted. One
+    // of custom size is taken as the user stock of its kind, and neither taken nor counted where there is none.
     int ReadText(OFile& file, const PrinterModel& model);
-    // Adds the stocks of an "SFM1" file, read from the current position; returns the number taken.
+    // Adds the stocks of an "SFM1" file, read from the current position; returns the number taken. Records are taken as
+    // by ReadText.
     int ReadBinary(OFile& file);
 
 private:
+    // What an import takes of a record: null for one of custom size where the list has no user stock of its kind.
+    [[nodiscard]] std::optional<Stock> AsImported(std::optional<Stock> stock) const;
     // As Add for each in turn, but in near-linear time. Returns the number taken.
     int AddAll(std::span<const Stock> stocks);
     void RemoveDuplicates();

@@ -9,6 +9,7 @@
 #include "services/file.h"
 #include "services/text_records.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -46,10 +47,12 @@ std::optional<Stock> ParseStockRecord(const TextRecord& record, bool& protect)
             damaged |= !reader.Ok();
         }
     }
-    return damaged ? std::nullopt : std::optional(stock);
+    // The registry keeps no stock without a name: it would be saved, and gone at the next load.
+    return damaged || stock.GetName().IsEmpty() ? std::nullopt : std::optional(stock);
 }
 
-Stock ParseFileRecord(ByteSpan record)
+// Null for a record without a name, as for a text record.
+std::optional<Stock> ParseFileRecord(ByteSpan record)
 {
     ByteReader reader(record);
     Stock stock;
@@ -57,10 +60,26 @@ Stock ParseFileRecord(ByteSpan record)
     stock.SetName(TextOfField(AsText(reader.ReadRest())));
     stock.SetEditionStock(false);
     stock.SetEditable(true);
-    return stock;
+    return stock.GetName().IsEmpty() ? std::nullopt : std::optional(stock);
 }
 
 }  // namespace
+
+// The registry keeps one user stock, which a load names "USER". So a record of custom size takes the place of the user
+// stock of its kind, as the stored user stock does when it is loaded, and is refused where the list has none.
+std::optional<Stock> StockList::AsImported(std::optional<Stock> stock) const
+{
+    if (!stock || !stock->IsCustomSize())
+        return stock;
+    const auto isUserStockOfKind = [&](const Stock& present) {
+        return present.IsCustomSize() && present.GetKind() == stock->GetKind();
+    };
+    if (std::ranges::none_of(*this, isUserStockOfKind))
+        return std::nullopt;
+    stock->SetEditable(false);
+    stock->MakeUserStock();
+    return stock;
+}
 
 int StockList::WriteText(OCore::OStream& stream) const
 {
@@ -84,7 +103,7 @@ int StockList::ReadText(OFile& file, const PrinterModel& model)
     std::vector<Stock> stocks;
     bool protect = false;
     for (const TextRecord& record : ReadTextRecords(file, kStockTag, UnclosedRecord::Continued, isForModel)) {
-        if (const std::optional<Stock> stock = ParseStockRecord(record, protect))
+        if (const std::optional<Stock> stock = AsImported(ParseStockRecord(record, protect)))
             stocks.push_back(*stock);
     }
     AddAll(stocks);
@@ -100,7 +119,9 @@ int StockList::ReadBinary(OFile& file)
         return 0;
 
     std::vector<Stock> stocks;
-    while (reader.Remaining() >= header.RecordSize)
-        stocks.push_back(ParseFileRecord(reader.ReadBytes(header.RecordSize)));
+    while (reader.Remaining() >= header.RecordSize) {
+        if (const std::optional<Stock> stock = AsImported(ParseFileRecord(reader.ReadBytes(header.RecordSize))))
+            stocks.push_back(*stock);
+    }
     return AddAll(stocks);
 }

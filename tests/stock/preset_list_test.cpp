@@ -155,6 +155,43 @@ TEST_F(Presets, ImportSkipsForeignRecordsAndReplacesByName)
     EXPECT_EQ(CopiesOf("Replaced"), 3);
 }
 
+TEST_F(Presets, ImportsRefuseRecordsWithoutAName)
+{
+    const std::string data = "\r\nData=" + Packed(RecordOf(2)) + "\r\n</preset>\r\n";
+    const struct {
+        std::string Contents;
+        bool Binary;
+    } cases[] = {
+        {"<preset>\r\nDescription=Nameless" + data, false},
+        {"<preset>\r\nName=" + data + "<preset>\r\nName=Kept" + data, false},
+        {RecordOf(2) + Counted("") + Counted("Nameless") + RecordOf(3) + Counted("Kept") + Counted(""), true},
+    };
+    for (const auto& [contents, binary] : cases) {
+        m_list.Clear();
+        OFile& file = FileOf(contents);
+        const int count = binary ? m_list.ReadBinary(file, m_model) : m_list.ReadText(file, m_model);
+        EXPECT_EQ(NamesOf(m_list), count ? Names{L"Kept"} : Names{}) << contents;
+        EXPECT_EQ(count, contents.find("Kept") != std::string::npos ? 1 : 0) << contents;
+
+        m_list.SaveToRegistry(m_model);
+        PresetList loaded;
+        loaded.LoadFromRegistry(m_model);
+        EXPECT_EQ(NamesOf(loaded), NamesOf(m_list)) << contents;
+    }
+}
+
+TEST_F(Presets, ImportsNeverReplaceABuiltInEntry)
+{
+    Add("Current", Settings(), Preset::kCurrentSettings);
+    const auto record = [&](const std::string& name) {
+        return "<preset>\r\nName=" + name + "\r\nData=" + Packed(RecordOf(4)) + "\r\n</preset>\r\n";
+    };
+    EXPECT_EQ(m_list.ReadText(FileOf(record("Current") + record("Other")), m_model), 1);
+    EXPECT_EQ(NamesOf(m_list), (Names{L"Current", L"Other"}));
+    EXPECT_EQ(m_list.FindDefault(), m_list.GetHead());
+    EXPECT_EQ(CopiesOf("Current"), 1);
+}
+
 TEST_F(Presets, MissingOrDamagedDataGivesValidatedDefaults)
 {
     const std::string devMode = BytesOf(Settings(9));

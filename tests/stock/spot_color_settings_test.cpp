@@ -31,6 +31,17 @@ TEST_F(SpotColors, ShortStoredValueOverlaysOnlyItsOwnLength)
     EXPECT_EQ(inks.GetColor(0), 0x00FFFFu);
 }
 
+TEST_F(SpotColors, LongerStoredValueGivesItsFirstBytes)
+{
+    const PrinterModel& model = Open(kLabel3);
+    SettingsKey(kLabel3).SetBinary(L"Spot Color",
+                                   Longs({3, 3, 1, 0x123456}) + std::string(56, '\0') + Longs({4}) + "more");
+    const SpotColorSettings inks(model);
+    EXPECT_EQ(inks.GetMode(), InkMode::Cmyk);
+    EXPECT_EQ(inks.GetColor(0), 0x123456u);
+    EXPECT_EQ(inks.GetColorCount(), 4);
+}
+
 TEST_F(SpotColors, DamagedInkCountStaysWithinTheRecord)
 {
     const PrinterModel& model = Open(kLabel3);

@@ -309,6 +309,51 @@ TEST_F(Stocks, StockFilesAreReadWithinTheirRecords)
     EXPECT_EQ(list.GetHead()->Flags, kEditable);
 }
 
+TEST_F(Stocks, ImportsRefuseRecordsWithoutANameAndWhatTheyCountLoadsBack)
+{
+    const PrinterModel& model = Open(kLabel1);
+    const std::string data = StoredData(50000, 0, 0);
+    const std::string nameless = "<stock>\r\nData=" + Packed(data) + "\r\n</stock>\r\n";
+    const std::string stockFile = "SFM1" + Longs({40});
+    const struct {
+        std::string Contents;
+        bool Binary;
+        int Count;
+    } cases[] = {
+        {nameless, false, 0},
+        {TextRecordOf(""), false, 0},
+        {stockFile + Padded(data, 40), true, 0},
+        {TextRecordOf("") + TextRecordOf("Kept"), false, 1},
+        {stockFile + Padded(data, 40) + Padded(data + "Kept", 40), true, 1},
+    };
+    for (const auto& [contents, binary, count] : cases) {
+        StockList list = Load(model);
+        OFile& file = FileOf(contents);
+        EXPECT_EQ(binary ? list.ReadBinary(file) : list.ReadText(file, model), count) << contents;
+        std::ignore = list.SaveToRegistry();
+        EXPECT_EQ(NamesOf(Load(model)), NamesOf(list)) << contents;
+        EXPECT_EQ(NamesOf(list), count ? (Names{L"USER", L"Kept"}) : Names{L"USER"}) << contents;
+    }
+}
+
+TEST_F(Stocks, AnImportedRecordOfCustomSizeTakesThePlaceOfTheUserStockOfItsKind)
+{
+    const PrinterModel& model = Open(kLabel1);
+    StockList list = Load(model);
+    const auto record = [](const std::string& name, int flags) {
+        return "<stock>\r\nName=" + name + "\r\nData=" + Packed(StoredData(60000, flags, 0)) + "\r\n</stock>\r\n";
+    };
+    EXPECT_EQ(list.ReadText(
+                  FileOf(record("Mine", Stock::kCustomSize) + record("Sheet", Stock::kCustomSize | StockData::kSheet)),
+                  model),
+              1);
+    EXPECT_EQ(NamesOf(list), Names{L"USER"});
+    ASSERT_TRUE(list.SaveToRegistry());
+    const StockList loaded = Load(model);
+    EXPECT_EQ(loaded.GetChecksum(0), list.GetChecksum(0));
+    EXPECT_EQ(loaded.GetHead()->Width, 60000);
+}
+
 TEST_F(Stocks, DefaultStocksThatFitAreOfferedToApplications)
 {
     const PrinterModel& model = Open(kLabel2);

@@ -7,6 +7,7 @@
 #include "pages/pagesetup/paper/page_setup_ids.h"
 #include "pages/pagesetup/paper/presets_ids.h"
 #include "pages/pagesetup/paper/stock_editor_ids.h"
+#include "support/deny_writes.h"
 #include "support/preferences_test.h"
 
 #include <algorithm>
@@ -174,19 +175,93 @@ TEST_F(PageSetupTest, EditAndDeleteActOnTheStockThatIsShown)
     sheet.SelectPage(L"Graphics");
     sheet.SelectPage(L"Page Setup");
 
-    // The list refuses the name of a protected stock, and the edited one stays as it was.
-    const OpenDialog editor = OpenWith(sheet, IDC_EDIT_STOCK, IDC_STOCK_WIDTH);
-    EXPECT_EQ(editor.Text(IDC_STOCK_NAME), L"Berry");
-    editor.Type(IDC_STOCK_NAME, L"4 x 6 in Shipping");
-    editor.Type(IDC_STOCK_WIDTH, L"2 in");
-    Close(editor);
     EXPECT_EQ(sheet.Text(IDC_STOCK), L"Berry (3.00 in x 1.00 in)");
-
     ChooseStock(sheet, L"4 x 6 in Shipping");
     EXPECT_FALSE(sheet.IsEnabled(IDC_DELETE_STOCK));
     Finish(sheet);
     EXPECT_FALSE(HasPaper(L"Apple"));
     EXPECT_TRUE(HasPaper(L"Berry") && HasPaper(L"Cherry"));
+}
+
+TEST_F(PageSetupTest, TheStockEditorAsksBeforeANameTakesThePlaceOfAnotherStock)
+{
+    m_driver.AddPrinter(kLabel1);
+    const OpenDialog sheet = OpenPage();
+    const std::wstring newStock = LocaleText(1326);
+    const auto countStocks = [&](const std::wstring& name) {
+        return std::ranges::count_if(sheet.Items(IDC_STOCK),
+                                     [&](auto& text) { return text.starts_with(name + L" ("); });
+    };
+    // Presses OK, answers the message that it brings and gives its text.
+    const auto answerOk = [&](const OpenDialog& editor, int answer, const std::string& screenshot = {}) {
+        editor.Click(IDOK);
+        if (!screenshot.empty())
+            SaveScreenshot(m_ui->WaitForMessageBox().Window(), screenshot);
+        return m_ui->AnswerMessageBox(answer);
+    };
+
+    // Two new stocks left at their first name: the second asks, and No leaves the editor open to take another name.
+    Close(OpenWith(sheet, IDC_NEW_STOCK, IDC_STOCK_WIDTH));
+    OpenDialog editor = OpenWith(sheet, IDC_NEW_STOCK, IDC_STOCK_WIDTH);
+    editor.Type(IDC_STOCK_WIDTH, L"2 in");
+    EXPECT_EQ(answerOk(editor, IDNO, "stock-editor-replace-question")
+                  .find(L"A stock named \"" + newStock + L"\" already exists. Do you want to replace it"),
+              0U);
+    ASSERT_TRUE(editor.IsOpen());
+    EXPECT_EQ(editor.Text(IDC_STOCK_NAME), newStock);
+    editor.Type(IDC_STOCK_NAME, L"Pear");
+    Close(editor);
+    EXPECT_EQ(countStocks(newStock), 1);
+    EXPECT_TRUE(sheet.Text(IDC_STOCK).starts_with(L"Pear (2.00 in x"));
+
+    // Renaming onto another stock's name: No keeps both, Yes leaves the renamed one in the other's place.
+    for (const int answer : {IDNO, IDYES}) {
+        editor = OpenWith(sheet, IDC_EDIT_STOCK, IDC_STOCK_WIDTH);
+        editor.Type(IDC_STOCK_NAME, newStock);
+        answerOk(editor, answer);
+        if (answer == IDNO)
+            Close(editor, IDCANCEL);
+        else
+            editor.WaitUntilClosed();
+    }
+    EXPECT_EQ(countStocks(L"Pear"), 0);
+    EXPECT_EQ(countStocks(newStock), 1);
+    EXPECT_TRUE(sheet.Text(IDC_STOCK).starts_with(newStock + L" (2.00 in x"));
+
+    // The name of a protected stock is refused, whether for a new stock or for an edited one.
+    for (const int button : {IDC_NEW_STOCK, IDC_EDIT_STOCK}) {
+        editor = OpenWith(sheet, button, IDC_STOCK_WIDTH);
+        editor.Type(IDC_STOCK_NAME, L"4 x 6 in Shipping");
+        EXPECT_NE(answerOk(editor, IDOK, button == IDC_NEW_STOCK ? "stock-editor-protected-name" : "")
+                      .find(L"A protected stock is already named \"4 x 6 in Shipping\""),
+                  std::wstring::npos);
+        ASSERT_TRUE(editor.IsOpen());
+        Close(editor, IDCANCEL);
+    }
+    EXPECT_EQ(countStocks(L"4 x 6 in Shipping"), 1);
+    EXPECT_EQ(countStocks(newStock), 1);
+    Finish(sheet);
+    EXPECT_TRUE(HasPaper(newStock) && HasPaper(L"4 x 6 in Shipping"));
+}
+
+TEST_F(PageSetupTest, ApplySaysWhenTheEditedStocksCouldNotBeSaved)
+{
+    m_driver.AddPrinter(kLabel1);
+    const OpenDialog sheet = OpenPage();
+    CreateStock(sheet, L"Kept");
+    {
+        const auto readOnly = DenyWrites((RegistryKey::Machine() / L"Paper Sizes").Path());
+        sheet.Click(kApplyButton);
+        const OpenDialog box = m_ui->WaitForMessageBox();
+        SaveScreenshot(box.Window(), "page-setup-lists-not-saved");
+        EXPECT_EQ(m_ui->AnswerMessageBox(IDOK).find(L"Some of the stocks or presets could not be saved"), 0U);
+        EXPECT_FALSE(HasPaper(L"Kept"));
+    }
+    // The stock survives a visit to the Advanced sheet, which reloads the list, and OK saves it.
+    Close(OpenWith(sheet, IDC_ADVANCED, IDC_HORIZONTAL_OFFSET));
+    Finish(sheet);
+    EXPECT_TRUE(m_ui->Dialogs().empty());
+    EXPECT_TRUE(HasPaper(L"Kept"));
 }
 
 TEST_F(PageSetupTest, UnsavedStocksSurviveTheAdvancedSheet)
@@ -562,6 +637,38 @@ TEST_F(PageSetupTest, PresetNamesAreMadeUniqueBeforeTheDialogCloses)
     EXPECT_EQ(several.Items(IDC_PRESET_LIST), (Texts{LocaleText(4102), LocaleText(4103)}));
     Close(several);
     EXPECT_EQ(sheet.Items(IDC_PRESET), (Texts{LocaleText(4102), LocaleText(4103)}));
+}
+
+TEST_F(PageSetupTest, APresetRenamedLikeAnotherIsAskedAboutAndNeverTakesABuiltInName)
+{
+    m_driver.AddPrinter(kLabel1);
+    const OpenDialog sheet = OpenPage();
+    CreatePreset(sheet, L"Draft");
+    CreatePreset(sheet, L"Final");
+    const std::wstring builtIn = LocaleText(4103);
+
+    for (const std::wstring& taken : {std::wstring(L"Draft"), builtIn}) {
+        const OpenDialog presets = OpenPresets(sheet);
+        presets.Select(IDC_PRESET_LIST, L"Final");
+        presets.Type(IDC_PRESET_NAME, taken);
+        presets.Click(IDOK);
+        EXPECT_EQ(m_ui->AnswerMessageBox(IDNO), L"Two presets are named \"" + taken +
+                                                    L"\". Do you want to rename one of them to \"" + taken + L" 2\"?");
+        ASSERT_TRUE(presets.IsOpen());
+        EXPECT_EQ(presets.Text(IDC_PRESET_NAME), taken);
+        EXPECT_TRUE(presets.IsEnabled(IDC_PRESET_NAME)) << "the renamed one is shown, not its namesake";
+        presets.Type(IDC_PRESET_NAME, L"Final");
+        Close(presets);
+    }
+    EXPECT_EQ(sheet.Items(IDC_PRESET), (Texts{LocaleText(4102), builtIn, L"Draft", L"Final"}));
+
+    const OpenDialog presets = OpenPresets(sheet);
+    presets.Select(IDC_PRESET_LIST, L"Final");
+    presets.Type(IDC_PRESET_NAME, builtIn);
+    presets.Click(IDOK);
+    m_ui->AnswerMessageBox(IDYES);
+    presets.WaitUntilClosed();
+    EXPECT_EQ(sheet.Items(IDC_PRESET), (Texts{LocaleText(4102), builtIn, L"Draft", builtIn + L" 2"}));
 }
 
 TEST_F(PageSetupTest, TheChosenOfTwoLikePresetsOutlastsAVisitToTheUserCommands)

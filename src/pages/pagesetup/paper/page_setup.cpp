@@ -119,8 +119,18 @@ CommandResult ppPageSetup::OnClick(int id)
 void ppPageSetup::Apply()
 {
     GetOwner().SaveStocks();
-    m_savedStocks = GetOwner().GetStockList();
     GetOwner().SavePresets();
+    const StockList& stocks = GetOwner().GetStockList();
+    if (!stocks.HasUnsavedChanges())
+        m_savedStocks = stocks;
+
+    // What was not saved stays in the lists, and the next Apply, or OK, tries again. The lists also change of
+    // themselves (the user stock follows the device mode, the built-in presets the settings), and a user who may not
+    // store those loses nothing: only what the user has edited is worth a message.
+    const bool unsaved = stocks.HasUnsavedChanges() || GetOwner().GetPresetList().HasUnsavedChanges();
+    if (m_listsEdited && unsaved)
+        MessageBox(IDS_LISTS_NOT_SAVED, IDS_LISTS_NOT_SAVED_CAPTION, MB_OK | MB_ICONEXCLAMATION);
+    m_listsEdited = m_listsEdited && unsaved;
     prtpage::Apply();
 }
 
@@ -230,6 +240,8 @@ void ppPageSetup::ChoosePreset()
 
 void ppPageSetup::ManagePresets()
 {
-    if (RunModalDialog("*:PAGE_SETUP/^PRESETS", PageProc<ppPresets>) == IDOK)
-        RefreshSiblings();
+    if (RunModalDialog("*:PAGE_SETUP/^PRESETS", PageProc<ppPresets>) != IDOK)
+        return;
+    m_listsEdited = true;
+    RefreshSiblings();
 }

@@ -49,7 +49,8 @@ private:
     void ApplyStock(const Stock& stock);
     void CreateStock();
     void EditStock();
-    [[nodiscard]] bool RunStockEditor(Stock& stock);
+    // `edited` is the list's stock of which `stock` is a copy, null for a new one.
+    [[nodiscard]] bool RunStockEditor(Stock& stock, Stock* edited);
     void DeleteStock();
     void ReloadStocks();
 
@@ -68,6 +69,7 @@ private:
     std::optional<uint32_t> m_stockChecksum;
     StockList m_savedStocks;  // as of the last save, to tell what the user has changed since
     OString m_presetName;
+    bool m_listsEdited = false;  // by the user, since they were last saved
     bool m_refillStocks = false;
     bool m_reselectPreset = false;
     bool m_firstUpdate = true;

@@ -91,12 +91,13 @@ void ppPageSetup::CreateStock()
     stock.SetName(LoadString(IDS_NEW_STOCK_NAME));
     stock.SetEditable(true);
     stock.SetCustomSize(false);
-    if (!RunStockEditor(stock))
+    if (!RunStockEditor(stock, nullptr))
         return;
 
     if (const Stock* added = GetOwner().GetStockList().Add(stock))
         ApplyStock(*added);
     m_refillStocks = true;
+    m_listsEdited = true;
 }
 
 void ppPageSetup::EditStock()
@@ -106,17 +107,20 @@ void ppPageSetup::EditStock()
         return;
     Stock stock = *current;
     // A restricted user is only shown a stock of fixed size, whatever its greyed fields were sent.
-    if (!RunStockEditor(stock) || (IsRestricted() && !current->IsCustomSize()))
+    if (!RunStockEditor(stock, current) || (IsRestricted() && !current->IsCustomSize()))
         return;
 
     if (const Stock* edited = GetOwner().GetStockList().Replace(*current, stock))
         ApplyStock(*edited);
     m_refillStocks = true;
+    m_listsEdited = true;
 }
 
-bool ppPageSetup::RunStockEditor(Stock& stock)
+// The editor has asked before the stock may take the place of another of its name.
+bool ppPageSetup::RunStockEditor(Stock& stock, Stock* edited)
 {
     const auto published = NamedObjects().Publish(ppPaperStock::kStockObject, stock);
+    const auto publishedEdited = NamedObjects().Publish(ppPaperStock::kEditedStockObject, edited ? *edited : stock);
     const char* templateKey = stock.IsSheet() ? "*:PAGE_SETUP/^EDIT_SHEET" : "*:PAGE_SETUP/^EDIT_LABEL";
     if (RunModalDialog(templateKey, PageProc<ppPaperStock>) != IDOK)
         return false;
@@ -131,6 +135,7 @@ void ppPageSetup::DeleteStock()
         return;
 
     GetOwner().GetStockList().Remove(stock);
+    m_listsEdited = true;
     const int index = m_stocks.GetCurSel();
     m_stocks.DeleteString(index);
     m_stocks.SetCurSel(std::min(index, m_stocks.GetCount() - 1));

@@ -30,6 +30,7 @@ void ppPaperStock::Init()
     prtpage::Init();
     m_limits = StockLimits::Of(GetModel());
     m_stock = NamedObjects().Find<Stock>(kStockObject);
+    m_edited = NamedObjects().Find<Stock>(kEditedStockObject);
 
     m_name.Attach(this, IDC_STOCK_NAME);
     for (LengthField& field : m_lengths)
@@ -171,13 +172,41 @@ bool ppPaperStock::Validate()
     else if (name.IsEmpty())
         refusal = LoadString(IDS_STOCK_NAME_EMPTY);
     else
+        return MayTakeNamesakesPlace();
+
+    RefuseName(refusal, true);
+    return false;
+}
+
+// The list would silently replace an editable stock of the same name and kind, and refuse the name of a protected one.
+bool ppPaperStock::MayTakeNamesakesPlace()
+{
+    const Stock* namesake = GetOwner().GetStockList().FindNamesake(*m_stock, m_edited);
+    if (!namesake)
         return true;
 
-    MessageBox(refusal, IDS_STOCK_NAME_CAPTION, MB_OK);
-    m_name.SetText(IDS_NEW_STOCK_NAME);
+    OString text;
+    if (!StockList::MayReplace(*namesake, *m_stock)) {
+        text.FormatW(LoadString(IDS_STOCK_NAME_PROTECTED).WideStr(), m_stock->GetName().WideStr());
+        RefuseName(text, false);
+        return false;
+    }
+    text.FormatW(LoadString(IDS_REPLACE_STOCK_QUESTION).WideStr(), m_stock->GetName().WideStr());
+    if (MessageBox(text, IDS_STOCK_NAME_CAPTION, MB_YESNO | MB_ICONQUESTION) == IDYES)
+        return true;
+    RefuseName({}, false);
+    return false;
+}
+
+// Without a refusal the question has been asked already. The name that the user typed stays, to be changed.
+void ppPaperStock::RefuseName(const OString& refusal, bool suggestNewName)
+{
+    if (!refusal.IsEmpty())
+        MessageBox(refusal, IDS_STOCK_NAME_CAPTION, MB_OK | (suggestNewName ? 0 : MB_ICONEXCLAMATION));
+    if (suggestNewName)
+        m_name.SetText(IDS_NEW_STOCK_NAME);
     m_name.SetSel(0, -1);
     m_name.SetFocus();
-    return false;
 }
 
 void ppPaperStock::Apply()

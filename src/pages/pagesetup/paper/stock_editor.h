@@ -10,10 +10,14 @@
 
 #include <array>
 
-// It changes the published stock as the user types, so the opener publishes a copy and keeps it only after IDOK.
+// It changes the published stock as the user types, so the opener publishes a copy and keeps it only after IDOK. The
+// opener also publishes the stock of the list that the copy may keep the name of: the edited one, or for a new stock
+// the copy itself. OK asks before the copy takes the place of another stock of its name and kind, and is refused when
+// that one is protected.
 class ppPaperStock : public prtpage {
 public:
     static constexpr const char* kStockObject = "Stock";
+    static constexpr const char* kEditedStockObject = "Stock:Edited";
 
     ppPaperStock();
 
@@ -33,6 +37,8 @@ private:
     const char* GetHelpTopic() const override { return "/base/PageSetup_Edit.html"; }
 
     [[nodiscard]] bool MayEdit() const;
+    [[nodiscard]] bool MayTakeNamesakesPlace();
+    void RefuseName(const OString& refusal, bool suggestNewName);
     void FillControls();
     void FillPresetLink();
     void EnableLinkedPreset();
@@ -49,6 +55,7 @@ private:
     UGroupBox m_linkGroup;
 
     Stock* m_stock = nullptr;
+    const Stock* m_edited = nullptr;  // the list's stock that m_stock is a copy of, or m_stock for a new one
     StockLimits m_limits;
     StockDimension m_marked = nullptr;  // the one whose field had the focus last
     StockDimension m_left = nullptr;    // the one whose field has just lost it
