@@ -43,12 +43,10 @@ bool HoldsLog(const OStringArray& logNames, const OString& logName)
     return std::ranges::any_of(logNames, [&](const OString& listed) { return NameOneKey(listed, logName); });
 }
 
-// The bracket is escaped so that a name such as "[SERVER]" is not taken for one of the store's placeholders.
+// A name such as "[SERVER]" is escaped too, so that it is not taken for one of the store's placeholders.
 OString SubkeyOf(const OString& keyPath, const OString& name)
 {
-    OString escaped = ORegistry::EscapeName(name);
-    escaped.Replace(L"[", L"%5B");
-    return keyPath + '/' + escaped;
+    return keyPath + '/' + ORegistry::EscapeName(name);
 }
 
 OString LogKey(const OString& logName)

@@ -67,6 +67,13 @@ TEST_F(PrinterRegistryTest, ANameHoldingAPlaceholderKeepsItsOwnKey)
     }
     EXPECT_EQ((kPrint / L"Printers").Subkeys().size(), 5u);
 
+    // Registry text names the printer's key by its display path, which holds the name as it is.
+    const PrinterRegistry store(L"Lab[PORT]x");
+    OStringArray lines{"[DATA:\\Settings]", "\"Probe\"=dword:00000007", ""};
+    store.HeadersFromPrefix("DATA:", lines);
+    EXPECT_TRUE(store.ImportText(lines, 0, {"DATA:Settings"}));
+    EXPECT_EQ((RegistryKey::PrinterData(L"Lab[PORT]x") / L"Settings").Number(L"Probe"), 7u);
+
     // The server's name holds a placeholder that is filled after it.
     const PrinterRegistry shared(Install({L"Label 1", kLabel1.Driver, LR"(\\srv[OEM]\queue)"}));
     EXPECT_TRUE(shared.SetDWord("NETWORK:TCP Port", 6161));
