@@ -4,6 +4,7 @@
 #include "foundation/string.h"
 #include "platform/win32.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace {
@@ -30,16 +31,25 @@ struct SequenceShape {
     uint8_t LeadMask;
 };
 
-// Nothing is rejected: a byte that cannot lead a sequence is read as leading three bytes.
+// A length of 0 for a byte that cannot lead a sequence.
 SequenceShape ShapeOfSequence(uint8_t lead)
 {
     if (lead < kContinuationTag)
         return {.Length = 1, .LeadMask = 0x7F};
-    if (lead >= kTwoByteTag && lead < kThreeByteTag)
+    if (lead < kTwoByteTag)
+        return {.Length = 0, .LeadMask = 0};
+    if (lead < kThreeByteTag)
         return {.Length = 2, .LeadMask = 0x1F};
-    if (lead >= kFourByteTag && lead < kFirstInvalidLead)
+    if (lead < kFourByteTag)
+        return {.Length = 3, .LeadMask = 0x0F};
+    if (lead < kFirstInvalidLead)
         return {.Length = 4, .LeadMask = 0x07};
-    return {.Length = 3, .LeadMask = 0x0F};
+    return {.Length = 0, .LeadMask = 0};
+}
+
+bool IsContinuation(char byte)
+{
+    return (static_cast<uint8_t>(byte) & ~kContinuationMask) == kContinuationTag;
 }
 
 void AppendUtf16(std::wstring& text, char32_t character)
@@ -55,22 +65,17 @@ void AppendUtf16(std::wstring& text, char32_t character)
     }
 }
 
-// Ends at a sequence that is cut short or that decodes to a nul.
+// Ends at a sequence that decodes to a nul. A byte that begins no sequence stands for one unknown character.
 std::wstring DecodeUtf8(std::string_view bytes)
 {
     std::wstring text;
     text.reserve(bytes.size());
     while (!bytes.empty()) {
-        const auto [length, leadMask] = ShapeOfSequence(bytes.front());
-        if (length > bytes.size())
+        const Utf8Sequence sequence = ReadUtf8Sequence(bytes);
+        if (sequence.Character == 0)
             break;
-        char32_t character = bytes.front() & leadMask;
-        for (const char continuation : bytes.substr(1, length - 1))
-            character = character << kContinuationBits | (continuation & kContinuationMask);
-        if (character == 0)
-            break;
-        AppendUtf16(text, character);
-        bytes.remove_prefix(length);
+        AppendUtf16(text, sequence.IsValid ? sequence.Character : kReplacementCharacter);
+        bytes.remove_prefix(sequence.Length);
     }
     return text;
 }
@@ -101,6 +106,20 @@ std::string EncodeUtf8(std::wstring_view text)
 }
 
 }  // namespace
+
+Utf8Sequence ReadUtf8Sequence(std::string_view bytes)
+{
+    const auto lead = static_cast<uint8_t>(bytes.front());
+    const auto [length, leadMask] = ShapeOfSequence(lead);
+    const std::string_view trail = bytes.substr(1, length - 1);
+    if (length == 0 || trail.size() < length - 1 || !std::ranges::all_of(trail, IsContinuation))
+        return {.Character = lead, .Length = 1, .IsValid = false};
+
+    char32_t character = lead & leadMask;
+    for (const char continuation : trail)
+        character = character << kContinuationBits | (continuation & kContinuationMask);
+    return {.Character = character, .Length = length, .IsValid = true};
+}
 
 std::wstring NarrowToWide(std::string_view text, unsigned codePage)
 {

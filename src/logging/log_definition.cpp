@@ -1,9 +1,10 @@
 // LogDefinition: the defaults of a new log, and the layout of the registry keys that the port monitor reads.
 #include "logging/log_definition.h"
 
-#include "platform/win32.h"
+#include "services/key_names.h"
 #include "settings/printer_registry.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -31,18 +32,21 @@ constexpr char kCaptionValue[] = "Name";
 constexpr uint32_t kDefaultDataOffset = 14;
 constexpr int kHighestLogNumber = 9999;
 
-// Any other name would lead to the key of all logs, or into another log.
+// Any other name would lead to the key of all logs, into another log, or to a key that cannot be made.
 bool NamesOneKey(const OString& name)
 {
-    return !name.IsEmpty() && name.Find(L'\\') == kNotFound;
+    return FitsKeyName(name) && name.Find(L'\\') == kNotFound;
 }
 
-// The bracket is escaped so that a name such as "[SERVER]" is not taken for one of the store's placeholders.
+bool HoldsLog(const OStringArray& logNames, const OString& logName)
+{
+    return std::ranges::any_of(logNames, [&](const OString& listed) { return NameOneKey(listed, logName); });
+}
+
+// A name such as "[SERVER]" is escaped too, so that it is not taken for one of the store's placeholders.
 OString SubkeyOf(const OString& keyPath, const OString& name)
 {
-    OString escaped = ORegistry::EscapeName(name);
-    escaped.Replace(L"[", L"%5B");
-    return keyPath + '/' + escaped;
+    return keyPath + '/' + ORegistry::EscapeName(name);
 }
 
 OString LogKey(const OString& logName)
@@ -186,6 +190,11 @@ bool LogDefinition::Save() const
     PrinterRegistry store = OpenStoreAt(m_printerName, LogKey(Name));
     bool written = WriteSettings(store, *this);
     for (const logField& field : m_fields) {
+        // Without a key of its own the field would be written into "Fields" itself, where no load finds it.
+        if (!NamesOneKey(field.Key)) {
+            written = false;
+            continue;
+        }
         store.SetBasePath(SubkeyOf(FieldsKey(Name), field.Key));
         written &= WriteField(store, field);
     }
@@ -219,12 +228,17 @@ OStringArray LogDefinition::ListLogs(const OString& printerName)
 
 bool LogDefinition::LogExists(const OString& logName) const
 {
-    return ListLogs(m_printerName).Contains(logName, false);
+    return HoldsLog(ListLogs(m_printerName), logName);
 }
 
 bool LogDefinition::IsSameLog(const OString& logName, const OString& otherName)
 {
-    return CompareStringOrdinal(logName.WideStr(), -1, otherName.WideStr(), -1, TRUE) == CSTR_EQUAL;
+    return NameOneKey(logName, otherName);
+}
+
+bool LogDefinition::CanNameLog(const OString& logName)
+{
+    return NamesOneKey(logName);
 }
 
 OString LogDefinition::MakeUniqueLogName() const
@@ -232,7 +246,7 @@ OString LogDefinition::MakeUniqueLogName() const
     const OStringArray taken = ListLogs(m_printerName);
     const OString base = BaseLogName(LogType);
     OString name = base;
-    for (int number = 1; number <= kHighestLogNumber && taken.Contains(name, false); ++number)
+    for (int number = 1; number <= kHighestLogNumber && HoldsLog(taken, name); ++number)
         name = base + OString(number);
     return name;
 }

@@ -40,7 +40,8 @@ public:
     // The folder of that name, less its leading backslashes, below "C:\Log Files".
     [[nodiscard]] static OString DefaultDirectory(OString folderName);
 
-    // ---- The store. A name that is empty or holds a backslash names no log: nothing is read or touched for it.
+    // ---- The store. A name that no key can hold, or that holds a backslash, names no log: nothing is read or touched
+    // for it. Names that differ only in letter case are one log, as they are one key.
 
     // Replaces the stored log of this name. False when something was not written; the rest is written all the same.
     bool Save() const;
@@ -51,10 +52,11 @@ public:
 
     // Sorted.
     [[nodiscard]] static OStringArray ListLogs(const OString& printerName);
-    // Only the case of ASCII letters is ignored.
     [[nodiscard]] bool LogExists(const OString& logName) const;
-    // Whether both names stand for one stored log. The registry ignores the case of all letters.
+    // Whether both names stand for one stored log.
     [[nodiscard]] static bool IsSameLog(const OString& logName, const OString& otherName);
+    // Whether a log of that name can be stored: its key's name not empty, not too long, and free of backslashes.
+    [[nodiscard]] static bool CanNameLog(const OString& logName);
     // "Jobs", "Pages" or "Events" by the log type, with the lowest number after it that makes the name an unused one.
     [[nodiscard]] OString MakeUniqueLogName() const;
 

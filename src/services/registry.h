@@ -141,7 +141,9 @@ public:
 
     // ---- Paths
 
-    // Makes a raw name safe to append to a path: "a/b:c%" becomes "a%2Fb%3Ac%25". A backslash is left as it is.
+    // Makes a raw name safe to append to a path: "a/b:c%[" becomes "a%2Fb%3Ac%25%5B". A backslash is left as it is.
+    // The bracket is escaped so that a path that a derived class fills in, such as a printer's, takes no name for a
+    // placeholder.
     [[nodiscard]] static OString EscapeName(const OString& name);
     [[nodiscard]] static OString UnescapeName(const OString& name);
 

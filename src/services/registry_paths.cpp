@@ -67,6 +67,7 @@ OString ORegistry::EscapeName(const OString& name)
     escaped.Replace(L"%", L"%25");
     escaped.Replace(L"/", L"%2F");
     escaped.Replace(L":", L"%3A");
+    escaped.Replace(L"[", L"%5B");
     return escaped;
 }
 

@@ -4,6 +4,10 @@
 #include "settings/printer_info.h"
 
 #include <algorithm>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <utility>
 
 namespace {
 
@@ -28,7 +32,7 @@ constexpr Rewrite kPrefixes[] = {
     {"NETWORK:", "LOCAL:Network/@[SERVER]"},
 };
 
-constexpr char kPrinterPlaceholder[] = "[PRINTER]";
+constexpr wchar_t kPrinterPlaceholder[] = L"[PRINTER]";
 // Not a root that ORegistry knows, so nothing below it can be opened or created.
 constexpr char kNoPrinterRoot[] = "NO_PRINTER:";
 
@@ -134,15 +138,31 @@ void PrinterRegistry::ExpandPathAliases(OString& path) const
     ORegistry::ExpandPathAliases(path);
 }
 
+// In one pass over the path, so that a name put in is never searched: a printer named "Lab[PORT]x" keeps its own key.
 void PrinterRegistry::FillPlaceholders(OString& path) const
 {
     if (path.Find('[') == kNotFound)
         return;
-    ExpandAlias(path, kPrinterPlaceholder, EscapeName(m_printerKeyName));
-    ExpandAlias(path, "[MODEL]", EscapeName(m_modelName));
-    ExpandAlias(path, "[PORT]", EscapeName(m_portName));
-    ExpandAlias(path, "[SERVER]", EscapeName(m_serverName));
-    ExpandAlias(path, "[OEM]", m_editionCode);
+    const std::pair<std::wstring_view, OString> placeholders[] = {
+        {kPrinterPlaceholder, EscapeName(m_printerKeyName)},
+        {L"[MODEL]", EscapeName(m_modelName)},
+        {L"[PORT]", EscapeName(m_portName)},
+        {L"[SERVER]", EscapeName(m_serverName)},
+        {L"[OEM]", m_editionCode},
+    };
+    std::wstring filled;
+    for (std::wstring_view rest = path.WideView(); !rest.empty();) {
+        const auto placeholder =
+            std::ranges::find_if(placeholders, [&](const auto& entry) { return rest.starts_with(entry.first); });
+        if (placeholder == std::end(placeholders)) {
+            filled += rest.front();
+            rest.remove_prefix(1);
+        } else {
+            filled += placeholder->second.WideView();
+            rest.remove_prefix(placeholder->first.size());
+        }
+    }
+    path = filled;
 }
 
 UniqueRegKey PrinterRegistry::OpenKey(const OString& resolvedKeyPath, bool create) const

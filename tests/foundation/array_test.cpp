@@ -114,6 +114,10 @@ TEST(StringArray, MultiStringsLeaveOutEmptyStrings)
 TEST(TextLines, FollowTheSignatureAndEndAtANul)
 {
     EXPECT_EQ(SplitTextLines(TextBytes("\xEF\xBB\xBF\xC3\xA9\r\nb")), (OStringArray{L"\u00E9", "b"}));
+    // A byte of another code page in a UTF-8 file takes nothing after it along.
+    EXPECT_EQ(SplitTextLines(TextBytes("\xEF\xBB\xBF"
+                                       "Caf\xE9 Bar\r\n")),
+              OStringArray{L"Caf\uFFFD Bar"});
     EXPECT_EQ(SplitTextLines(TextBytes("\xE9\n\nb\n")), (OStringArray{L"\u00E9", "", "b"}));
     EXPECT_EQ(SplitTextLines(TextBytes("a\0\nb"sv)), OStringArray{"a"});
     EXPECT_EQ(SplitTextLines(TextBytes("a\rb\n\r")), (OStringArray{"ab", ""}));

@@ -44,11 +44,14 @@ TEST(String, DecodesUtf8Leniently)
         {"\xED\xA0\xBD\xED\xB8\x80", L"\xD83D\xDE00"},
         {"\xC1\x81", L"A"},
         {"a\xC0\x80z", L"a"},
-        {"a\xE2\x82", L"a"},
         {"\xF7\xBF\xBF\xBFz", L"\xFFFDz"},
+        // A byte that begins no whole sequence is one character, and what follows it reads as it would alone.
+        {"Caf\xE9 Bar", L"Caf\xFFFD Bar"},
+        {"\xC3(\xBF\xF8!", L"\xFFFD(\xFFFD\xFFFD!"},
+        {"\xF0\x9F\x98z\xE2\x82", L"\xFFFD\xFFFD\xFFFDz\xFFFD\xFFFD"},
     };
     for (const auto& [bytes, text] : cases)
-        EXPECT_STREQ(StringFromUtf8(bytes).WideStr(), text);
+        EXPECT_STREQ(StringFromUtf8(bytes).WideStr(), text) << bytes;
 }
 
 TEST(String, EncodesSurrogatesOneByOne)

@@ -3,11 +3,13 @@
 
 #include "common/import_redirection.h"
 #include "common/text.h"
+#include "services/key_names.h"
 #include "support/printer_test.h"
 #include "support/test_files.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -151,6 +153,57 @@ TEST_F(JobLog, RenamingNeverLosesTheLog)
     }
     EXPECT_FALSE(log.Rename(std::wstring(300, L'x')));  // too long for a key
     EXPECT_EQ(LogDefinition(m_printer, L"\u00C9T\u00C9").GetFields().size(), 6u);
+}
+
+// A name is one log when the registry takes it for one key, and no log when no key can hold it.
+TEST_F(JobLog, EachNameIsOneLogOrNone)
+{
+    const std::wstring longest = std::wstring(kMaxKeyNameLength - 3, L'x') + L"[/%";
+    NewLog(L"\u00E9t\u00E9").Save();
+    const struct {
+        std::wstring Name;
+        bool Stored;
+        const wchar_t* Key;  // that holds it afterwards
+    } cases[] = {
+        {L"\u00C9T\u00C9", true, L"\u00E9t\u00E9"},  // a case twin beyond ASCII replaces the other log
+        {L"a/b", true, L"a/b"},
+        {L"a%2Fb", true, L"a%2Fb"},  // escapes are undone, so this one is not the same as "a/b"
+        {L"[SERVER]", true, L"[SERVER]"},
+        {longest, true, longest.c_str()},
+        {longest + L"y", false, nullptr},
+        {L"", false, nullptr},
+    };
+    for (const auto& [name, stored, key] : cases) {
+        LogDefinition log = NewLog();
+        log.Name = name;
+        log.DocumentName = name;
+        EXPECT_EQ(log.Save(), stored) << ToUtf8(name);
+        EXPECT_EQ(log.LogExists(name), stored) << ToUtf8(name);
+        if (!stored)
+            continue;
+        EXPECT_EQ((m_logs / key).Text(L"DocumentName"), name) << ToUtf8(name);
+        EXPECT_EQ(LogDefinition(m_printer, name).DocumentName, name) << ToUtf8(name);
+        EXPECT_EQ(LogDefinition(m_printer, name).GetFields().size(), 6u) << ToUtf8(name);
+    }
+    KeyNames expected{L"\u00C9T\u00C9", L"a/b", L"a%2Fb", L"[SERVER]", longest};
+    std::ranges::sort(expected);
+    KeyNames stored = m_logs.Subkeys();
+    std::ranges::sort(stored);
+    EXPECT_EQ(stored, expected);
+    EXPECT_TRUE(m_logs.ValueNames().empty()) << "nothing is written into the key of all logs";
+
+    LogDefinition log = NewLog(L"Jobs");
+    EXPECT_FALSE(log.Rename(longest + L"y"));
+    EXPECT_EQ(NewLog().Name, "Jobs");
+    log.Name = L"JOBS";
+    log.Save();
+    EXPECT_EQ(NewLog().Name, "Jobs1");
+
+    // Nor does a field without a key reach the key of all fields.
+    log.AddField("", "Nothing", "", LogFieldFormat::Text, 7);
+    EXPECT_FALSE(log.Save());
+    EXPECT_TRUE((m_logs / L"JOBS" / L"Fields").ValueNames().empty());
+    EXPECT_EQ(LogDefinition(m_printer, "Jobs").GetFields().size(), 6u);
 }
 
 TEST(JobLogFields, StayInOrderWithTheNewestOfEqualsFirst)

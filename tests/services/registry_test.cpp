@@ -49,7 +49,7 @@ TEST_F(Registry, RefusesPathsWithoutAKnownRootAndAKey)
 
 TEST_F(Registry, EscapesNamesAndShowsPaths)
 {
-    EXPECT_EQ(ORegistry::EscapeName("a/b:c%"), "a%2Fb%3Ac%25");
+    EXPECT_EQ(ORegistry::EscapeName("a/b:c%[d]"), "a%2Fb%3Ac%25%5Bd]");
     EXPECT_EQ(ORegistry::UnescapeName("a%2Fb%3ac%25"), "a/b:c%");
     EXPECT_EQ(ORegistry::UnescapeName("a%00b"), "a%00b");
     EXPECT_EQ(registry.GetDisplayPath("PRINT:Printers/A//B/"),

@@ -1,5 +1,6 @@
 #include "settings/printer_registry.h"
 
+#include "common/text.h"
 #include "settings/printer_data.h"
 #include "settings/spooler_query.h"
 #include "support/printer_test.h"
@@ -51,6 +52,32 @@ TEST_F(PrinterRegistryTest, APrinterNameWithPathCharactersIsOneKey)
         EXPECT_EQ((RegistryKey::PrinterData(name) / L"Settings\\Fonts").Text(L"Encoding"), L"850");
     }
     EXPECT_EQ((kPrint / L"Printers").Subkeys().size(), 2u);
+}
+
+// What a placeholder stands for is put in once and never searched for placeholders again.
+TEST_F(PrinterRegistryTest, ANameHoldingAPlaceholderKeepsItsOwnKey)
+{
+    for (const wchar_t* name : {L"Lab[PORT]x", L"Lab[MODEL]x", L"Lab[SERVER]x", L"Lab[OEM]x", L"Lab[PRINTER]x"}) {
+        const PrinterRegistry store(Install({name, kLabel1.Driver, L"COM1:"}));
+        EXPECT_TRUE(store.SetString("Settings:Fonts/Encoding", "850")) << ToUtf8(name);
+        EXPECT_TRUE(store.SetBool("USER:Printers/[PRINTER]/Shadow Blocked", true));
+        EXPECT_EQ((RegistryKey::PrinterData(name) / L"Settings\\Fonts").Text(L"Encoding"), L"850") << ToUtf8(name);
+        EXPECT_EQ((RegistryKey::User() / L"Printers" / name).Flag(L"Shadow Blocked"), true) << ToUtf8(name);
+        EXPECT_EQ(store.GetString("Settings:Fonts/Encoding"), "850");
+    }
+    EXPECT_EQ((kPrint / L"Printers").Subkeys().size(), 5u);
+
+    // Registry text names the printer's key by its display path, which holds the name as it is.
+    const PrinterRegistry store(L"Lab[PORT]x");
+    OStringArray lines{"[DATA:\\Settings]", "\"Probe\"=dword:00000007", ""};
+    store.HeadersFromPrefix("DATA:", lines);
+    EXPECT_TRUE(store.ImportText(lines, 0, {"DATA:Settings"}));
+    EXPECT_EQ((RegistryKey::PrinterData(L"Lab[PORT]x") / L"Settings").Number(L"Probe"), 7u);
+
+    // The server's name holds a placeholder that is filled after it.
+    const PrinterRegistry shared(Install({L"Label 1", kLabel1.Driver, LR"(\\srv[OEM]\queue)"}));
+    EXPECT_TRUE(shared.SetDWord("NETWORK:TCP Port", 6161));
+    EXPECT_EQ((RegistryKey::User() / L"@srv[OEM]\\LOCAL:\\Network\\@srv[OEM]").Number(L"TCP Port"), 6161u);
 }
 
 TEST_F(PrinterRegistryTest, APrinterOfAnotherMachineUsesOnlyTheMirror)

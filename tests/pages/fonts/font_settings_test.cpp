@@ -227,8 +227,9 @@ TEST_F(Encodings, NamesThemAndFitsAStoredOrderToTheModel)
         {L"ISO-8859-12", L"Finnish old"},    {L"Private", L"Dingbats"},
         {L"GBK", L"Simplified Chinese GBK"},
     };
-    std::string data = "[Standard]\r\nISO-8859-12.Description=finish old\r\nPrivate.Description=Dingbats\r\n"
-                       "GBK.Description=simplified chinese GBK\r\n";
+    // Words are joined with one blank, however many stand between them.
+    std::string data = "[Standard]\r\nISO-8859-12.Description=finish  old \r\nPrivate.Description=Dingbats\r\n"
+                       "GBK.Description= simplified  chinese   GBK\r\n";
     for (const char* name : {"932", "UTF-8", "iso-8859-5", "ISO-21", "JIS", "ISO-8859-12", "Private", "GBK"})
         data += name + ".Classes=Latin\r\n"s;
     ArchiveEntries base = ReadArchive("base");

@@ -160,10 +160,15 @@ TEST(CacheBlock, IsRefusedWhenShorterThanItClaims)
 
 TEST(CacheItems, NamesGoBySignedBytesIgnoringAsciiCase)
 {
-    UTCacheItemInfo items[] = {
-        {.Id = 1, .Name = "_"}, {.Id = 2, .Name = "ab"}, {.Id = 3, .Name = "\xE9"}, {.Id = 4, .Name = "A"}};
+    // A name that another begins with comes first, even where the longer one goes on with a byte from 80.
+    UTCacheItemInfo items[] = {{.Id = 1, .Name = "_"},
+                               {.Id = 2, .Name = "AB\xE9"},
+                               {.Id = 3, .Name = "\xE9"},
+                               {.Id = 4, .Name = "A"},
+                               {.Id = 5, .Name = "ab"}};
     SortCacheItems(items, CacheSortMode::Name, false);
-    EXPECT_EQ((std::array{items[0].Id, items[1].Id, items[2].Id, items[3].Id}), (std::array{3u, 4u, 2u, 1u}));
+    EXPECT_EQ((std::array{items[0].Id, items[1].Id, items[2].Id, items[3].Id, items[4].Id}),
+              (std::array{3u, 4u, 5u, 2u, 1u}));
 }
 
 // An exchange sort: i = 0 swaps with j = 2, and the two objects 1 and 2 that tie in every key are not put back.

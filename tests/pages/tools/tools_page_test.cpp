@@ -176,7 +176,7 @@ TEST(ReplyText, ShowsAnyBytesInEachView)
          "ab\xFF"
          "cd",
          L"\u2022ab\u2022cd"},
-        {ReplyView::Utf8, "a\xE2\x82", L"a"},
+        {ReplyView::Utf8, "Caf\xE9 Bar\xE2\x82", L"Caf\u2022 Bar\u2022\u2022"},
         {ReplyView::Hexadecimal, "", L""},
         {ReplyView::Hexadecimal, "0123456789\t\xE9",
          L"30 31 32 33 34 35 36 37 38 39  0123456789\n09 E9                          \u2022\u00E9        "},

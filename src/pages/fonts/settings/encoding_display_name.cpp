@@ -137,15 +137,27 @@ bool BeginsWithWords(const OString& text, const OString& words)
     return StartsWithNoCase(text, words) && (text.GetLength() == length || text.GetAt(length) == L' ');
 }
 
+// The words of the text, one blank between each two.
+OString JoinWords(const OString& text)
+{
+    OStringArray words;
+    for (const OString& word : SplitString(text, " ")) {
+        if (!word.IsEmpty())
+            words.Add(word);
+    }
+    return words.Join(" ");
+}
+
 // Model data is in English; only a language or script at the start of a description is put into the user's language.
 // Some of them are two words long.
 OString TranslateDescription(const prtpage& page, const OString& description)
 {
+    const OString words = JoinWords(description);
     for (const auto& [english, textId] : kDescriptionWords) {
-        if (BeginsWithWords(description, english))
-            return page.LoadString(textId) + description.Mid(OString(english).GetLength());
+        if (BeginsWithWords(words, english))
+            return page.LoadString(textId) + words.Mid(OString(english).GetLength());
     }
-    return description;
+    return words;
 }
 
 }  // namespace

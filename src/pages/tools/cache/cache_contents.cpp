@@ -1,11 +1,12 @@
 // Reading and ordering the cache's contents.
 #include "pages/tools/cache/cache_contents.h"
 
+#include "foundation/ascii.h"
 #include "foundation/crc32.h"
-#include "foundation/fixed_text.h"
 
 #include <algorithm>
 #include <compare>
+#include <string_view>
 #include <tuple>
 #include <utility>
 
@@ -22,6 +23,25 @@ struct CacheBlockHeader {
 };
 static_assert(sizeof(CacheBlockHeader) == 16);
 
+// Up to the first nul, or the whole field.
+std::string_view NameOfField(std::span<const char> field)
+{
+    return {field.data(), static_cast<size_t>(std::ranges::find(field, '\0') - field.begin())};
+}
+
+// Byte by byte as signed values, a to z taken as A to Z; a name that the other one begins with comes first.
+std::strong_ordering CompareNames(std::span<const char> a, std::span<const char> b)
+{
+    const std::string_view first = NameOfField(a);
+    const std::string_view second = NameOfField(b);
+    const auto [left, right] = std::ranges::mismatch(first, second, [](char x, char y) {
+        return FoldAsciiCase(static_cast<signed char>(x)) == FoldAsciiCase(static_cast<signed char>(y));
+    });
+    if (left == first.end() || right == second.end())
+        return first.size() <=> second.size();
+    return FoldAsciiCase(static_cast<signed char>(*left)) <=> FoldAsciiCase(static_cast<signed char>(*right));
+}
+
 std::strong_ordering CompareItems(const UTCacheItemInfo& a, const UTCacheItemInfo& b, CacheSortMode mode)
 {
     switch (mode) {
@@ -29,7 +49,7 @@ std::strong_ordering CompareItems(const UTCacheItemInfo& a, const UTCacheItemInf
     case CacheSortMode::Size: return b.Size <=> a.Size;
     case CacheSortMode::Age: return a.Age <=> b.Age;
     case CacheSortMode::Uses: return b.Uses <=> a.Uses;
-    case CacheSortMode::Name: return TextOfField(a.Name).CompareNoCase(TextOfField(b.Name)) <=> 0;
+    case CacheSortMode::Name: return CompareNames(a.Name, b.Name);
     }
     return std::tie(a.Kind, a.Number) <=> std::tie(b.Kind, b.Number);
 }

@@ -1,11 +1,12 @@
 // Reply bytes as Latin-1, as UTF-8 and as a dump.
 #include "pages/tools/command/reply_text.h"
 
+#include "foundation/text_conversion.h"
 #include "platform/win32.h"
 
 #include <algorithm>
-#include <bit>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -31,26 +32,6 @@ std::wstring AsLatin1(ByteSpan reply)
     return text;
 }
 
-// Marks the reader as failed when the data end inside the sequence.
-char32_t ReadUtf8Character(ByteReader& reader)
-{
-    constexpr uint8_t kLastLeadByte = 0xF4;
-    constexpr int kTrailBits = 6;
-    constexpr uint8_t kTrailMask = 0x3F;
-
-    const auto lead = reader.Read<uint8_t>();
-    const int length = std::countl_one(lead);
-    if (length == 0)
-        return lead;
-    if (length == 1 || lead > kLastLeadByte)
-        return kBullet;
-
-    char32_t character = lead & (UINT8_MAX >> length);
-    for (const uint8_t trail : reader.ReadBytes(length - 1))
-        character = character << kTrailBits | (trail & kTrailMask);
-    return character;
-}
-
 std::wstring PrintableUtf16(char32_t character)
 {
     constexpr char32_t kFirstSupplementary = 0x10000;
@@ -69,10 +50,10 @@ std::wstring PrintableUtf16(char32_t character)
 std::wstring AsUtf8(ByteSpan reply)
 {
     std::wstring text;
-    for (ByteReader reader(reply); !reader.AtEnd();) {
-        const char32_t character = ReadUtf8Character(reader);
-        if (reader.Ok())
-            text += PrintableUtf16(character);
+    for (std::string_view rest = AsText(reply); !rest.empty();) {
+        const Utf8Sequence sequence = ReadUtf8Sequence(rest);
+        text += sequence.IsValid ? PrintableUtf16(sequence.Character) : std::wstring{kBullet};
+        rest.remove_prefix(sequence.Length);
     }
     return text;
 }

@@ -29,7 +29,7 @@ void ppLogging_LogRename::Init()
 {
     prtpage::Init();
     m_name.Attach(this, IDC_LOG_NAME);
-    m_name.SetLimitText(kLongestLogName);
+    LimitLogNameField(m_name);
 }
 
 void ppLogging_LogRename::UpdateControls(bool all)
@@ -41,23 +41,27 @@ void ppLogging_LogRename::UpdateControls(bool all)
 bool ppLogging_LogRename::Validate()
 {
     const OString name = m_name.GetText();
-    if (LogDefinition::IsSameLog(name, GetLog().Name))
+    if (name == GetLog().Name)
         return true;
-    return ValidateLogNameCharacters(m_name) && ConfirmReplacingLog(*this, name);
+    if (!ValidateLogName(*this, m_name))
+        return false;
+    // Another spelling of the log's own name replaces nothing.
+    return LogDefinition::IsSameLog(name, GetLog().Name) || ConfirmReplacingLog(*this, name);
 }
 
 void ppLogging_LogRename::Apply()
 {
     prtpage::Apply();
-    if (const OString name = m_name.GetText(); name != GetLog().Name)
-        GetLog().Rename(name);
+    const OString name = m_name.GetText();
+    if (name != GetLog().Name && !GetLog().Rename(name))
+        MessageBox(IDS_LOG_NOT_STORED, name, MB_OK | MB_ICONEXCLAMATION);
 }
 
 void ppLogging_AddLegacyLog::Init()
 {
     prtpage::Init();
     m_name.Attach(this, IDC_LEGACY_LOG_NAME);
-    m_name.SetLimitText(kLongestLogName);
+    LimitLogNameField(m_name);
 }
 
 void ppLogging_AddLegacyLog::UpdateControls(bool all)
@@ -68,11 +72,11 @@ void ppLogging_AddLegacyLog::UpdateControls(bool all)
 
 bool ppLogging_AddLegacyLog::Validate()
 {
-    return ValidateLogNameCharacters(m_name) && ConfirmReplacingLog(*this, m_name.GetText());
+    return ValidateLogName(*this, m_name) && ConfirmReplacingLog(*this, m_name.GetText());
 }
 
 void ppLogging_AddLegacyLog::Apply()
 {
     prtpage::Apply();
-    MakeLegacyLog(GetPrinterName(), m_name.GetText()).Save();
+    SaveLog(*this, MakeLegacyLog(GetPrinterName(), m_name.GetText()));
 }

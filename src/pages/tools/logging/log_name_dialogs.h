@@ -1,4 +1,4 @@
-// The two dialogs that ask for a log's name. With an empty name, OK stores nothing.
+// The two dialogs that ask for a log's name. OK refuses a name that no key can hold, and leaves the dialog open.
 #pragma once
 
 #include "core/page/prtpage.h"

@@ -4,9 +4,9 @@
 #include "core/page/prtpage.h"
 #include "logging/log_definition.h"
 #include "pages/tools/logging/logging_ids.h"
+#include "services/key_names.h"
 #include "toolkit/edit.h"
 
-#include <algorithm>
 #include <string_view>
 
 OString MakeFileSafeName(OString text)
@@ -30,11 +30,25 @@ bool HasOnlyLogNameCharacters(const OString& text)
     return text.FindOneOf("\\/:") == kNotFound;
 }
 
-bool ValidateLogNameCharacters(UEdit& nameEdit)
+bool IsUsableLogName(const OString& text)
 {
-    if (HasOnlyLogNameCharacters(nameEdit.GetText()))
+    return HasOnlyLogNameCharacters(text) && LogDefinition::CanNameLog(text);
+}
+
+void LimitLogNameField(UEdit& nameEdit)
+{
+    nameEdit.SetLimitText(kMaxKeyNameLength);
+}
+
+bool ValidateLogName(const prtpage& page, UEdit& nameEdit)
+{
+    const OString name = nameEdit.GetText();
+    if (IsUsableLogName(name))
         return true;
-    MessageBeep(MB_ICONEXCLAMATION);
+    if (HasOnlyLogNameCharacters(name))
+        page.MessageBox(IDS_LOG_NAME_DOES_NOT_FIT, IDS_LOG_NAME_CAPTION, MB_OK | MB_ICONEXCLAMATION);
+    else
+        MessageBeep(MB_ICONEXCLAMATION);
     nameEdit.SetFocus();
     nameEdit.SetSel(0, -1);
     return false;
@@ -42,8 +56,14 @@ bool ValidateLogNameCharacters(UEdit& nameEdit)
 
 bool ConfirmReplacingLog(const prtpage& page, const OString& logName)
 {
-    const bool taken = std::ranges::any_of(LogDefinition::ListLogs(page.GetPrinterName()), [&](const OString& stored) {
-        return LogDefinition::IsSameLog(stored, logName);
-    });
+    const bool taken = LogDefinition(page.GetPrinterName()).LogExists(logName);
     return !taken || page.MessageBox(IDS_CONFIRM_REPLACE_LOG, logName, MB_OKCANCEL | MB_ICONEXCLAMATION) == IDOK;
+}
+
+bool SaveLog(const prtpage& page, const LogDefinition& log)
+{
+    if (log.Save())
+        return true;
+    page.MessageBox(IDS_LOG_NOT_STORED, log.Name, MB_OK | MB_ICONEXCLAMATION);
+    return false;
 }

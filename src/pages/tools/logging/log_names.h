@@ -1,13 +1,13 @@
-// The rules for what users type on the logging pages: folder names, directories and the names of logs.
+// The rules for what users type on the logging pages (folder names, directories and the names of logs), and storing
+// a log from them.
 #pragma once
 
 #include "foundation/string.h"
 
+class LogDefinition;
 class prtpage;
 class UEdit;
 
-// The registry's limit for the name of a key.
-inline constexpr int kLongestLogName = 255;
 // A letter, a colon and a backslash.
 inline constexpr int kDriveRootLength = 3;
 
@@ -18,7 +18,15 @@ inline constexpr int kDriveRootLength = 3;
 
 // Whether the text is free of the characters that separate the parts of registry and file paths.
 [[nodiscard]] bool HasOnlyLogNameCharacters(const OString& text);
-// The same for a dialog's Validate: a text that fails is selected, with a beep.
-[[nodiscard]] bool ValidateLogNameCharacters(UEdit& nameEdit);
-// True when the page's printer has no log of that name, or the user agrees to replace it.
+// Whether a log of that name can be stored and its name can be typed on these pages.
+[[nodiscard]] bool IsUsableLogName(const OString& text);
+// Gives a log's name field room for the longest name that can be stored.
+void LimitLogNameField(UEdit& nameEdit);
+// For a dialog's Validate: a name that holds a separator is selected, with a beep, and one that no key can hold is
+// refused with a message. True for a usable name.
+[[nodiscard]] bool ValidateLogName(const prtpage& page, UEdit& nameEdit);
+// True when the page's printer has no log of that name, nor one that differs from it only in letter case, or when the
+// user agrees to replace it.
 [[nodiscard]] bool ConfirmReplacingLog(const prtpage& page, const OString& logName);
+// Stores the log, and says so when that failed. False then.
+bool SaveLog(const prtpage& page, const LogDefinition& log);

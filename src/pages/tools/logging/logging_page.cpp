@@ -7,6 +7,7 @@
 #include "core/shared_words_ids.h"
 #include "pages/tools/logging/edit/log_edit_sheet.h"
 #include "pages/tools/logging/log_name_dialogs.h"
+#include "pages/tools/logging/log_names.h"
 #include "pages/tools/logging/logging_ids.h"
 #include "pages/tools/logging/wizard/log_wizard.h"
 #include "platform/handles.h"
@@ -178,8 +179,8 @@ CommandResult ppLogging_Logging::CreateLog()
 {
     LogDefinition log(GetPrinterName());
     if (RunLogWizard(*this, log)) {
-        log.Save();
-        ShowLogEditSheet(*this, log);
+        if (SaveLog(*this, log))
+            ShowLogEditSheet(*this, log);
         FillList();
     }
     return kHandled;

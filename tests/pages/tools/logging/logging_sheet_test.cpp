@@ -6,7 +6,9 @@
 #include "pages/tools/logging/log_file_ids.h"
 #include "pages/tools/logging/printer_code_ids.h"
 #include "pages/tools/logging/wizard/wizard_ids.h"
+#include "services/key_names.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <shlobj.h>
 
@@ -17,6 +19,12 @@ constexpr int kNextButton = 0x3024;
 constexpr int kFinishButton = 0x3025;
 
 using LoggingPage = LoggingSheetTest;
+
+Texts Sorted(Texts names)
+{
+    std::ranges::sort(names);
+    return names;
+}
 
 TEST_F(LoggingPage, ListsExploresAndDeletesLogs)
 {
@@ -88,11 +96,11 @@ TEST_F(LoggingPage, RenameAsksBeforeReplacingAndRefusesSeparators)
     EXPECT_EQ((m_logs / L"daily" / L"Fields").Subkeys(), Texts{L"Size"});
 }
 
-TEST_F(LoggingPage, RenamingToNothingOrToAnotherCaseKeepsTheLog)
+TEST_F(LoggingPage, RenamingToTheSameNameOrToAnotherCaseKeepsTheLog)
 {
     StoreLog(L"Jobs", 0, 0, {L"Size"});
     const OpenDialog sheet = OpenLoggingSheet();
-    for (const wchar_t* name : {L"", L"Jobs", L"JOBS"}) {
+    for (const wchar_t* name : {L"Jobs", L"JOBS"}) {
         sheet.Select(IDC_LOGS, 0);
         sheet.Command(IDM_RENAME_LOG);
         const OpenDialog rename = m_ui->WaitForDialog(IDC_LOG_NAME);
@@ -103,6 +111,76 @@ TEST_F(LoggingPage, RenamingToNothingOrToAnotherCaseKeepsTheLog)
     EXPECT_EQ(m_logs.Subkeys(), Texts{L"JOBS"});
     EXPECT_EQ((m_logs / L"JOBS" / L"Fields").Subkeys(), Texts{L"Size"});
     EXPECT_EQ((m_logs / L"JOBS").Text(L"LoggingDirectory"), ScratchFolder());
+}
+
+TEST_F(LoggingPage, NameDialogsTakeOnlyANameThatAKeyCanHold)
+{
+    StoreLog(L"\u00E9t\u00E9", 0, 0);
+    StoreLog(L"Jobs", 0, 0, {L"Size"});
+    const OpenDialog sheet = OpenLoggingSheet();
+    sheet.Select(IDC_LOGS, L"Jobs");
+    sheet.Command(IDM_RENAME_LOG);
+    const OpenDialog rename = m_ui->WaitForDialog(IDC_LOG_NAME);
+    rename.Type(IDC_LOG_NAME, L"");
+    rename.Click(IDOK);
+    EXPECT_EQ(m_ui->AnswerMessageBox(IDOK), LocaleText(IDS_LOG_NAME_DOES_NOT_FIT));
+    rename.Type(IDC_LOG_NAME, L"\u00C9T\u00C9");
+    rename.Click(IDOK);
+    EXPECT_EQ(m_ui->AnswerMessageBox(IDCANCEL), LocaleText(IDS_CONFIRM_REPLACE_LOG));
+
+    // The field takes as much as a key's name holds, an escaped character counting as one.
+    const std::wstring longest = std::wstring(kMaxKeyNameLength - 1, L'n') + L"[";
+    rename.Type(IDC_LOG_NAME, longest + L"x");
+    EXPECT_EQ(rename.Text(IDC_LOG_NAME), longest);
+    Close(rename, IDOK);
+    EXPECT_EQ(Sorted(m_logs.Subkeys()), Sorted({L"\u00E9t\u00E9", longest}));
+    EXPECT_EQ((m_logs / longest / L"Fields").Subkeys(), Texts{L"Size"});
+
+    sheet.Command(IDM_ADD_LEGACY_LOG);
+    const OpenDialog legacy = m_ui->WaitForDialog(IDC_LEGACY_LOG_NAME);
+    legacy.Type(IDC_LEGACY_LOG_NAME, L"");
+    legacy.Click(IDOK);
+    EXPECT_EQ(m_ui->AnswerMessageBox(IDOK), LocaleText(IDS_LOG_NAME_DOES_NOT_FIT));
+    legacy.Type(IDC_LEGACY_LOG_NAME, L"\u00C9T\u00C9");
+    legacy.Click(IDOK);
+    EXPECT_EQ(m_ui->AnswerMessageBox(IDCANCEL), LocaleText(IDS_CONFIRM_REPLACE_LOG));
+    Close(legacy, IDCANCEL);
+    EXPECT_EQ(Sorted(m_logs.Subkeys()), Sorted({L"\u00E9t\u00E9", longest}));
+    EXPECT_TRUE(m_logs.ValueNames().empty());
+}
+
+TEST_F(LoggingPage, SaysWhenALogCannotBeStored)
+{
+    StoreLog(L"Jobs", 0, 0, {L"Size"});
+    // Every existing key can still be read, but no key can be made.
+    const auto refusal =
+        REDIRECT_IMPORT(m_driver.Module(), RegCreateKeyExW, [](auto...) -> LSTATUS { return ERROR_ACCESS_DENIED; });
+    const OpenDialog sheet = OpenLoggingSheet();
+    sheet.Command(IDM_ADD_LEGACY_LOG);
+    const OpenDialog legacy = m_ui->WaitForDialog(IDC_LEGACY_LOG_NAME);
+    legacy.Click(IDOK);
+    EXPECT_EQ(m_ui->AnswerMessageBox(IDOK), LocaleText(IDS_LOG_NOT_STORED));
+    legacy.WaitUntilClosed();
+
+    sheet.Select(IDC_LOGS, L"Jobs");
+    sheet.Command(IDM_RENAME_LOG);
+    const OpenDialog rename = m_ui->WaitForDialog(IDC_LOG_NAME);
+    rename.Type(IDC_LOG_NAME, L"Daily");
+    rename.Click(IDOK);
+    EXPECT_EQ(m_ui->AnswerMessageBox(IDOK), LocaleText(IDS_LOG_NOT_STORED));
+    rename.WaitUntilClosed();
+    EXPECT_EQ(sheet.Items(IDC_LOGS), Texts{L"Jobs"});
+    EXPECT_EQ((m_logs / L"Jobs" / L"Fields").Subkeys(), Texts{L"Size"});
+
+    // Nor is a log from the wizard opened for editing.
+    sheet.Command(IDM_NEW_LOG);
+    const OpenDialog wizard = m_ui->WaitForDialog(kNextButton);
+    for (int page = 1; page < 4; ++page)
+        wizard.Click(kNextButton);
+    Close(wizard, kFinishButton);
+    EXPECT_EQ(m_ui->AnswerMessageBox(IDOK), LocaleText(IDS_LOG_NOT_STORED));
+    EXPECT_TRUE(m_ui->WaitForDialog().Has(IDC_LOGS));
+    EXPECT_EQ(sheet.Items(IDC_LOGS), Texts{L"Jobs"});
 }
 
 TEST_F(LoggingPage, AddsALegacyLogOverAnOlderOne)
@@ -246,20 +324,25 @@ TEST_F(LogWizard, AnEventLogWithoutAFileEndsOnTheFormatPage)
 TEST_F(LogWizard, TakesOnlyUsableNamesAndCancelStoresNothing)
 {
     StoreLog(L"Jobs", 0, 0);
+    StoreLog(L"\u00E9t\u00E9", 0, 0);
     const OpenDialog wizard = StartWizard(OpenLoggingSheet());
     for (const wchar_t* name : {L"Jobs\\Fields", L"a:b", L""}) {
         wizard.Type(IDC_NEW_LOG_NAME, name);
         wizard.Focus(IDC_JOB_LOG);
         EXPECT_FALSE(wizard.IsEnabled(kNextButton)) << ToUtf8(name);
     }
-    wizard.Type(IDC_NEW_LOG_NAME, L"JOBS");
-    wizard.Focus(IDC_JOB_LOG);
-    EXPECT_EQ(m_ui->AnswerMessageBox(IDCANCEL), LocaleText(IDS_CONFIRM_REPLACE_LOG));
-    WaitUntil([&] { return wizard.Text(IDC_NEW_LOG_NAME) == L"Jobs1"; }, "the former name");
+    for (const wchar_t* twin : {L"JOBS", L"\u00C9T\u00C9"}) {
+        wizard.Type(IDC_NEW_LOG_NAME, twin);
+        wizard.Focus(IDC_JOB_LOG);
+        EXPECT_EQ(m_ui->AnswerMessageBox(IDCANCEL), LocaleText(IDS_CONFIRM_REPLACE_LOG)) << ToUtf8(twin);
+        WaitUntil([&] { return wizard.Text(IDC_NEW_LOG_NAME) == L"Jobs1"; }, "the former name");
+    }
+    wizard.Type(IDC_NEW_LOG_NAME, std::wstring(kMaxKeyNameLength + 1, L'w'));
+    EXPECT_EQ(wizard.Text(IDC_NEW_LOG_NAME), std::wstring(kMaxKeyNameLength, L'w'));
 
     Close(wizard, IDCANCEL);
     EXPECT_TRUE(m_ui->WaitForDialog().Has(IDC_LOGS));
-    EXPECT_EQ(m_logs.Subkeys(), Texts{L"Jobs"});
+    EXPECT_EQ(Sorted(m_logs.Subkeys()), Sorted({L"Jobs", L"\u00E9t\u00E9"}));
 }
 
 TEST_F(LogWizard, EndingOnTheWelcomePageStoresNothing)

@@ -4,6 +4,7 @@
 #include "core/page/context_menu.h"
 #include "foundation/crc32.h"
 #include "pages/tools/logging/edit/events_ids.h"
+#include "pages/tools/logging/log_names.h"
 
 #include <bit>
 
@@ -114,7 +115,7 @@ uint32_t ppLoggingEdit_EventSelect::GetCheckedEvents() const
 void ppLoggingEdit_EventSelect::Apply()
 {
     prtpage::Apply();
-    GetLog().Save();
+    SaveLog(*this, GetLog());
 }
 
 uint32_t ppLoggingEdit_EventSelect::GetStateChecksum()

@@ -8,6 +8,7 @@
 #include "pages/tools/logging/edit/field_catalogue.h"
 #include "pages/tools/logging/edit/field_dialogs.h"
 #include "pages/tools/logging/edit/fields_ids.h"
+#include "pages/tools/logging/log_names.h"
 #include "services/file.h"
 
 namespace {
@@ -233,7 +234,7 @@ void ppLoggingEdit_Fields::Apply()
 void ppLoggingEdit_Fields::StoreFields()
 {
     GetLog().SetFields(GetKeys(), GetCaptions());
-    const bool stored = GetLog().Save();
+    const bool stored = SaveLog(*this, GetLog());
     m_savedRows = m_rows;
     // Since the user agreed, the options page may have sent the log to another file; the old one can then stay.
     if (stored && !m_fileToDelete.IsEmpty() && m_fileToDelete == FindLogFile())

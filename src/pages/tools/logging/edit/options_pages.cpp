@@ -4,6 +4,7 @@
 #include "core/page/scoped_flag.h"
 #include "foundation/crc32.h"
 #include "pages/tools/logging/edit/options_ids.h"
+#include "pages/tools/logging/log_names.h"
 
 void ppLoggingEdit_OptionsCSV::UpdateControls(bool all)
 {
@@ -23,7 +24,7 @@ CommandResult ppLoggingEdit_OptionsCSV::OnCommand(int id, int code, LPARAM param
 void ppLoggingEdit_OptionsCSV::Apply()
 {
     prtpage::Apply();
-    GetLog().Save();
+    SaveLog(*this, GetLog());
 }
 
 uint32_t ppLoggingEdit_OptionsCSV::GetStateChecksum()
@@ -86,7 +87,7 @@ CommandResult ppLoggingEdit_OptionsLinear::OnDataOffsetEdit(int code)
 void ppLoggingEdit_OptionsLinear::Apply()
 {
     prtpage::Apply();
-    GetLog().Save();
+    SaveLog(*this, GetLog());
 }
 
 uint32_t ppLoggingEdit_OptionsLinear::GetStateChecksum()

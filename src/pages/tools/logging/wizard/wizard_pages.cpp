@@ -38,7 +38,7 @@ void ppLoggingWizard_LogType::Init()
     m_type.AddButton(IDC_PAGE_LOG, LogKind::Pages);
     m_type.AddButton(IDC_EVENT_LOG, LogKind::Events);
     m_name.Attach(this, IDC_NEW_LOG_NAME);
-    m_name.SetLimitText(kLongestLogName);
+    LimitLogNameField(m_name);
 }
 
 void ppLoggingWizard_LogType::UpdateControls(bool all)
@@ -88,8 +88,7 @@ void ppLoggingWizard_LogType::ProposeName()
 
 bool ppLoggingWizard_LogType::IsTypedNameUsable() const
 {
-    const OString name = m_name.GetText();
-    return !name.IsEmpty() && HasOnlyLogNameCharacters(name);
+    return IsUsableLogName(m_name.GetText());
 }
 
 bool ppLoggingWizard_LogType::TakeTypedName()
