@@ -671,6 +671,26 @@ TEST_F(PageSetupTest, APresetRenamedLikeAnotherIsAskedAboutAndNeverTakesABuiltIn
     EXPECT_EQ(sheet.Items(IDC_PRESET), (Texts{LocaleText(4102), builtIn, L"Draft", builtIn + L" 2"}));
 }
 
+TEST_F(PageSetupTest, ABuiltInPresetTakesNothingThatIsSentToItsGreyedFields)
+{
+    m_driver.AddPrinter(kLabel1);
+    const OpenDialog sheet = OpenPage();
+    CreatePreset(sheet, L"Draft");
+    const OpenDialog presets = OpenPresets(sheet);
+    presets.Select(IDC_PRESET_LIST, 0);
+    const std::wstring description = presets.Text(IDC_PRESET_DESCRIPTION);
+    ASSERT_FALSE(presets.IsEnabled(IDC_PRESET_NAME) || presets.IsEnabled(IDC_STORE_SETTINGS));
+    presets.Send(IDC_PRESET_NAME, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"Draft"));
+    presets.Send(IDC_PRESET_DESCRIPTION, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"Changed"));
+    presets.Command(IDC_STORE_SETTINGS);
+    ASSERT_TRUE(IsWindowEnabled(presets.Window())) << "a message box is open";
+    presets.Select(IDC_PRESET_LIST, 1);
+    presets.Select(IDC_PRESET_LIST, 0);
+    EXPECT_EQ(presets.Text(IDC_PRESET_DESCRIPTION), description);
+    Close(presets);
+    EXPECT_EQ(sheet.Items(IDC_PRESET), (Texts{LocaleText(4102), LocaleText(4103), L"Draft"}));
+}
+
 TEST_F(PageSetupTest, TheChosenOfTwoLikePresetsOutlastsAVisitToTheUserCommands)
 {
     m_driver.AddPrinter(kLabel1);
