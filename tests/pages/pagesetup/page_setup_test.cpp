@@ -451,6 +451,35 @@ TEST_F(PageSetupTest, ARestrictedUsersSentCommandsChangeNothing)
     EXPECT_FALSE(Settings().Flag(L"Disable User Defined PaperSize").value_or(false));
 }
 
+// The same for a user who may change the stocks, where a stock, or the kind of sheet, does not allow it.
+TEST_F(PageSetupTest, GreyedStockControlsTakeNothingThatIsSentToThem)
+{
+    m_driver.AddPrinter(kLabel1);
+    const OpenDialog sheet = OpenPage();
+    CreateStock(sheet, L"Pear");
+    ChooseStock(sheet, L"4 x 6 in Shipping");
+    const Texts stocks = sheet.Items(IDC_STOCK);
+
+    const OpenDialog editor = OpenWith(sheet, IDC_EDIT_STOCK, IDC_STOCK_WIDTH);
+    ASSERT_FALSE(editor.IsEnabled(IDC_STOCK_NAME) || editor.IsEnabled(IDC_STOCK_WIDTH));
+    editor.Send(IDC_STOCK_NAME, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"Pear"));
+    editor.Send(IDC_STOCK_WIDTH, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"2 in"));
+    Close(editor);
+    EXPECT_EQ(sheet.Items(IDC_STOCK), stocks);
+    sheet.Command(IDC_DELETE_STOCK);
+    ASSERT_TRUE(IsWindowEnabled(sheet.Window())) << "a message box is open";
+    Finish(sheet);
+    EXPECT_TRUE(HasPaper(L"Pear") && HasPaper(L"4 x 6 in Shipping"));
+
+    const OpenDialog document = OpenPage(0);
+    for (const int button : {IDC_NEW_STOCK, IDC_DELETE_STOCK}) {
+        document.Command(button);
+        ASSERT_TRUE(IsWindowEnabled(document.Window())) << button;
+    }
+    Finish(document);
+    EXPECT_EQ(PaperNames().size(), stocks.size());
+}
+
 TEST_F(PageSetupTest, AnEditionCanStartAtTheAboutPageInUpdateModeOnlyAndNameItsWebAddress)
 {
     AppendModelData("OEM.d", "[.default]\r\nAbout.Default=true\r\nAbout.Graphic.Corvane=corvane_split-noql.bmp\r\n"
