@@ -35,6 +35,8 @@ std::unique_ptr<Preset> ParsePresetRecord(const TextRecord& record, const Printe
         return nullptr;
     if (!preset->GetDevMode().Get())
         std::ignore = preset->LoadDevMode({}, model);
+    // The "Data" line, which follows the name, brings the mark of whatever preset the settings were taken from.
+    preset->SetName(preset->GetName());
     return preset;
 }
 

@@ -155,6 +155,19 @@ TEST_F(Presets, ImportSkipsForeignRecordsAndReplacesByName)
     EXPECT_EQ(CopiesOf("Replaced"), 3);
 }
 
+TEST_F(Presets, ImportedPresetsOfLikeSettingsAreToldApartByName)
+{
+    const auto record = [&](const std::string& name) {
+        return "<preset>\r\nName=" + name + "\r\nData=" + Packed(RecordOf(2)) + "\r\n</preset>\r\n";
+    };
+    ASSERT_EQ(m_list.ReadText(FileOf(record("First") + record("Second")), m_model), 2);
+    for (const wchar_t* name : {L"First", L"Second"}) {
+        DevModeBuffer chosen = Settings(2);
+        chosen.SetNameChecksum(name);
+        EXPECT_EQ(m_list.FindForDevMode(chosen)->GetName(), OString(name));
+    }
+}
+
 TEST_F(Presets, ImportsRefuseRecordsWithoutAName)
 {
     const std::string data = "\r\nData=" + Packed(RecordOf(2)) + "\r\n</preset>\r\n";
@@ -195,12 +208,14 @@ TEST_F(Presets, ImportsNeverReplaceABuiltInEntry)
 TEST_F(Presets, MissingOrDamagedDataGivesValidatedDefaults)
 {
     const std::string devMode = BytesOf(Settings(9));
+    DevModeBuffer defaults = Settings();
+    defaults.SetNameChecksum(L"A");
     for (const std::string& line :
          {std::string(), std::string("Data=!"), "Data=" + Packed(RecordOf(9).substr(0, 1000)),
           "Data=" + Packed("DM32" + Counted(devMode.substr(0, 70))), "Data=" + Packed("DM32" + Longs({1515}) + devMode),
           "Data=" + Packed("XX32" + Counted(devMode))}) {
         ASSERT_EQ(m_list.ReadText(FileOf("<preset>\r\nName=A\r\n" + line + "\r\n</preset>\r\n"), m_model), 1);
-        EXPECT_EQ(BytesOf(m_list.GetHead()->GetDevMode()), BytesOf(Settings())) << line;
+        EXPECT_EQ(BytesOf(m_list.GetHead()->GetDevMode()), BytesOf(defaults)) << line;
     }
 }
 

@@ -451,6 +451,35 @@ TEST_F(PageSetupTest, ARestrictedUsersSentCommandsChangeNothing)
     EXPECT_FALSE(Settings().Flag(L"Disable User Defined PaperSize").value_or(false));
 }
 
+// The same for a user who may change the stocks, where a stock, or the kind of sheet, does not allow it.
+TEST_F(PageSetupTest, GreyedStockControlsTakeNothingThatIsSentToThem)
+{
+    m_driver.AddPrinter(kLabel1);
+    const OpenDialog sheet = OpenPage();
+    CreateStock(sheet, L"Pear");
+    ChooseStock(sheet, L"4 x 6 in Shipping");
+    const Texts stocks = sheet.Items(IDC_STOCK);
+
+    const OpenDialog editor = OpenWith(sheet, IDC_EDIT_STOCK, IDC_STOCK_WIDTH);
+    ASSERT_FALSE(editor.IsEnabled(IDC_STOCK_NAME) || editor.IsEnabled(IDC_STOCK_WIDTH));
+    editor.Send(IDC_STOCK_NAME, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"Pear"));
+    editor.Send(IDC_STOCK_WIDTH, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"2 in"));
+    Close(editor);
+    EXPECT_EQ(sheet.Items(IDC_STOCK), stocks);
+    sheet.Command(IDC_DELETE_STOCK);
+    ASSERT_TRUE(IsWindowEnabled(sheet.Window())) << "a message box is open";
+    Finish(sheet);
+    EXPECT_TRUE(HasPaper(L"Pear") && HasPaper(L"4 x 6 in Shipping"));
+
+    const OpenDialog document = OpenPage(0);
+    for (const int button : {IDC_NEW_STOCK, IDC_DELETE_STOCK}) {
+        document.Command(button);
+        ASSERT_TRUE(IsWindowEnabled(document.Window())) << button;
+    }
+    Finish(document);
+    EXPECT_EQ(PaperNames().size(), stocks.size());
+}
+
 TEST_F(PageSetupTest, AnEditionCanStartAtTheAboutPageInUpdateModeOnlyAndNameItsWebAddress)
 {
     AppendModelData("OEM.d", "[.default]\r\nAbout.Default=true\r\nAbout.Graphic.Corvane=corvane_split-noql.bmp\r\n"
@@ -669,6 +698,26 @@ TEST_F(PageSetupTest, APresetRenamedLikeAnotherIsAskedAboutAndNeverTakesABuiltIn
     m_ui->AnswerMessageBox(IDYES);
     presets.WaitUntilClosed();
     EXPECT_EQ(sheet.Items(IDC_PRESET), (Texts{LocaleText(4102), builtIn, L"Draft", builtIn + L" 2"}));
+}
+
+TEST_F(PageSetupTest, ABuiltInPresetTakesNothingThatIsSentToItsGreyedFields)
+{
+    m_driver.AddPrinter(kLabel1);
+    const OpenDialog sheet = OpenPage();
+    CreatePreset(sheet, L"Draft");
+    const OpenDialog presets = OpenPresets(sheet);
+    presets.Select(IDC_PRESET_LIST, 0);
+    const std::wstring description = presets.Text(IDC_PRESET_DESCRIPTION);
+    ASSERT_FALSE(presets.IsEnabled(IDC_PRESET_NAME) || presets.IsEnabled(IDC_STORE_SETTINGS));
+    presets.Send(IDC_PRESET_NAME, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"Draft"));
+    presets.Send(IDC_PRESET_DESCRIPTION, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"Changed"));
+    presets.Command(IDC_STORE_SETTINGS);
+    ASSERT_TRUE(IsWindowEnabled(presets.Window())) << "a message box is open";
+    presets.Select(IDC_PRESET_LIST, 1);
+    presets.Select(IDC_PRESET_LIST, 0);
+    EXPECT_EQ(presets.Text(IDC_PRESET_DESCRIPTION), description);
+    Close(presets);
+    EXPECT_EQ(sheet.Items(IDC_PRESET), (Texts{LocaleText(4102), LocaleText(4103), L"Draft"}));
 }
 
 TEST_F(PageSetupTest, TheChosenOfTwoLikePresetsOutlastsAVisitToTheUserCommands)

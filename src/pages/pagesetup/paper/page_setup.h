@@ -44,6 +44,8 @@ private:
     [[nodiscard]] OString DescribeStock(const Stock& stock) const;
     [[nodiscard]] const Stock* ResolveDevModeStock();
     void FillStocks();
+    [[nodiscard]] bool MayChangeStockList() const;
+    [[nodiscard]] bool MayDeleteStock(const Stock* stock) const;
     void UpdateStockButtons();
     void ChooseStock();
     void ApplyStock(const Stock& stock);

@@ -56,13 +56,23 @@ void ppPageSetup::FillStocks()
     }
 }
 
+// The buttons are greyed where they may not act, but another program can still send their commands.
+bool ppPageSetup::MayChangeStockList() const
+{
+    return IsUpdateMode() && !IsRestricted();
+}
+
+bool ppPageSetup::MayDeleteStock(const Stock* stock) const
+{
+    return MayChangeStockList() && stock && stock->IsEditable() && m_stocks.GetCount() > 1;
+}
+
 void ppPageSetup::UpdateStockButtons()
 {
     const Stock* stock = FindCurrentStock();
-    const bool mayChangeList = IsUpdateMode() && !IsRestricted();
-    m_newStock.Enable(mayChangeList);
+    m_newStock.Enable(MayChangeStockList());
     m_editStock.Enable(stock != nullptr);
-    m_deleteStock.Enable(mayChangeList && stock && stock->IsEditable() && m_stocks.GetCount() > 1);
+    m_deleteStock.Enable(MayDeleteStock(stock));
     if (IsRestricted())
         m_editStock.SetText(stock && stock->IsCustomSize() ? IDS_EDIT_COMMAND : IDS_VIEW_COMMAND);
 }
@@ -86,6 +96,8 @@ void ppPageSetup::ApplyStock(const Stock& stock)
 
 void ppPageSetup::CreateStock()
 {
+    if (!MayChangeStockList())
+        return;
     const Stock* current = FindCurrentStock();
     Stock stock = current ? *current : GetOwner().GetStockList().MakeDefaultUserStock();
     stock.SetName(LoadString(IDS_NEW_STOCK_NAME));
@@ -131,7 +143,7 @@ bool ppPageSetup::RunStockEditor(Stock& stock, Stock* edited)
 void ppPageSetup::DeleteStock()
 {
     Stock* stock = FindCurrentStock();
-    if (!stock || MessageBox(IDS_DELETE_STOCK_QUESTION, DescribeStock(*stock), MB_YESNO) != IDYES)
+    if (!MayDeleteStock(stock) || MessageBox(IDS_DELETE_STOCK_QUESTION, DescribeStock(*stock), MB_YESNO) != IDYES)
         return;
 
     GetOwner().GetStockList().Remove(stock);

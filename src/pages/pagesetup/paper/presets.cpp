@@ -15,6 +15,12 @@ namespace {
 constexpr int kLongestPresetName = 64;
 constexpr int kLongestPresetDescription = 4096;
 
+// The fields of a built-in preset are greyed, but a program can still set them and send their commands.
+bool IsEditablePreset(const Preset* preset)
+{
+    return preset && !preset->IsBuiltIn();
+}
+
 // A copied device mode still carries the mark of the preset that it came from.
 void TakeSettings(Preset& preset, const DevModeBuffer& devMode)
 {
@@ -73,7 +79,7 @@ void ppPresets::ShowCurrentPreset()
     EnableControl(IDC_NEW_PRESET, m_current != nullptr);
     for (const int id : {IDC_PRESET_NAME_LABEL, IDC_PRESET_NAME, IDC_PRESET_DESCRIPTION_LABEL, IDC_PRESET_DESCRIPTION,
                          IDC_STORE_SETTINGS})
-        EnableControl(id, m_current && !m_current->IsBuiltIn());
+        EnableControl(id, IsEditablePreset(m_current));
     const std::vector<Preset*> selected = m_list.GetSelectedDataArray();
     EnableControl(IDC_DELETE_PRESET, !selected.empty() && std::ranges::none_of(selected, &Preset::IsBuiltIn));
 }
@@ -89,11 +95,13 @@ CommandResult ppPresets::OnCommand(int id, int code, LPARAM)
         DeletePresets();
     else if (m_current && id == IDC_NEW_PRESET && code == BN_CLICKED)
         CopyPreset();
-    else if (m_current && id == IDC_STORE_SETTINGS && code == BN_CLICKED)
+    else if (!IsEditablePreset(m_current))
+        return kNotHandled;
+    else if (id == IDC_STORE_SETTINGS && code == BN_CLICKED)
         StoreCurrentSettings();
-    else if (m_current && id == IDC_PRESET_NAME && code == EN_UPDATE)
+    else if (id == IDC_PRESET_NAME && code == EN_UPDATE)
         RenamePreset();
-    else if (m_current && id == IDC_PRESET_DESCRIPTION && code == EN_UPDATE)
+    else if (id == IDC_PRESET_DESCRIPTION && code == EN_UPDATE)
         m_current->SetDescription(m_description.GetText());
     else
         return kNotHandled;

@@ -46,6 +46,17 @@ bool ppPaperStock::MayEdit() const
     return m_stock->IsCustomSize() || (IsUpdateMode() && !IsRestricted());
 }
 
+// What the fields may change. A greyed field can still be set, and its change sent, by another program.
+bool ppPaperStock::MayRename() const
+{
+    return MayEdit() && m_stock->IsEditable();
+}
+
+bool ppPaperStock::MayResize() const
+{
+    return MayEdit() && m_stock->IsCustomOrEditable();
+}
+
 void ppPaperStock::UpdateControls(bool all)
 {
     if (all) {
@@ -62,10 +73,10 @@ void ppPaperStock::UpdateControls(bool all)
 void ppPaperStock::FillControls()
 {
     m_name.SetText(m_stock->GetName());
-    m_name.Enable(MayEdit() && m_stock->IsEditable());
+    m_name.Enable(MayRename());
     m_name.SetLimitText(kLongestStockName);
     for (LengthField& field : m_lengths) {
-        field.Edit.Enable(MayEdit() && m_stock->IsCustomOrEditable());
+        field.Edit.Enable(MayResize());
         field.Edit.SetValue(m_stock->*field.Dimension);
     }
     FillPresetLink();
@@ -114,7 +125,7 @@ CommandResult ppPaperStock::OnCommand(int id, int code, LPARAM)
     if (const auto field = std::ranges::find(m_lengths, id, &LengthField::Id); field != m_lengths.end())
         return OnLengthNotification(*field, code);
 
-    if (id == IDC_STOCK_NAME && code == EN_UPDATE)
+    if (id == IDC_STOCK_NAME && code == EN_UPDATE && MayRename())
         m_stock->SetName(m_name.GetText());
     else if (id == IDC_LINK_TO_PRESET && code == BN_CLICKED)
         ToggleLink();
@@ -127,7 +138,11 @@ CommandResult ppPaperStock::OnLengthNotification(LengthField& field, int code)
 {
     switch (code) {
     case EN_SETFOCUS: m_marked = field.Dimension; break;
-    case EN_UPDATE: SetStockDimension(*m_stock, field.Dimension, ReadLengths(), m_limits); break;
+    case EN_UPDATE:
+        if (!MayResize())
+            return kNotHandled;
+        SetStockDimension(*m_stock, field.Dimension, ReadLengths(), m_limits);
+        break;
     case EN_KILLFOCUS:
         DropOversizedMargins(*m_stock, field.Dimension);
         m_left = field.Dimension;

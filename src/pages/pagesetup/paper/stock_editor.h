@@ -37,6 +37,8 @@ private:
     const char* GetHelpTopic() const override { return "/base/PageSetup_Edit.html"; }
 
     [[nodiscard]] bool MayEdit() const;
+    [[nodiscard]] bool MayRename() const;
+    [[nodiscard]] bool MayResize() const;
     [[nodiscard]] bool MayTakeNamesakesPlace();
     void RefuseName(const OString& refusal, bool suggestNewName);
     void FillControls();
