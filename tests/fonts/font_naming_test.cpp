@@ -59,7 +59,6 @@ TEST_F(FontNaming, BuildsShortNamesFromFaceSizeAndStyle)
 
 TEST_F(FontNaming, NumbersNamesThatAreTaken)
 {
-    AddNamed("Other", 400).SetFileName("arialb.ttf");
     EXPECT_EQ(AddNamed("Arial", 700).GetFileName(), "ARIALB.TTF");
     EXPECT_EQ(AddNamed("Arial", 700).GetFileName(), "ARIALB2.TTF");
     AddNamed("Other", 400).SetFileName(" ARIALB3 ");
@@ -67,6 +66,14 @@ TEST_F(FontNaming, NumbersNamesThatAreTaken)
 
     EXPECT_EQ(AddNamed("Liberation Sans", 400).GetFileName(), "LIBERATR.TTF");
     EXPECT_EQ(AddNamed("Liberation Serif", 400).GetFileName(), "LIBERAR2.TTF");
+}
+
+// The printer holds one file for both spellings, so a font imported with a lower-case file name keeps its file.
+TEST_F(FontNaming, TakesANameInOtherLettersForTaken)
+{
+    AddNamed("Other", 400).SetFileName("arialb.ttf");
+    AddNamed("Other", 400).SetFileName("Arialb2");
+    EXPECT_EQ(AddNamed("Arial", 700).GetFileName(), "ARIALB3.TTF");
 }
 
 TEST_F(FontNaming, SpellsOutTheStyleInALongName)

@@ -68,7 +68,8 @@ bool DownloadedFontManager::ContainsFileID(const OString& id) const
 
 bool DownloadedFontManager::ContainsFileNameStem(const OString& stem) const
 {
-    return std::ranges::any_of(*this, [&](const DownloadedFont& font) { return StemOf(font.GetFileName()) == stem; });
+    return std::ranges::any_of(
+        *this, [&](const DownloadedFont& font) { return StemOf(font.GetFileName()).EqualsNoCase(stem); });
 }
 
 DownloadedFont* DownloadedFontManager::FindMatching(const DownloadedFont& font)

@@ -27,7 +27,8 @@ public:
 
     void SetAllNotPresent();
 
-    // Both respect case. A stem is a file name without its extensions.
+    // An ID is compared exactly. A stem is a file name without its extensions, compared with ASCII case ignored: the
+    // printer keeps one file for names that differ only so, and the status refresh takes them for one.
     [[nodiscard]] bool ContainsFileID(const OString& id) const;
     [[nodiscard]] bool ContainsFileNameStem(const OString& stem) const;
     // The first font for which DownloadedFont::Matches holds, or null.

@@ -8,6 +8,7 @@ namespace ObjectName {
 inline constexpr const char* kDataFont = "DataFont";                     // a DataFont_BarCode or a DataFont_RFID
 inline constexpr const char* kAliasFont = "AliasFont";                   // an AliasFont
 inline constexpr const char* kAliasFontAdvanced = "AliasFont:Advanced";  // an AliasFont
+inline constexpr const char* kListedAliasFont = "AliasFont:Listed";      // the listed AliasFont that is edited
 inline constexpr const char* kScreenFontSelect = "ScreenFontSelect";     // a ScreenFontSelect
 }  // namespace ObjectName
 

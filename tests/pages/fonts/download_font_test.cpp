@@ -141,6 +141,24 @@ TEST_F(DownloadFont, StoresATrueTypeFileUnderTheChosenNameAndRemembersTheLocatio
     EXPECT_EQ(OpenDownload(ui, IDC_DOWNLOAD_TRUETYPE).Text(IDC_DOWNLOAD_LOCATION), L"Flash Memory");
 }
 
+// The printer keeps one file for names that differ only in letter case, as a settings document may spell them.
+TEST_F(DownloadFont, ProposesNoFileNameThatAListedFontHoldsInOtherLetters)
+{
+    m_driver.AddPrinter(kLabel1);
+    FontDownloadRecord info{};
+    std::string("liberabi.ttf").copy(info.FileName, sizeof info.FileName);
+    const RegistryKey fonts = Stored(L"Downloaded Fonts");
+    fonts.SetNumber(L"Downloaded Font Total", 1);
+    fonts.SetNumber(L"Downloaded Font 01: Type", 1);
+    fonts.SetBinary(L"Downloaded Font 01: FontInfo", BytesOf(info));
+    UiSession ui = OpenProperties();
+    const OpenDialog download = OpenDownload(ui, IDC_DOWNLOAD_TRUETYPE);
+    download.Type(IDC_DOWNLOAD_STYLE, L"bold italic");
+
+    download.Click(IDC_DOWNLOAD_STORAGE);
+    EXPECT_EQ(ui.WaitForDialog(IDC_STORAGE_FILE_NAME).Text(IDC_STORAGE_FILE_NAME), L"LIBERBI2.TTF");
+}
+
 TEST_F(DownloadFont, LimitsSizeAndWidthOnAModelThatTakesOnlyBitmaps)
 {
     AppendModelData("Font.d", "[KEVO2]\r\nDownload.TrueType=false");

@@ -337,7 +337,8 @@ TEST_F(FontsPageList, SaysWhichFontsItCouldNotStore)
         page.Select(IDC_FONT_LIST, L"Lost");
         page.Command(IDM_DELETE_FONTS);
         ui.AnswerMessageBox(IDOK);
-        EXPECT_EQ(ui.AnswerMessageBox(IDOK), notStored(IDS_LIST_DOWNLOADED_FONTS));
+        SaveScreenshot(ui.WaitForMessageBox().Window(), "fonts-page-downloaded-fonts-not-stored");
+        EXPECT_EQ(ui.AnswerMessageBox(IDOK), LocaleText(IDS_DOWNLOADED_FONTS_NOT_SAVED));
     }
 
     page.Select(IDC_FONT_LIST, L"Bars");

@@ -296,4 +296,28 @@ TEST_F(FontMapping, TakesAnAliasNameOnlyWhenItHasAKeyOfItsOwn)
     EXPECT_TRUE(std::ranges::is_permutation(stored, Texts{L"A%5CB", L"Étiquette", longest.substr(3) + L"%5C"}));
 }
 
+// Another writer may have left two aliases of one name under keys of their own; the edited one is the one that stays.
+TEST_F(FontMapping, KeepsTheEditedFontWhenItReplacesItsNamesake)
+{
+    for (const wchar_t* kept : {L"Price|Alias|Sans 8", L"Price|Alias|OCR-A"}) {
+        Stored(L"Alias Fonts").Delete();
+        for (const auto& [key, target] :
+             {std::pair{L"First", L"Norvik Sans 8"}, std::pair{L"Second", L"Norvik OCR-A"}}) {
+            (Stored(L"Alias Fonts") / key).SetText(L"Source Name", L"Price");
+            (Stored(L"Alias Fonts") / key).SetText(L"Target Name", target);
+        }
+        UiSession ui = OpenProperties();
+        const OpenDialog page = FontsPage(ui);
+        const Texts rows = Rows(page);
+        page.Select(IDC_FONT_LIST, static_cast<int>(std::ranges::find(rows, kept) - rows.begin()));
+        const OpenDialog dialog = Run(ui, page, IDM_MODIFY_FONT);
+        dialog.Click(IDOK);
+        EXPECT_EQ(ui.AnswerMessageBox(IDOK), LocaleText(IDS_REPLACE_FONT)) << kept;
+        dialog.WaitUntilClosed();
+        EXPECT_EQ(Rows(page), Texts{kept});
+        page.Click(kApplyButton);
+        EXPECT_EQ(Stored(L"Alias Fonts").Subkeys(), Texts{L"Price"});
+    }
+}
+
 }  // namespace

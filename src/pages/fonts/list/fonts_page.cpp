@@ -208,7 +208,7 @@ void ppFonts::Apply()
 void ppFonts::SaveDownloadedFonts()
 {
     if (!GetOwner().GetDownloadedFontManager().SaveToRegistry(GetModel()))
-        ReportUnsavedLists({IDS_LIST_DOWNLOADED_FONTS});
+        MessageBox(IDS_DOWNLOADED_FONTS_NOT_SAVED, IDS_FONTS_NOT_SAVED_CAPTION, MB_ICONERROR);
 }
 
 void ppFonts::ReportUnsavedLists(const std::vector<int>& listNames)

@@ -191,6 +191,7 @@ bool ppFonts::Modify(DataFont_RFID& font)
 
 bool ppFonts::Modify(AliasFont& font)
 {
+    const auto listed = NamedObjects().Publish(ObjectName::kListedAliasFont, font);
     return RunFontDialogOnCopy(*this, DialogOf(font.Kind), ObjectName::kAliasFont, font);
 }
 

@@ -83,4 +83,6 @@
 #define IDS_LIST_ALIAS_FONTS 1627
 #define IDS_LIST_OPTIONAL_FONTS 1628
 #define IDS_LIST_CHARACTER_SETS 1629
-#define IDS_LIST_DOWNLOADED_FONTS 1630
+
+// Apply does not store the downloaded fonts, which the commands store at once
+#define IDS_DOWNLOADED_FONTS_NOT_SAVED 1633

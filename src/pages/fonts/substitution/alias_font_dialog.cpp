@@ -15,10 +15,7 @@ void AliasFontDialog::Init()
 {
     prtpage::Init();
     m_font = NamedObjects().Find<AliasFont>(ObjectName::kAliasFont);
-    for (const AliasFont& listed : GetOwner().GetAliasFonts()) {
-        if (listed.Kind == m_font->Kind && listed.GetKeyName() == m_font->GetKeyName())
-            m_listedFont = &listed;
-    }
+    m_listedFont = NamedObjects().Find<AliasFont>(ObjectName::kListedAliasFont);
 
     m_printerFontList.Attach(this, IDC_PRINTER_FONT);
     m_printerFonts.SetDevice(GetPrinterName());

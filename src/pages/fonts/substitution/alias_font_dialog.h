@@ -8,7 +8,9 @@
 #include "foundation/string.h"
 #include "toolkit/combo_box.h"
 
-// Changes ObjectName::kAliasFont as the user works, so the opener hands over a copy and drops it after Cancel.
+// Changes ObjectName::kAliasFont as the user works, so the opener hands over a copy and drops it after Cancel. To edit
+// a listed font, the opener also publishes that font as ObjectName::kListedAliasFont: the name alone cannot tell it
+// from another of the same name that a former writer left, which the dialog may delete.
 class AliasFontDialog : public prtpage {
 protected:
     void Init() override;
