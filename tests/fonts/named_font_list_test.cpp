@@ -115,4 +115,21 @@ TYPED_TEST(NamedFontLists, FindAndReplaceARecordByAnyNameOfItsKey)
     EXPECT_EQ(this->NamesIn(list), (Names{L"a*", L"\u00E4"}));
 }
 
+// A key edited by hand may lack the record's name; the record is then known by the key's, and is stored again.
+TYPED_TEST(NamedFontLists, NameARecordThatHasNoNameAfterItsKey)
+{
+    (this->Key() / L"Euro%5CSign").SetNumber(L"Source Code Page", 850);
+    (this->Key() / L"Blank").SetText(L"Name", L"");
+    (this->Key() / L"Kept").SetText(L"Name", L"Kept");
+
+    TypeParam list;
+    list.LoadFromRegistry(this->Model());
+    EXPECT_EQ(this->NamesIn(list), (Names{L"Blank", L"Euro\\Sign", L"Kept"}));
+    list.RemoveByName("Kept");
+    ASSERT_TRUE(list.SaveToRegistry(this->Model()));
+
+    EXPECT_EQ(this->Key().Subkeys(), (Names{L"Blank", L"Euro%5CSign"}));
+    EXPECT_EQ((this->Key() / L"Euro%5CSign").Text(L"Name"), L"Euro\\Sign");
+}
+
 }  // namespace
