@@ -4,11 +4,9 @@
 #include "fonts/font_keys.h"
 #include "fonts/font_list.h"
 #include "foundation/string.h"
-#include "services/key_names.h"
 
 #include <cstdint>
 #include <memory>
-#include <string>
 
 class PrinterModel;
 
@@ -94,9 +92,6 @@ public:
 
 protected:
     explicit NamedFontList(const char* listKey) : m_listKey(listKey) {}
-
-    // Equal exactly for names that ShareFontKey takes for one, so that an import can merge records by it.
-    [[nodiscard]] static std::wstring KeyOf(const OString& name) { return FoldKeyName(FontKeyName(name)); }
 
 private:
     [[nodiscard]] bool HasLaterTwin(int index) const

@@ -1,6 +1,7 @@
 // What the optional fonts and the custom character sets share: one registry key for each record, named after it.
 #include "fonts/charsets/custom_char_set_list.h"
 #include "fonts/optional/optional_font_list.h"
+#include "services/key_names.h"
 
 #include "common/text.h"
 #include "font_fixture.h"
