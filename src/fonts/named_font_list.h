@@ -4,11 +4,9 @@
 #include "fonts/font_keys.h"
 #include "fonts/font_list.h"
 #include "foundation/string.h"
-#include "services/key_names.h"
 
 #include <cstdint>
 #include <memory>
-#include <string>
 
 class PrinterModel;
 
@@ -54,12 +52,18 @@ public:
         return seed;
     }
 
-    // Replaces the records by the stored ones, sorted by name.
+    // Replaces the records by the stored ones, sorted by name. A record takes its name from its "Name" value; one whose
+    // value is missing or empty (edited by hand) is named after its key, so that the next save stores it again in place
+    // of dropping it.
     void LoadFromRegistry(const PrinterModel& model)
     {
         this->Clear();
-        for (const FontKey& key : ListFontKeys(model, m_listKey))
-            this->Add(std::make_unique<Record>())->ReadRegistry(key.Registry);
+        for (const FontKey& key : ListFontKeys(model, m_listKey)) {
+            Record* record = this->Add(std::make_unique<Record>());
+            record->ReadRegistry(key.Registry);
+            if (record->Name.IsEmpty())
+                record->Name = key.Name;
+        }
         m_savedChecksum = ComputeChecksum(0);
     }
 
@@ -88,9 +92,6 @@ public:
 
 protected:
     explicit NamedFontList(const char* listKey) : m_listKey(listKey) {}
-
-    // Equal exactly for names that ShareFontKey takes for one, so that an import can merge records by it.
-    [[nodiscard]] static std::wstring KeyOf(const OString& name) { return FoldKeyName(FontKeyName(name)); }
 
 private:
     [[nodiscard]] bool HasLaterTwin(int index) const

@@ -1,6 +1,7 @@
 // What the optional fonts and the custom character sets share: one registry key for each record, named after it.
 #include "fonts/charsets/custom_char_set_list.h"
 #include "fonts/optional/optional_font_list.h"
+#include "services/key_names.h"
 
 #include "common/text.h"
 #include "font_fixture.h"
@@ -113,6 +114,23 @@ TYPED_TEST(NamedFontLists, FindAndReplaceARecordByAnyNameOfItsKey)
     list.ReplaceByName("A*", std::move(replacement));
     list.RemoveByName("EURO %5C SIGN");
     EXPECT_EQ(this->NamesIn(list), (Names{L"a*", L"\u00E4"}));
+}
+
+// A key edited by hand may lack the record's name; the record is then known by the key's, and is stored again.
+TYPED_TEST(NamedFontLists, NameARecordThatHasNoNameAfterItsKey)
+{
+    (this->Key() / L"Euro%5CSign").SetNumber(L"Source Code Page", 850);
+    (this->Key() / L"Blank").SetText(L"Name", L"");
+    (this->Key() / L"Kept").SetText(L"Name", L"Kept");
+
+    TypeParam list;
+    list.LoadFromRegistry(this->Model());
+    EXPECT_EQ(this->NamesIn(list), (Names{L"Blank", L"Euro\\Sign", L"Kept"}));
+    list.RemoveByName("Kept");
+    ASSERT_TRUE(list.SaveToRegistry(this->Model()));
+
+    EXPECT_EQ(this->Key().Subkeys(), (Names{L"Blank", L"Euro%5CSign"}));
+    EXPECT_EQ((this->Key() / L"Euro%5CSign").Text(L"Name"), L"Euro\\Sign");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The optional fonts in the registry and in settings documents.
 #include "fonts/optional/optional_font_list.h"
+#include "services/key_names.h"
 
 #include "font_fixture.h"
 

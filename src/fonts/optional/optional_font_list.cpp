@@ -137,5 +137,5 @@ int OptionalFontList::ReadTextRecords(OFile& file, const PrinterModel& model)
         if (auto font = FromTextRecord(record); FitsInFontKey(font->Name))
             fonts.push_back(std::move(font));
     }
-    return Merge(std::move(fonts), [](const OptionalFontInfo& font) { return KeyOf(font.Name); });
+    return Merge(std::move(fonts), [](const OptionalFontInfo& font) { return FoldedFontKey(font.Name); });
 }

@@ -371,6 +371,50 @@ TEST_F(CustomFont, NamesASetAfterItsFileOnlyWhenAKeyHoldsThatName)
     EXPECT_EQ(StoredCharacter(Stored(L"Custom Character Sets") / L"a%5cb [Other]", 'A'), L'B');
 }
 
+// An exported set that would take another set's place does so only when the user agrees; the file is written anyway.
+TEST_F(CustomFont, AsksBeforeAnExportedSetReplacesAnotherSet)
+{
+    UiSession ui = OpenProperties();
+    const OpenDialog font = NewFont(ui, L"Shelf", IDC_CUSTOM_BITMAP);
+    const OpenDialog sets = OpenSets(ui, font);
+    const GridActions grid(ui, sets, IDC_SET_GRID);
+    // Each file in a folder of its own, so that none is overwritten.
+    const auto exportTo = [&](const std::wstring& folder, const std::wstring& title) {
+        const std::filesystem::path file = ScratchFolder() / folder / (title + L".scs");
+        std::filesystem::create_directories(file.parent_path());
+        sets.Command(IDM_EXPORT_SET);
+        ui.ChooseFile(file);
+        return file;
+    };
+    grid.ChangeCharacter('A', L"42");
+    exportTo(L"first", L"Mine");
+    // The shown set, exported under its own name, asks nothing.
+    exportTo(L"again", L"MINE");
+    WaitUntil([&] { return sets.Text(IDC_SET_ENTRY) == L"MINE [Other]"; }, "the file's set");
+    const std::wstring codePage = sets.Items(IDC_SET_ENTRY).front();
+
+    std::wstring question = LocaleText(IDS_REPLACE_SET_QUESTION);
+    question.replace(question.find(L"%1"), 2, L"mine");
+    for (const int answer : {IDNO, IDYES}) {
+        sets.Select(IDC_SET_ENTRY, codePage);
+        const std::filesystem::path file = exportTo(answer == IDNO ? L"kept" : L"replaced", L"mine");
+        if (answer == IDNO)
+            SaveScreenshot(ui.WaitForMessageBox().Window(), "exported-set-replaces-another");
+        EXPECT_EQ(ui.AnswerMessageBox(answer), question);
+        EXPECT_TRUE(std::filesystem::exists(file));
+        if (answer == IDNO) {
+            EXPECT_EQ(sets.Text(IDC_SET_ENTRY), codePage);
+        }
+    }
+    EXPECT_EQ(sets.Text(IDC_SET_ENTRY), L"mine [Other]");
+    EXPECT_EQ(grid.CharacterAt('A'), L"A");
+    Close(sets);
+    Close(font);
+    AcceptSheet(ui);
+    EXPECT_EQ(StoredSets(), Texts{L"mine [Other]"});
+    EXPECT_EQ(StoredCharacter(Stored(L"Custom Character Sets") / L"mine [Other]", 'A'), L'A');
+}
+
 // A stored font may read one code page and print another, a pair that the list does not offer.
 TEST_F(CustomFont, ShowsTheSystemCodePageForAPairOfCodePagesThatIsNotListed)
 {

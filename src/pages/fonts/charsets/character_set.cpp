@@ -40,6 +40,13 @@ int ppCharacterSet::GetLongestName(const UDialog& dialog)
     return kMaxKeyNameLength - CustomNameSuffix(dialog).GetLength();
 }
 
+bool ppCharacterSet::ConfirmReplaceSet(const prtpage& page, const OString& name)
+{
+    OString question = page.LoadString(IDS_REPLACE_SET_QUESTION);
+    question.Replace("%1", name);
+    return page.MessageBox(question, IDS_CHARACTER_SET_WARNING_CAPTION, MB_YESNO | MB_ICONWARNING) == IDYES;
+}
+
 void ppCharacterSet::Init()
 {
     prtpage::Init();
@@ -162,7 +169,7 @@ void ppCharacterSet::ExportSet()
     const CharacterSetFile file{.CodePage = GetCurrentEntry().SourceCodePage, .Table = m_grid.GetTable()};
     const std::optional<OString> title = m_picker.Save(file);
     // The file is written all the same; unsaved changes stay as they are.
-    if (!title || !CanNameSetAfter(*title))
+    if (!title || !CanNameSetAfter(*title) || !MayExportOver(*title))
         return;
     if (m_pendingSet)
         RemoveSet(m_currentName);
@@ -220,6 +227,14 @@ bool ppCharacterSet::CanNameSetAfter(const OString& title) const
         return true;
     MessageBox(IDS_FILE_CANNOT_NAME_SET, IDS_CHARACTER_SET, MB_ICONERROR);
     return false;
+}
+
+bool ppCharacterSet::MayExportOver(const OString& title) const
+{
+    const int held = m_sets.FindByName(MakeCustomName(*this, title));
+    // A set exported unchanged under its own name only takes a new spelling.
+    const bool isShownSet = !m_pendingSet && held != kNotFound && GetCurrentEntry().HasName(m_sets[held].Name);
+    return held == kNotFound || isShownSet || ConfirmReplaceSet(*this, title);
 }
 
 void ppCharacterSet::AddSetFromFile(const OString& title, const CharacterSetFile& file)

@@ -43,6 +43,8 @@ public:
     [[nodiscard]] static bool CanStoreUnder(const UDialog& dialog, const OString& name);
     // The longest name that can always be stored, whatever the escapes.
     [[nodiscard]] static int GetLongestName(const UDialog& dialog);
+    // True when the user wants the set that holds the stored form of the given name replaced.
+    [[nodiscard]] static bool ConfirmReplaceSet(const prtpage& page, const OString& name);
 
 private:
     void Init() override;
@@ -68,6 +70,8 @@ private:
     void SettlePendingSet();
     // False, after telling the user, when no set can be named after the file.
     [[nodiscard]] bool CanNameSetAfter(const OString& title) const;
+    // False when the user keeps another set that the exported one would replace.
+    [[nodiscard]] bool MayExportOver(const OString& title) const;
     void AddSetFromFile(const OString& title, const CharacterSetFile& file);
     void StoreSet(const CustomCharSetInfo& set);
     void RemoveSet(const OString& name);

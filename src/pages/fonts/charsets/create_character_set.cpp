@@ -44,12 +44,8 @@ bool ppCreateCharacterSet::Validate()
         m_name.SetFocus();
         return false;
     }
-    if (m_sets->FindByName(ppCharacterSet::MakeCustomName(*this, name)) == kNotFound)
-        return true;
-
-    OString question = LoadString(IDS_REPLACE_SET_QUESTION);
-    question.Replace("%1", name);
-    return MessageBox(question, IDS_CHARACTER_SET_WARNING_CAPTION, MB_YESNO | MB_ICONWARNING) == IDYES;
+    return m_sets->FindByName(ppCharacterSet::MakeCustomName(*this, name)) == kNotFound ||
+           ppCharacterSet::ConfirmReplaceSet(*this, name);
 }
 
 }  // namespace
