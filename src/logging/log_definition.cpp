@@ -205,6 +205,9 @@ bool LogDefinition::Rename(const OString& newName)
 {
     const OString formerName = std::exchange(Name, newName);
     if (!Save()) {
+        // What was written would be a second log beside the former one, one that the port monitor writes as well.
+        if (!IsSameLog(formerName, Name))
+            DeleteLog(m_printerName, Name);
         Name = formerName;
         return false;
     }

@@ -46,7 +46,7 @@ public:
     // Replaces the stored log of this name. False when something was not written; the rest is written all the same.
     bool Save() const;
     // Saves under the new name, replacing a log of that name, and then deletes the former log. False when saving
-    // failed: the former log and the name then stay.
+    // failed: the former log and the name then stay, and nothing stays under the new name.
     bool Rename(const OString& newName);
     static void DeleteLog(const OString& printerName, const OString& logName);
 

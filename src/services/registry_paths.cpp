@@ -53,6 +53,21 @@ OString WithRootReplaced(const OString& path, const OString& root, const OString
     return path.StartsWith(root) ? replacement + path.Mid(root.GetLength()) : path;
 }
 
+// From "/" and escapes to the registry's "\\" and names. Each name is decoded on its own, as a value's name is: an
+// escape never reaches across a separator into the next name.
+OString DecodeNames(const OString& path)
+{
+    std::wstring decoded;
+    for (std::wstring_view rest = path.WideView();;) {
+        const size_t end = rest.find(L'/');
+        decoded += ORegistry::UnescapeName(OString(rest.substr(0, end))).WideView();
+        if (end == std::wstring_view::npos)
+            return decoded;
+        decoded += L'\\';
+        rest.remove_prefix(end + 1);
+    }
+}
+
 OString AppendToPath(const OString& keyPath, const OString& rest)
 {
     const bool needsSeparator = !keyPath.IsEmpty() && !rest.IsEmpty() && !keyPath.EndsWith(L":");
@@ -149,9 +164,7 @@ std::optional<ORegistry::RootAndSubkey> ORegistry::SplitRootKey(const OString& r
         const std::wstring_view number = root.Number;
         if (!resolvedKeyPath.WideView().starts_with(number))
             continue;
-        OString subkey = resolvedKeyPath.WideView().substr(number.size());
-        subkey.Replace(L"/", L"\\");
-        subkey = UnescapeName(subkey).TrimRight('\\');
+        const OString subkey = DecodeNames(resolvedKeyPath.WideView().substr(number.size())).TrimRight('\\');
         if (!subkey.IsEmpty())
             return RootAndSubkey{root.Key, subkey};
     }
@@ -185,8 +198,7 @@ OString ORegistry::DisplayPathOf(const OString& resolvedKeyPath)
     OString path = resolvedKeyPath;
     for (const Root& root : kRoots)
         path = WithRootReplaced(path, root.Number, OString(root.DisplayName) + L'/');
-    path.Replace(L"/", L"\\");
-    return UnescapeName(path);
+    return DecodeNames(path);
 }
 
 OString ORegistry::PathFromRegText(const OString& displayPath)

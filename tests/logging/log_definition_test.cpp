@@ -153,6 +153,16 @@ TEST_F(JobLog, RenamingNeverLosesTheLog)
     }
     EXPECT_FALSE(log.Rename(std::wstring(300, L'x')));  // too long for a key
     EXPECT_EQ(LogDefinition(m_printer, L"\u00C9T\u00C9").GetFields().size(), 6u);
+
+    // A rename that cannot be written leaves no second, half-written log for the port monitor to write as well.
+    {
+        const auto refusal =
+            REDIRECT_IMPORT(GetModuleHandleW(nullptr), RegSetValueExW, [](auto...) { return ERROR_ACCESS_DENIED; });
+        EXPECT_FALSE(log.Rename("Daily"));
+    }
+    EXPECT_EQ(log.Name, L"\u00C9T\u00C9");
+    EXPECT_EQ(m_logs.Subkeys(), KeyNames{L"\u00C9T\u00C9"});
+    EXPECT_EQ(LogDefinition(m_printer, L"\u00C9T\u00C9").GetFields().size(), 6u);
 }
 
 // A name is one log when the registry takes it for one key, and no log when no key can hold it.

@@ -24,6 +24,8 @@ TEST_F(Registry, PathsNameTheKeyAndValueOfTheGrammar)
         {"", "GLOBAL:Options", machine / L"Global Settings", L"Options"},
         {"", "LOCAL:50%% done", machine, L"50% done"},
         {"", "LOCAL:a%5Cb%2525%4", machine, L"a\\b%25%4"},
+        // A key's name is decoded as a value's name is, each on its own.
+        {"", "LOCAL:50%/a%4/Value", machine / L"50%\\a%4", L"Value"},
         {"", "LOCAL_MACHINE:Software/Corvane/Drivers/Direct", machine, L"Direct"},
         {"USER:", "Version", user, L"Version"},
         {"2:SOFTWARE/Corvane/Drivers/", "Sub/COM1::", machine / L"Sub", L"COM1:"},

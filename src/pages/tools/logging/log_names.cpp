@@ -25,9 +25,16 @@ OString CleanDirectoryPath(const OString& path)
     return path.Left(kDriveRootLength) + rest;
 }
 
+namespace {
+
+// They separate the parts of registry and file paths.
+constexpr char kLogNameSeparators[] = "\\/:";
+
+}  // namespace
+
 bool HasOnlyLogNameCharacters(const OString& text)
 {
-    return text.FindOneOf("\\/:") == kNotFound;
+    return text.FindOneOf(kLogNameSeparators) == kNotFound;
 }
 
 bool IsUsableLogName(const OString& text)
@@ -38,6 +45,7 @@ bool IsUsableLogName(const OString& text)
 void LimitLogNameField(UEdit& nameEdit)
 {
     nameEdit.SetLimitText(kMaxKeyNameLength);
+    nameEdit.SetRefusedChars(kLogNameSeparators);
 }
 
 bool ValidateLogName(const prtpage& page, UEdit& nameEdit)
@@ -45,10 +53,7 @@ bool ValidateLogName(const prtpage& page, UEdit& nameEdit)
     const OString name = nameEdit.GetText();
     if (IsUsableLogName(name))
         return true;
-    if (HasOnlyLogNameCharacters(name))
-        page.MessageBox(IDS_LOG_NAME_DOES_NOT_FIT, IDS_LOG_NAME_CAPTION, MB_OK | MB_ICONEXCLAMATION);
-    else
-        MessageBeep(MB_ICONEXCLAMATION);
+    page.MessageBox(IDS_LOG_NAME_DOES_NOT_FIT, IDS_LOG_NAME_CAPTION, MB_OK | MB_ICONEXCLAMATION);
     nameEdit.SetFocus();
     nameEdit.SetSel(0, -1);
     return false;

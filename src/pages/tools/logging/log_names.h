@@ -20,10 +20,10 @@ inline constexpr int kDriveRootLength = 3;
 [[nodiscard]] bool HasOnlyLogNameCharacters(const OString& text);
 // Whether a log of that name can be stored and its name can be typed on these pages.
 [[nodiscard]] bool IsUsableLogName(const OString& text);
-// Gives a log's name field room for the longest name that can be stored.
+// Gives a log's name field room for the longest name that can be stored, and refuses the separators as they are typed.
 void LimitLogNameField(UEdit& nameEdit);
-// For a dialog's Validate: a name that holds a separator is selected, with a beep, and one that no key can hold is
-// refused with a message. True for a usable name.
+// For a dialog's Validate: a name that is not usable (empty, or holding a pasted separator) is refused with a message
+// and selected. True for a usable name.
 [[nodiscard]] bool ValidateLogName(const prtpage& page, UEdit& nameEdit);
 // True when the page's printer has no log of that name, nor one that differs from it only in letter case, or when the
 // user agrees to replace it.

@@ -83,8 +83,13 @@ TEST_F(LoggingPage, RenameAsksBeforeReplacingAndRefusesSeparators)
     const OpenDialog rename = m_ui->WaitForDialog(IDC_LOG_NAME);
     EXPECT_EQ(rename.Text(IDC_LOG_NAME), L"Jobs");
 
-    rename.Type(IDC_LOG_NAME, L"Daily/Fields");
+    // A separator is refused as it is typed, and a pasted one when OK is clicked.
+    rename.Type(IDC_LOG_NAME, L"Daily/Fields\\:");
+    EXPECT_EQ(rename.Text(IDC_LOG_NAME), L"DailyFields");
+    rename.Send(IDC_LOG_NAME, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(L"/x"));
     rename.Click(IDOK);
+    SaveScreenshot(m_ui->WaitForMessageBox().Window(), "log-rename-name-unusable");
+    EXPECT_EQ(m_ui->AnswerMessageBox(IDOK), LocaleText(IDS_LOG_NAME_DOES_NOT_FIT));
     rename.Type(IDC_LOG_NAME, L"daily");
     rename.Click(IDOK);
     EXPECT_EQ(m_ui->AnswerMessageBox(IDCANCEL), LocaleText(IDS_CONFIRM_REPLACE_LOG));
@@ -132,6 +137,7 @@ TEST_F(LoggingPage, NameDialogsTakeOnlyANameThatAKeyCanHold)
     const std::wstring longest = std::wstring(kMaxKeyNameLength - 1, L'n') + L"[";
     rename.Type(IDC_LOG_NAME, longest + L"x");
     EXPECT_EQ(rename.Text(IDC_LOG_NAME), longest);
+    SaveScreenshot(rename.Window(), "log-rename-longest-name");
     Close(rename, IDOK);
     EXPECT_EQ(Sorted(m_logs.Subkeys()), Sorted({L"\u00E9t\u00E9", longest}));
     EXPECT_EQ((m_logs / longest / L"Fields").Subkeys(), Texts{L"Size"});
@@ -159,6 +165,7 @@ TEST_F(LoggingPage, SaysWhenALogCannotBeStored)
     sheet.Command(IDM_ADD_LEGACY_LOG);
     const OpenDialog legacy = m_ui->WaitForDialog(IDC_LEGACY_LOG_NAME);
     legacy.Click(IDOK);
+    SaveScreenshot(m_ui->WaitForMessageBox().Window(), "log-not-stored");
     EXPECT_EQ(m_ui->AnswerMessageBox(IDOK), LocaleText(IDS_LOG_NOT_STORED));
     legacy.WaitUntilClosed();
 
@@ -190,8 +197,10 @@ TEST_F(LoggingPage, AddsALegacyLogOverAnOlderOne)
     sheet.Command(IDM_ADD_LEGACY_LOG);
     const OpenDialog dialog = m_ui->WaitForDialog(IDC_LEGACY_LOG_NAME);
     EXPECT_EQ(dialog.Text(IDC_LEGACY_LOG_NAME), L"Log");
-    dialog.Type(IDC_LEGACY_LOG_NAME, L"log/Fields");
+    dialog.Type(IDC_LEGACY_LOG_NAME, L"log");
+    dialog.Send(IDC_LEGACY_LOG_NAME, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(L"/Fields"));
     dialog.Click(IDOK);
+    EXPECT_EQ(m_ui->AnswerMessageBox(IDOK), LocaleText(IDS_LOG_NAME_DOES_NOT_FIT));
     EXPECT_TRUE(m_ui->WaitForDialog().Has(IDC_LEGACY_LOG_NAME));
     EXPECT_EQ(m_logs.Subkeys(), Texts{L"log"});
 
@@ -326,11 +335,17 @@ TEST_F(LogWizard, TakesOnlyUsableNamesAndCancelStoresNothing)
     StoreLog(L"Jobs", 0, 0);
     StoreLog(L"\u00E9t\u00E9", 0, 0);
     const OpenDialog wizard = StartWizard(OpenLoggingSheet());
-    for (const wchar_t* name : {L"Jobs\\Fields", L"a:b", L""}) {
-        wizard.Type(IDC_NEW_LOG_NAME, name);
+    wizard.Type(IDC_NEW_LOG_NAME, L"Jobs\\/:Fields");
+    EXPECT_EQ(wizard.Text(IDC_NEW_LOG_NAME), L"JobsFields");
+    for (const wchar_t* pasted : {L"\\", L":"}) {
+        wizard.Send(IDC_NEW_LOG_NAME, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(pasted));
         wizard.Focus(IDC_JOB_LOG);
-        EXPECT_FALSE(wizard.IsEnabled(kNextButton)) << ToUtf8(name);
+        EXPECT_FALSE(wizard.IsEnabled(kNextButton)) << ToUtf8(pasted);
+        wizard.Type(IDC_NEW_LOG_NAME, L"Daily");
     }
+    wizard.Type(IDC_NEW_LOG_NAME, L"");
+    wizard.Focus(IDC_JOB_LOG);
+    EXPECT_FALSE(wizard.IsEnabled(kNextButton));
     for (const wchar_t* twin : {L"JOBS", L"\u00C9T\u00C9"}) {
         wizard.Type(IDC_NEW_LOG_NAME, twin);
         wizard.Focus(IDC_JOB_LOG);
