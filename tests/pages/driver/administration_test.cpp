@@ -8,6 +8,7 @@
 #include "pages/driver/driver_ids.h"
 #include "pages/driver/network/network_settings_ids.h"
 #include "pages/driver/report/information_ids.h"
+#include "support/deny_writes.h"
 
 #include <algorithm>
 
@@ -238,6 +239,11 @@ protected:
     AdministrationPage() { AddPrinter(kLabel1); }
 
     static RegistryKey Filter() { return UserSettings() / L"Administration"; }
+    // Holds the user's default device mode.
+    static RegistryKey PrinterKey()
+    {
+        return RegistryKey(HKEY_LOCAL_MACHINE, L"SYSTEM\\CurrentControlSet\\Control\\Print\\Printers") / kLabel1.Name;
+    }
 
     static void Tick(const OpenDialog& sheet, int row)
     {
@@ -372,6 +378,36 @@ TEST_F(AdministrationFilter, LosesUnlistedSectionsUnlessItHoldsNoOthers)
         EXPECT_EQ(sheet.Items(IDC_SECTIONS).at(3), LocaleText(IDS_SECTION_BAR_CODE_FONTS));
         Close(sheet, IDOK);
         EXPECT_EQ(key.Number(L"Settings Filter"), after);
+    }
+}
+
+// OK stores what an import left in the lists; each row keeps one of them from being stored. Every other test that
+// closes the sheet with OK shows that a save that succeeds says nothing.
+TEST_F(AdministrationPage, ApplySaysSoWhenALoadWouldNotGiveTheSettingsBack)
+{
+    const int32_t stock[] = {50000, 30000, 0, 0, 0, 0, 0x4};
+    const std::string stockFile = "SFM1" + BytesOf(28 + 4) + BytesOf(stock) + std::string("Tag\0", 4);
+    const std::string document =
+        "<driver version='6.6'>\r\n\r\n<font type='Downloaded'>\nFontName=Serif\nFileName=SERIF.TTF\n</font>\n";
+    const RegistryKey data = RegistryKey::PrinterData(kLabel1.Name);
+    const std::tuple<std::string, std::wstring, const char*> rows[] = {
+        {stockFile, (RegistryKey::Machine() / L"Paper Sizes").Path(), "stocks"},
+        {document, (data / L"Downloaded Fonts").Path(), "downloaded fonts"},
+        {document, data.Path(), "initial device mode"},
+    };
+    for (const auto& [contents, key, what] : rows) {
+        SCOPED_TRACE(what);
+        const bool first = what == std::get<2>(rows[0]);
+        WriteBytes(m_file, contents);
+        UiSession ui = OpenProperties();
+        const OpenDialog sheet = OpenSheet(ui, kAdministrationTab);
+        Transfer(ui, sheet, IDC_IMPORT_SETTINGS, m_file);
+        const auto readOnly = DenyWrites(key);
+        sheet.Click(IDOK);
+        if (first)
+            SaveScreenshot(ui.WaitForMessageBox().Window(), "administration-apply-not-stored");
+        EXPECT_EQ(ui.AnswerMessageBox(IDOK).find(L"Some of this printer's settings could not be stored."), 0u);
+        sheet.WaitUntilClosed();
     }
 }
 

@@ -132,7 +132,8 @@ void ppAdministration::Apply()
 {
     GetOwner().GetPresetList().Sort();
     TakeSnapshots();
-    GetOwner().SaveSettings();
+    if (!GetOwner().SaveSettings())
+        MessageBox(IDS_SETTINGS_NOT_STORED, IDS_SETTINGS_NOT_STORED_CAPTION, MB_ICONERROR);
     GetRegistry().SetDWord(kSettingsFilterKey, m_filter);
     prtpage::Apply();
 }
