@@ -75,6 +75,14 @@ void ReadFonts(prtui& printer, OFile& file, uint32_t sections, SettingsDocumentC
         counts.OptionalFonts = printer.GetOptionalFonts().ReadTextRecords(file, model);
 }
 
+// Whether the section counts as imported.
+bool Tally(BlocksRead read, uint32_t section, SettingsDocumentCounts& counts)
+{
+    if (read == BlocksRead::NotStored)
+        counts.NotStored |= section;
+    return read == BlocksRead::Stored;
+}
+
 bool ReadOptions(PrinterModel& model, OFile& file)
 {
     DriverSettings settings(model.GetPrinterRegistry());
@@ -92,9 +100,11 @@ SettingsDocumentCounts ReadDocument(prtui& printer, OFile& file, uint32_t sectio
 
     if (sections & SettingsSection::kStocks) {
         const int stocks = printer.GetStockList().ReadText(file, model);
-        if (stocks > 0)
-            printer.SaveStocks();
-        counts.Stocks = stocks;
+        // What was not stored stays in the list for the next save.
+        if (stocks == 0 || printer.SaveStocks())
+            counts.Stocks = stocks;
+        else
+            counts.NotStored |= SettingsSection::kStocks;
     }
     if (sections & SettingsSection::kPresets)
         counts.Presets = printer.GetPresetList().ReadText(file, model);
@@ -102,10 +112,10 @@ SettingsDocumentCounts ReadDocument(prtui& printer, OFile& file, uint32_t sectio
     if (sections & SettingsSection::kOptions)
         counts.Options = ReadOptions(model, file);
     if (sections & SettingsSection::kDefaultPreset)
-        counts.DefaultPreset = ReadDefaultPresetSections(printer, file);
+        counts.DefaultPreset = Tally(ReadDefaultPresetSections(printer, file), SettingsSection::kDefaultPreset, counts);
     if (sections & SettingsSection::kNetwork) {
-        counts.Network = ReadNetworkSections(printer, file);
-        ReadSecuritySections(printer, file);
+        counts.Network = Tally(ReadNetworkSections(printer, file), SettingsSection::kNetwork, counts);
+        Tally(ReadSecuritySections(printer, file), SettingsSection::kNetwork, counts);
     }
     return counts;
 }

@@ -381,6 +381,51 @@ TEST_F(AdministrationFilter, LosesUnlistedSectionsUnlessItHoldsNoOthers)
     }
 }
 
+// What an import could not store is neither counted nor reported as stored.
+TEST_F(AdministrationPage, SaysWhichImportedSettingsCouldNotBeStored)
+{
+    {
+        const Automation printer(m_driver, kLabel1.Name);
+        printer.Export(m_file, 0x601);
+    }
+    const std::string exported = ReadBytes(m_file);
+    std::string document = exported;
+    const std::string stock = "<stock>\r\nName=";
+    document.replace(document.find(stock), stock.size(), stock + "Imported ");
+    const std::string network = "</network>";
+    const std::string unnamable = "\"" + std::string(17000, 'n') + "\"=dword:00000001\r\n";
+    document.replace(document.find(network), network.size(), unnamable + network);
+    WriteBytes(m_file, document);
+
+    UiSession ui = OpenProperties();
+    const OpenDialog sheet = OpenSheet(ui, kAdministrationTab);
+    {
+        const auto stocks = DenyWrites((RegistryKey::Machine() / L"Paper Sizes").Path());
+        const auto userDefault = REDIRECT_IMPORT(m_driver.Module(), SetPrinterW, [](auto...) { return FALSE; });
+        const std::wstring summary = Transfer(ui, sheet, IDC_IMPORT_SETTINGS, m_file);
+        EXPECT_NE(summary.find(L"Network Settings: No\r\n"), summary.npos) << ToUtf8(summary);
+        EXPECT_NE(summary.find(L"Printing Preferences: No\r\n"), summary.npos);
+        EXPECT_TRUE(summary.ends_with(L"Stocks: 0\r\n"));
+        SaveScreenshot(ui.WaitForMessageBox().Window(), "administration-import-not-stored");
+        EXPECT_EQ(ui.AnswerMessageBox(IDOK),
+                  L"These settings were read from the file but could not be stored: Stocks, Printing Preferences, "
+                  L"Network Settings. The summary does not count them.\n\nCheck that you may change this printer's "
+                  L"settings, then import the file again.");
+    }
+
+    WriteBytes(m_file, exported);
+    const std::wstring summary = Transfer(ui, sheet, IDC_IMPORT_SETTINGS, m_file);
+    EXPECT_NE(summary.find(L"Network Settings: Yes\r\n"), summary.npos) << ToUtf8(summary);
+    EXPECT_NE(summary.find(L"Printing Preferences: Yes\r\n"), summary.npos);
+    EXPECT_TRUE(summary.ends_with(L"Stocks: 8\r\n")) << "the imported stock is stored with them";
+    ui.Perform([] {});
+    EXPECT_EQ(ui.Dialogs().front().Window(), sheet.Window()) << "no message follows the summary";
+    Close(sheet, IDOK);
+    const std::filesystem::path stored = ScratchFolder() / L"stored.sds";
+    Automation(m_driver, kLabel1.Name).Export(stored, 0x1);
+    EXPECT_NE(ReadBytes(stored).find("Name=Imported "), std::string::npos);
+}
+
 // OK stores what an import left in the lists; each row keeps one of them from being stored. Every other test that
 // closes the sheet with OK shows that a save that succeeds says nothing.
 TEST_F(AdministrationPage, ApplySaysSoWhenALoadWouldNotGiveTheSettingsBack)
