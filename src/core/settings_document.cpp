@@ -83,13 +83,15 @@ bool Tally(BlocksRead read, uint32_t section, SettingsDocumentCounts& counts)
     return read == BlocksRead::Stored;
 }
 
-bool ReadOptions(PrinterModel& model, OFile& file)
+// A section that was stored in part has changed the settings all the same.
+BlocksRead ReadOptions(PrinterModel& model, OFile& file)
 {
     DriverSettings settings(model.GetPrinterRegistry());
-    if (!settings.ReadOptionsText(file, model.GetModelName(), model.GetModelCode()))
-        return false;
+    bool refused = false;
+    if (!settings.ReadOptionsText(file, model.GetModelName(), model.GetModelCode(), &refused))
+        return BlocksRead::None;
     model.ResetModelRegistry();
-    return true;
+    return refused ? BlocksRead::NotStored : BlocksRead::Stored;
 }
 
 SettingsDocumentCounts ReadDocument(prtui& printer, OFile& file, uint32_t sections)
@@ -110,7 +112,7 @@ SettingsDocumentCounts ReadDocument(prtui& printer, OFile& file, uint32_t sectio
         counts.Presets = printer.GetPresetList().ReadText(file, model);
     ReadFonts(printer, file, sections, counts);
     if (sections & SettingsSection::kOptions)
-        counts.Options = ReadOptions(model, file);
+        counts.Options = Tally(ReadOptions(model, file), SettingsSection::kOptions, counts);
     if (sections & SettingsSection::kDefaultPreset)
         counts.DefaultPreset = Tally(ReadDefaultPresetSections(printer, file), SettingsSection::kDefaultPreset, counts);
     if (sections & SettingsSection::kNetwork) {

@@ -386,7 +386,7 @@ TEST_F(AdministrationPage, SaysWhichImportedSettingsCouldNotBeStored)
 {
     {
         const Automation printer(m_driver, kLabel1.Name);
-        printer.Export(m_file, 0x601);
+        printer.Export(m_file, 0x701);
     }
     const std::string exported = ReadBytes(m_file);
     std::string document = exported;
@@ -395,6 +395,8 @@ TEST_F(AdministrationPage, SaysWhichImportedSettingsCouldNotBeStored)
     const std::string network = "</network>";
     const std::string unnamable = "\"" + std::string(17000, 'n') + "\"=dword:00000001\r\n";
     document.replace(document.find(network), network.size(), unnamable + network);
+    const std::string options = "</options>";
+    document.replace(document.find(options), options.size(), unnamable + options);
     WriteBytes(m_file, document);
 
     UiSession ui = OpenProperties();
@@ -403,19 +405,23 @@ TEST_F(AdministrationPage, SaysWhichImportedSettingsCouldNotBeStored)
         const auto stocks = DenyWrites((RegistryKey::Machine() / L"Paper Sizes").Path());
         const auto userDefault = REDIRECT_IMPORT(m_driver.Module(), SetPrinterW, [](auto...) { return FALSE; });
         const std::wstring summary = Transfer(ui, sheet, IDC_IMPORT_SETTINGS, m_file);
-        EXPECT_NE(summary.find(L"Network Settings: No\r\n"), summary.npos) << ToUtf8(summary);
+        EXPECT_TRUE(summary.starts_with(L"Bar Code and RFID Fonts: 0\r\nDownloaded Fonts: 0\r\nDriver Options: No\r\n"))
+            << ToUtf8(summary);
+        EXPECT_NE(summary.find(L"Network Settings: No\r\n"), summary.npos);
         EXPECT_NE(summary.find(L"Printing Preferences: No\r\n"), summary.npos);
         EXPECT_TRUE(summary.ends_with(L"Stocks: 0\r\n"));
         SaveScreenshot(ui.WaitForMessageBox().Window(), "administration-import-not-stored");
         EXPECT_EQ(ui.AnswerMessageBox(IDOK),
-                  L"These settings were read from the file but could not be stored: Stocks, Printing Preferences, "
-                  L"Network Settings. The summary does not count them.\n\nCheck that you may change this printer's "
+                  L"These settings were read from the file but could not be stored: Driver Options, Stocks, Printing "
+                  L"Preferences, Network Settings. The summary does not count them.\n\nCheck that you may change this "
+                  L"printer's "
                   L"settings, then import the file again.");
     }
 
     WriteBytes(m_file, exported);
     const std::wstring summary = Transfer(ui, sheet, IDC_IMPORT_SETTINGS, m_file);
-    EXPECT_NE(summary.find(L"Network Settings: Yes\r\n"), summary.npos) << ToUtf8(summary);
+    EXPECT_NE(summary.find(L"Driver Options: Yes\r\n"), summary.npos) << ToUtf8(summary);
+    EXPECT_NE(summary.find(L"Network Settings: Yes\r\n"), summary.npos);
     EXPECT_NE(summary.find(L"Printing Preferences: Yes\r\n"), summary.npos);
     EXPECT_TRUE(summary.ends_with(L"Stocks: 8\r\n")) << "the imported stock is stored with them";
     ui.Perform([] {});
