@@ -462,6 +462,28 @@ TEST_F(AdministrationPage, ApplySaysSoWhenALoadWouldNotGiveTheSettingsBack)
     }
 }
 
+// Keys that the print server did not take would be replaced by its own at the next opening.
+TEST_F(AdministrationFilter, OkSaysSoWhenThePrintServerMissedTheSettings)
+{
+    const PrinterSetup serversLabel{L"Server Label", kLabel1.Driver, LR"(\\localhost\queue)"};
+    AddPrinter(serversLabel);
+    const std::filesystem::path file = ScratchFolder() / L"options.sds";
+    WriteBytes(file, "<driver version='6.6'>\r\n\r\n<options>\r\n[DATA:\\Settings]\r\n\"Function "
+                     "Character\"=\"~\"\r\n</options>\r\n");
+    m_driver.Monitor.Change([](MonitorBehaviour& monitor) {
+        monitor.OverNetwork = MonitorBehaviour::Network::ClosesEarly;
+        monitor.FaultyMessages = "action='update'";
+    });
+    UiSession ui = OpenProperties(serversLabel);
+    const OpenDialog sheet = OpenSheet(ui, kAdministrationTab);
+    sheet.Click(IDC_IMPORT_SETTINGS);
+    ui.ChooseFile(file);
+    EXPECT_NE(ui.AnswerMessageBox(IDOK).find(L"Driver Options: Yes\r\n"), std::wstring::npos);
+    sheet.Click(IDOK);
+    EXPECT_EQ(ui.AnswerMessageBox(IDOK).find(L"Some of this printer's settings could not be stored."), 0u);
+    sheet.WaitUntilClosed();
+}
+
 TEST_F(AdministrationPage, SaysSoWhenTheExportCannotBeWritten)
 {
     UiSession ui = OpenProperties();
