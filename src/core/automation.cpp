@@ -93,6 +93,8 @@ void QAV_Settings_Load(prtui* handle)
     CallGuarded(__func__, handle, [&] { handle->LoadSettings(); });
 }
 
+// The automation library takes no answer: its callers see what was stored by loading or exporting again, and what was
+// not stays in the handle's lists for the next save.
 void QAV_Settings_Save(prtui* handle)
 {
     CallGuarded(__func__, handle, [&] { handle->SaveSettings(); });

@@ -105,10 +105,11 @@ void GetDriverDefaultDevMode(const OString& printerName, DEVMODEW* out)
     WriteInitialDevMode(store, *out);
 }
 
-void StoreUserDefault(PrinterInfo& printer, const DEVMODEW* devMode)
+bool StoreUserDefault(PrinterInfo& printer, const DEVMODEW* devMode)
 {
-    printer.SetUserDevMode(devMode);
+    const bool stored = printer.SetUserDevMode(devMode);
     PrinterInfoCache::Instance().Expire(printer.PrinterName);
+    return stored;
 }
 
 void RefreshUserDevMode(PrinterInfo& printer, const PrinterModel& model)

@@ -11,8 +11,9 @@ class PrinterModel;
 // the model's defaults, which are stored.
 void GetDriverDefaultDevMode(const OString& printerName, DEVMODEW* out);
 
-// Makes it the user's default for the printer, with effect from the very next call into this library.
-void StoreUserDefault(PrinterInfo& printer, const DEVMODEW* devMode);
+// Makes it the user's default for the printer, with effect from the very next call into this library. False when the
+// spooler refused it.
+bool StoreUserDefault(PrinterInfo& printer, const DEVMODEW* devMode);
 
 // Makes the user's default a complete device mode: the model's defaults with the printer's present ones merged in.
 // A refusal by the spooler is ignored, since reporting it would abort adding the printer.

@@ -31,7 +31,7 @@ bool ReadInitialDevMode(const ORegistry& store, DEVMODEW* out)
     return true;
 }
 
-void WriteInitialDevMode(const ORegistry& store, const DEVMODEW& devMode)
+bool WriteInitialDevMode(const ORegistry& store, const DEVMODEW& devMode)
 {
-    store.SetBinary(kInitialDevModePath, GetDevModeBytes(devMode));
+    return store.SetBinary(kInitialDevModePath, GetDevModeBytes(devMode));
 }

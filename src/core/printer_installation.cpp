@@ -6,6 +6,7 @@
 #include "core/settings_document.h"
 #include "core/status_monitor.h"
 #include "services/command_line.h"
+#include "services/event_log.h"
 #include "services/module.h"
 #include "services/paths.h"
 #include "services/resource_file.h"
@@ -22,6 +23,19 @@ void OpenKeysToEveryone(const ORegistry& store)
     constexpr unsigned kWholeTree = ORegistry::kAccessEveryoneFull | ORegistry::kSecurityResetSubkeys;
     store.SetKeySecurity("LOCAL:", kWholeTree | ORegistry::kSecurityCreateKey);
     store.SetKeySecurity("DATA:", kWholeTree);
+}
+
+// The installation goes on all the same: the printer prints with its model's defaults, but not without its companion
+// files.
+void ReportDefaultsNotStored(const OString& printerName)
+{
+    constexpr WORD kNoCategory = 0;
+    PrinterEventLog log;
+    log.SetPrinterName(printerName);
+    log.Report(EVENTLOG_WARNING_TYPE,
+               "The printer's default settings could not all be stored in the registry. Check that the printer's "
+               "settings may be changed, then reset them on the Administration page.",
+               kNoCategory);
 }
 
 void PlaceCompanionFiles(OResourceFile& archives)
@@ -65,8 +79,10 @@ void InstallPrinterFiles(HANDLE printer, InstallOptions options)
     const PrinterModel& model = driverUI->GetModel();
     OpenKeysToEveryone(model.GetPrinterRegistry());
     model.ApplyDefaultDriverSettings();
-    ImportDefaultSettings(*driverUI, SettingsSection::kAll);
-    driverUI->SaveSettings();
+    const SettingsDocumentCounts imported = ImportDefaultSettings(*driverUI, SettingsSection::kAll);
+    const bool stored = driverUI->SaveSettings();
+    if (!stored || imported.NotStored)
+        ReportDefaultsNotStored(driverUI->GetPrinterName());
 
     PlaceCompanionFiles(*model.GetResourceFile());
     AnnounceLibraries(printer);

@@ -129,13 +129,13 @@ bool prtui::LoadInitialDevMode()
     return false;
 }
 
-void prtui::StoreInitialDevMode() const
+bool prtui::StoreInitialDevMode() const
 {
-    WriteInitialDevMode(m_model->GetPrinterRegistry(), *GetDevMode());
+    return WriteInitialDevMode(m_model->GetPrinterRegistry(), *GetDevMode());
 }
 
-void prtui::StoreUserDevMode() const
+bool prtui::StoreUserDevMode() const
 {
     PrinterInfo printer(m_printer);
-    StoreUserDefault(printer, GetDevMode());
+    return StoreUserDefault(printer, GetDevMode());
 }

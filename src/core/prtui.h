@@ -134,9 +134,10 @@ public:
     [[nodiscard]] DEVMODEW* GetDevMode() const { return m_devMode.Get(); }
     // Takes "DATA:Initial DevMode". When that is missing or damaged, takes the model's defaults and gives false.
     bool LoadInitialDevMode();
-    void StoreInitialDevMode() const;
-    // Makes the device mode the user's default for the printer.
-    void StoreUserDevMode() const;
+    // False when the registry refused it.
+    bool StoreInitialDevMode() const;
+    // Makes the device mode the user's default for the printer. False when the spooler refused it.
+    bool StoreUserDevMode() const;
 
     // ---- The lists
 
@@ -153,15 +154,18 @@ public:
     void SetStockList(const StockList& stocks);
     void ReloadPresets();
     void ReloadStocks();
-    void SavePresets();
-    void SaveStocks();
+    // Each is true when the list is stored as it stands, or was never loaded; after false the next call tries again.
+    bool SavePresets();
+    bool SaveStocks();
     // Adds the entries for the current settings and for the model's defaults to the front of the presets.
     void AddBuiltInPresets();
 
     // Reads the presets, the stocks and the downloaded, data and alias fonts again.
     void LoadSettings();
-    // Stores every list but the character sets, and the initial device mode, then updates the print server.
-    void SaveSettings();
+    // Stores every list but the character sets, and the initial device mode, then updates the print server. Each step
+    // runs whatever the earlier ones gave. False when any of them could not store what it holds, so that the next load
+    // would not give it back.
+    bool SaveSettings();
     // From now on neither saving nor closing sends settings to the print server.
     void BlockUpdates() { m_updatesBlocked = true; }
 

@@ -52,16 +52,21 @@ void prtui::ReloadStocks()
     m_stocks.Refresh();
 }
 
-void prtui::SavePresets()
+bool prtui::SavePresets()
 {
-    if (m_presetsLoaded)
-        m_presets.SaveToRegistry(*m_model);
+    if (!m_presetsLoaded)
+        return true;
+    m_presets.SaveToRegistry(*m_model);
+    return !m_presets.HasUnsavedChanges();
 }
 
-void prtui::SaveStocks()
+// The stock list's own answer is false for an unchanged list as well.
+bool prtui::SaveStocks()
 {
-    if (m_stocksLoaded)
-        m_stocks.SaveToRegistry();
+    if (!m_stocksLoaded)
+        return true;
+    m_stocks.SaveToRegistry();
+    return !m_stocks.HasUnsavedChanges();
 }
 
 void prtui::AddBuiltInPresets()
@@ -95,15 +100,17 @@ void prtui::LoadSettings()
     m_aliasFonts.LoadFromRegistry(*m_model);
 }
 
-void prtui::SaveSettings()
+bool prtui::SaveSettings()
 {
-    SavePresets();
-    SaveStocks();
-    m_downloadedFonts.SaveToRegistry(*m_model);
-    m_dataFonts.SaveToRegistry(*m_model);
-    m_aliasFonts.SaveToRegistry(*m_model);
-    m_optionalFonts.SaveToRegistry(*m_model);
-    StoreInitialDevMode();
+    bool stored = SavePresets();
+    stored &= SaveStocks();
+    stored &= m_downloadedFonts.SaveToRegistry(*m_model);
+    stored &= m_dataFonts.SaveToRegistry(*m_model);
+    stored &= m_aliasFonts.SaveToRegistry(*m_model);
+    stored &= m_optionalFonts.SaveToRegistry(*m_model);
+    stored &= StoreInitialDevMode();
+    // Keys that did not reach the print server would be overwritten by the server's at the next load.
     if (!m_updatesBlocked)
-        UpdateSharedSettings(m_monitor);
+        stored &= UpdateSharedSettings(m_monitor);
+    return stored;
 }

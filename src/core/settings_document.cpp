@@ -75,13 +75,23 @@ void ReadFonts(prtui& printer, OFile& file, uint32_t sections, SettingsDocumentC
         counts.OptionalFonts = printer.GetOptionalFonts().ReadTextRecords(file, model);
 }
 
-bool ReadOptions(PrinterModel& model, OFile& file)
+// Whether the section counts as imported.
+bool Tally(BlocksRead read, uint32_t section, SettingsDocumentCounts& counts)
+{
+    if (read == BlocksRead::NotStored)
+        counts.NotStored |= section;
+    return read == BlocksRead::Stored;
+}
+
+// A section that was stored in part has changed the settings all the same.
+BlocksRead ReadOptions(PrinterModel& model, OFile& file)
 {
     DriverSettings settings(model.GetPrinterRegistry());
-    if (!settings.ReadOptionsText(file, model.GetModelName(), model.GetModelCode()))
-        return false;
+    bool refused = false;
+    if (!settings.ReadOptionsText(file, model.GetModelName(), model.GetModelCode(), &refused))
+        return BlocksRead::None;
     model.ResetModelRegistry();
-    return true;
+    return refused ? BlocksRead::NotStored : BlocksRead::Stored;
 }
 
 SettingsDocumentCounts ReadDocument(prtui& printer, OFile& file, uint32_t sections)
@@ -92,20 +102,22 @@ SettingsDocumentCounts ReadDocument(prtui& printer, OFile& file, uint32_t sectio
 
     if (sections & SettingsSection::kStocks) {
         const int stocks = printer.GetStockList().ReadText(file, model);
-        if (stocks > 0)
-            printer.SaveStocks();
-        counts.Stocks = stocks;
+        // What was not stored stays in the list for the next save.
+        if (stocks == 0 || printer.SaveStocks())
+            counts.Stocks = stocks;
+        else
+            counts.NotStored |= SettingsSection::kStocks;
     }
     if (sections & SettingsSection::kPresets)
         counts.Presets = printer.GetPresetList().ReadText(file, model);
     ReadFonts(printer, file, sections, counts);
     if (sections & SettingsSection::kOptions)
-        counts.Options = ReadOptions(model, file);
+        counts.Options = Tally(ReadOptions(model, file), SettingsSection::kOptions, counts);
     if (sections & SettingsSection::kDefaultPreset)
-        counts.DefaultPreset = ReadDefaultPresetSections(printer, file);
+        counts.DefaultPreset = Tally(ReadDefaultPresetSections(printer, file), SettingsSection::kDefaultPreset, counts);
     if (sections & SettingsSection::kNetwork) {
-        counts.Network = ReadNetworkSections(printer, file);
-        ReadSecuritySections(printer, file);
+        counts.Network = Tally(ReadNetworkSections(printer, file), SettingsSection::kNetwork, counts);
+        Tally(ReadSecuritySections(printer, file), SettingsSection::kNetwork, counts);
     }
     return counts;
 }

@@ -26,7 +26,7 @@ inline constexpr uint32_t kNetwork = 0x400;        // network and security setti
 inline constexpr uint32_t kAll = 0xFFFFFFFF;
 }  // namespace SettingsSection
 
-// What was written or read.
+// What was written or read. An import counts only what it stored, or left in the printer's lists for the save.
 struct SettingsDocumentCounts {
     uint16_t Stocks = 0;
     uint16_t Presets = 0;
@@ -37,15 +37,16 @@ struct SettingsDocumentCounts {
     uint16_t OptionalFonts = 0;
     bool Options = false;
     bool DefaultPreset = false;
-    bool Network = false;  // the security block does not count
+    bool Network = false;    // the security block does not count
+    uint32_t NotStored = 0;  // the SettingsSection bits of what an import read but the registry refused
 };
 
 // Replaces the file. Nothing when it could not be opened or not be written in full.
 std::optional<SettingsDocumentCounts> ExportDriverSettings(prtui& printer, const OString& path, uint32_t sections);
 
 // Reads a settings document, or a binary file of presets, bar-code fonts or stocks; an unreadable file changes nothing.
-// A document's stocks, options, default preset and network settings are stored at once. Everything else waits in the
-// printer's lists for prtui::SaveSettings.
+// A document's stocks, options, default preset and network settings are stored at once, and those that could not be
+// stored are left out of the counts. Everything else waits in the printer's lists for prtui::SaveSettings.
 SettingsDocumentCounts ImportDriverSettings(prtui& printer, const OString& path, uint32_t sections);
 
 // Imports the document "Defaults.sds" that lies beside the driver.

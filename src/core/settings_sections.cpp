@@ -72,18 +72,19 @@ std::optional<OStringArray> ReadNextKeyText(const KeyBlock& block, OFile& file)
     return std::nullopt;
 }
 
-bool ReadKeyBlocks(const KeyBlock& block, const prtui& printer, OFile& file)
+// A later block replaces an earlier one, so only the last decides whether the key holds what the file gave.
+BlocksRead ReadKeyBlocks(const KeyBlock& block, const prtui& printer, OFile& file)
 {
     const PrinterRegistry store = UnmirroredStore(printer.GetPrinterName());
-    bool imported = false;
+    BlocksRead read = BlocksRead::None;
     file.Seek(0);
     while (std::optional<OStringArray> text = ReadNextKeyText(block, file)) {
         store.Delete(block.Key, true);
         store.HeadersFromPrefix(block.Key, *text);
-        store.ImportText(*text, ORegistry::kImportEmptyKeysFirst, {block.Key});
-        imported = true;
+        const bool stored = store.ImportText(*text, ORegistry::kImportEmptyKeysFirst, {block.Key});
+        read = stored ? BlocksRead::Stored : BlocksRead::NotStored;
     }
-    return imported;
+    return read;
 }
 
 }  // namespace
@@ -95,7 +96,7 @@ void WriteDefaultPresetSection(const prtui& printer, OFile& file)
     WriteTextRecord(file, kPresetTag, {{kPresetDataKey, EncodePackedText(preset.WriteRecord())}}, "default='true'");
 }
 
-bool ReadDefaultPresetSections(prtui& printer, OFile& file)
+BlocksRead ReadDefaultPresetSections(prtui& printer, OFile& file)
 {
     const PrinterModel& model = printer.GetModel();
     const auto isOurDefault = [&](const OString& header) {
@@ -103,7 +104,7 @@ bool ReadDefaultPresetSections(prtui& printer, OFile& file)
                IsHeaderForThisDriver(header, model.GetModelName(), model.GetModelCode());
     };
 
-    bool applied = false;
+    BlocksRead read = BlocksRead::None;
     for (const TextRecord& record :
          ReadTextRecords(file, kPresetTag, UnclosedRecord::DroppedAtAnyHeader, isOurDefault)) {
         // A block without data, or whose data holds no device mode, would put the model's defaults in the user's place.
@@ -116,10 +117,9 @@ bool ReadDefaultPresetSections(prtui& printer, OFile& file)
         if (!usable)
             continue;
         DevModeBuffer(printer.GetDevMode()).CopySettingsFrom(preset.GetDevMode());
-        printer.StoreUserDevMode();
-        applied = true;
+        read = printer.StoreUserDevMode() ? BlocksRead::Stored : BlocksRead::NotStored;
     }
-    return applied;
+    return read;
 }
 
 bool WriteNetworkSection(const prtui& printer, OFile& file)
@@ -132,16 +132,16 @@ bool WriteSecuritySection(const prtui& printer, OFile& file)
     return WriteKeyBlock(kSecurityBlock, printer, file);
 }
 
-bool ReadNetworkSections(prtui& printer, OFile& file)
+BlocksRead ReadNetworkSections(prtui& printer, OFile& file)
 {
     const int formerPort = printer.GetPortMonitorState().GetTcpPort();
-    const bool imported = ReadKeyBlocks(kNetworkBlock, printer, file);
-    if (imported)
+    const BlocksRead read = ReadKeyBlocks(kNetworkBlock, printer, file);
+    if (read != BlocksRead::None)
         RestartNetworkIfPortChanged(printer, formerPort);
-    return imported;
+    return read;
 }
 
-bool ReadSecuritySections(const prtui& printer, OFile& file)
+BlocksRead ReadSecuritySections(const prtui& printer, OFile& file)
 {
     return ReadKeyBlocks(kSecurityBlock, printer, file);
 }

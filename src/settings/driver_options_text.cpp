@@ -75,7 +75,7 @@ bool DriverSettings::WriteOptionsText(OCore::OStream& stream, const OString& mod
     return !stream.HasFailed();
 }
 
-bool DriverSettings::ReadOptionsText(OFile& stream, const OString& modelName, const OString& driverName)
+bool DriverSettings::ReadOptionsText(OFile& stream, const OString& modelName, const OString& driverName, bool* refused)
 {
     const OScopedLock lock(m_core->Lock);
     const PrinterRegistry& store = m_core->Store;
@@ -84,7 +84,10 @@ bool DriverSettings::ReadOptionsText(OFile& stream, const OString& modelName, co
     while (SkipToSection(stream, modelName, driverName)) {
         if (std::optional<OStringArray> body = ReadSectionBody(stream)) {
             store.HeadersFromPrefix(kDataPrefix, *body);
-            store.ImportText(*body, ORegistry::kImportEmptyKeysFirst, {DriverSettingsCore::kSettingsKey});
+            const bool stored =
+                store.ImportText(*body, ORegistry::kImportEmptyKeysFirst, {DriverSettingsCore::kSettingsKey});
+            if (refused)
+                *refused = !stored;
             imported = true;
         }
     }

@@ -105,8 +105,8 @@ public:
 
     // Reads the file from its start and imports every complete <options> section that is meant for this model or
     // driver. Keys outside the printer's "Settings:" key are skipped; cached values stay as they are. True if a
-    // section was imported.
-    bool ReadOptionsText(OFile& stream, const OString& modelName, const OString& driverName);
+    // section was imported; `refused`, when given, tells whether the registry refused some of the last one.
+    bool ReadOptionsText(OFile& stream, const OString& modelName, const OString& driverName, bool* refused = nullptr);
 
 private:
     std::unique_ptr<DriverSettingsCore> m_core;

@@ -4,6 +4,7 @@
 #include "common/import_redirection.h"
 #include "core/printer_installation.h"
 #include "services/system_version.h"
+#include "support/deny_writes.h"
 
 namespace {
 
@@ -74,6 +75,20 @@ TEST_F(DriverEvents, InitialisingInstallsDefaultsCompanionsAndAnnouncements)
         std::wstring_view(reinterpret_cast<const wchar_t*>(monitor.Data.data())).starts_with(L"%SystemRoot%\\"));
     // The user's own stock, and all of the defaults document but the one that is too wide.
     EXPECT_EQ(DeviceCapabilitiesW(kLabel1.Name.c_str(), nullptr, DC_PAPERS, nullptr, nullptr), 8);
+}
+
+// The printer is still added, with its companions, since it prints without its defaults.
+TEST_F(DriverEvents, AnInstallationThatCannotStoreItsDefaultsSaysSoInTheEventLog)
+{
+    {
+        const auto readOnly = DenyWrites((RegistryKey::Machine() / L"Paper Sizes").Path());
+        m_driver.AddPrinter(kLabel1);
+    }
+    const std::vector<std::wstring> entries = m_sideEffects.TakeEventLog();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_NE(entries[0].find(L"default settings could not all be stored"), std::wstring::npos) << ToUtf8(entries[0]);
+    EXPECT_EQ(RegistryKey::PrinterData(kLabel1.Name).Text(L"QAV Interface"),
+              InstalledDriverFolder().wstring() + L"\\cvnorui.dll");
 }
 
 TEST_F(DriverEvents, AConnectionIsInstalledWithoutUpdatingItsServer)

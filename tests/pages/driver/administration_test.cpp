@@ -8,6 +8,7 @@
 #include "pages/driver/driver_ids.h"
 #include "pages/driver/network/network_settings_ids.h"
 #include "pages/driver/report/information_ids.h"
+#include "support/deny_writes.h"
 
 #include <algorithm>
 
@@ -238,6 +239,11 @@ protected:
     AdministrationPage() { AddPrinter(kLabel1); }
 
     static RegistryKey Filter() { return UserSettings() / L"Administration"; }
+    // Holds the user's default device mode.
+    static RegistryKey PrinterKey()
+    {
+        return RegistryKey(HKEY_LOCAL_MACHINE, L"SYSTEM\\CurrentControlSet\\Control\\Print\\Printers") / kLabel1.Name;
+    }
 
     static void Tick(const OpenDialog& sheet, int row)
     {
@@ -373,6 +379,109 @@ TEST_F(AdministrationFilter, LosesUnlistedSectionsUnlessItHoldsNoOthers)
         Close(sheet, IDOK);
         EXPECT_EQ(key.Number(L"Settings Filter"), after);
     }
+}
+
+// What an import could not store is neither counted nor reported as stored.
+TEST_F(AdministrationPage, SaysWhichImportedSettingsCouldNotBeStored)
+{
+    {
+        const Automation printer(m_driver, kLabel1.Name);
+        printer.Export(m_file, 0x701);
+    }
+    const std::string exported = ReadBytes(m_file);
+    std::string document = exported;
+    const std::string stock = "<stock>\r\nName=";
+    document.replace(document.find(stock), stock.size(), stock + "Imported ");
+    const std::string network = "</network>";
+    const std::string unnamable = "\"" + std::string(17000, 'n') + "\"=dword:00000001\r\n";
+    document.replace(document.find(network), network.size(), unnamable + network);
+    const std::string options = "</options>";
+    document.replace(document.find(options), options.size(), unnamable + options);
+    WriteBytes(m_file, document);
+
+    UiSession ui = OpenProperties();
+    const OpenDialog sheet = OpenSheet(ui, kAdministrationTab);
+    {
+        const auto stocks = DenyWrites((RegistryKey::Machine() / L"Paper Sizes").Path());
+        const auto userDefault = REDIRECT_IMPORT(m_driver.Module(), SetPrinterW, [](auto...) { return FALSE; });
+        const std::wstring summary = Transfer(ui, sheet, IDC_IMPORT_SETTINGS, m_file);
+        EXPECT_TRUE(summary.starts_with(L"Bar Code and RFID Fonts: 0\r\nDownloaded Fonts: 0\r\nDriver Options: No\r\n"))
+            << ToUtf8(summary);
+        EXPECT_NE(summary.find(L"Network Settings: No\r\n"), summary.npos);
+        EXPECT_NE(summary.find(L"Printing Preferences: No\r\n"), summary.npos);
+        EXPECT_TRUE(summary.ends_with(L"Stocks: 0\r\n"));
+        SaveScreenshot(ui.WaitForMessageBox().Window(), "administration-import-not-stored");
+        EXPECT_EQ(ui.AnswerMessageBox(IDOK),
+                  L"These settings were read from the file but could not be stored: Driver Options, Stocks, Printing "
+                  L"Preferences, Network Settings. The summary does not count them.\n\nCheck that you may change this "
+                  L"printer's "
+                  L"settings, then import the file again.");
+    }
+
+    WriteBytes(m_file, exported);
+    const std::wstring summary = Transfer(ui, sheet, IDC_IMPORT_SETTINGS, m_file);
+    EXPECT_NE(summary.find(L"Driver Options: Yes\r\n"), summary.npos) << ToUtf8(summary);
+    EXPECT_NE(summary.find(L"Network Settings: Yes\r\n"), summary.npos);
+    EXPECT_NE(summary.find(L"Printing Preferences: Yes\r\n"), summary.npos);
+    EXPECT_TRUE(summary.ends_with(L"Stocks: 8\r\n")) << "the imported stock is stored with them";
+    ui.Perform([] {});
+    EXPECT_EQ(ui.Dialogs().front().Window(), sheet.Window()) << "no message follows the summary";
+    Close(sheet, IDOK);
+    const std::filesystem::path stored = ScratchFolder() / L"stored.sds";
+    Automation(m_driver, kLabel1.Name).Export(stored, 0x1);
+    EXPECT_NE(ReadBytes(stored).find("Name=Imported "), std::string::npos);
+}
+
+// OK stores what an import left in the lists; each row keeps one of them from being stored. Every other test that
+// closes the sheet with OK shows that a save that succeeds says nothing.
+TEST_F(AdministrationPage, ApplySaysSoWhenALoadWouldNotGiveTheSettingsBack)
+{
+    const int32_t stock[] = {50000, 30000, 0, 0, 0, 0, 0x4};
+    const std::string stockFile = "SFM1" + BytesOf(28 + 4) + BytesOf(stock) + std::string("Tag\0", 4);
+    const std::string document =
+        "<driver version='6.6'>\r\n\r\n<font type='Downloaded'>\nFontName=Serif\nFileName=SERIF.TTF\n</font>\n";
+    const RegistryKey data = RegistryKey::PrinterData(kLabel1.Name);
+    const std::tuple<std::string, std::wstring, const char*> rows[] = {
+        {stockFile, (RegistryKey::Machine() / L"Paper Sizes").Path(), "stocks"},
+        {document, (data / L"Downloaded Fonts").Path(), "downloaded fonts"},
+        {document, data.Path(), "initial device mode"},
+    };
+    for (const auto& [contents, key, what] : rows) {
+        SCOPED_TRACE(what);
+        const bool first = what == std::get<2>(rows[0]);
+        WriteBytes(m_file, contents);
+        UiSession ui = OpenProperties();
+        const OpenDialog sheet = OpenSheet(ui, kAdministrationTab);
+        Transfer(ui, sheet, IDC_IMPORT_SETTINGS, m_file);
+        const auto readOnly = DenyWrites(key);
+        sheet.Click(IDOK);
+        if (first)
+            SaveScreenshot(ui.WaitForMessageBox().Window(), "administration-apply-not-stored");
+        EXPECT_EQ(ui.AnswerMessageBox(IDOK).find(L"Some of this printer's settings could not be stored."), 0u);
+        sheet.WaitUntilClosed();
+    }
+}
+
+// Keys that the print server did not take would be replaced by its own at the next opening.
+TEST_F(AdministrationFilter, OkSaysSoWhenThePrintServerMissedTheSettings)
+{
+    const PrinterSetup serversLabel{L"Server Label", kLabel1.Driver, LR"(\\localhost\queue)"};
+    AddPrinter(serversLabel);
+    const std::filesystem::path file = ScratchFolder() / L"options.sds";
+    WriteBytes(file, "<driver version='6.6'>\r\n\r\n<options>\r\n[DATA:\\Settings]\r\n\"Function "
+                     "Character\"=\"~\"\r\n</options>\r\n");
+    m_driver.Monitor.Change([](MonitorBehaviour& monitor) {
+        monitor.OverNetwork = MonitorBehaviour::Network::ClosesEarly;
+        monitor.FaultyMessages = "action='update'";
+    });
+    UiSession ui = OpenProperties(serversLabel);
+    const OpenDialog sheet = OpenSheet(ui, kAdministrationTab);
+    sheet.Click(IDC_IMPORT_SETTINGS);
+    ui.ChooseFile(file);
+    EXPECT_NE(ui.AnswerMessageBox(IDOK).find(L"Driver Options: Yes\r\n"), std::wstring::npos);
+    sheet.Click(IDOK);
+    EXPECT_EQ(ui.AnswerMessageBox(IDOK).find(L"Some of this printer's settings could not be stored."), 0u);
+    sheet.WaitUntilClosed();
 }
 
 TEST_F(AdministrationPage, SaysSoWhenTheExportCannotBeWritten)

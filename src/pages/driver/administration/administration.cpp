@@ -70,6 +70,14 @@ int SumRecords(const std::vector<Counts>& files, uint16_t Counts::*records)
     return sum;
 }
 
+uint32_t UnionOf(const std::vector<Counts>& files, uint32_t Counts::*sections)
+{
+    uint32_t all = 0;
+    for (const Counts& file : files)
+        all |= file.*sections;
+    return all;
+}
+
 }  // namespace
 
 void ppAdministration::Init()
@@ -132,7 +140,8 @@ void ppAdministration::Apply()
 {
     GetOwner().GetPresetList().Sort();
     TakeSnapshots();
-    GetOwner().SaveSettings();
+    if (!GetOwner().SaveSettings())
+        MessageBox(IDS_SETTINGS_NOT_STORED, IDS_SETTINGS_NOT_STORED_CAPTION, MB_ICONERROR);
     GetRegistry().SetDWord(kSettingsFilterKey, m_filter);
     prtpage::Apply();
 }
@@ -246,6 +255,7 @@ void ppAdministration::ImportSettings()
     for (const OString& path : dialog.GetFileNames())
         files.push_back(ImportDriverSettings(GetOwner(), path, m_filter));
     ShowSummary(files, IDS_IMPORT_SETTINGS_CAPTION);
+    ShowNotStored(files);
     ReloadImportedPages(files);
 }
 
@@ -271,9 +281,25 @@ void ppAdministration::ShowSummary(const std::vector<Counts>& files, unsigned ca
     MessageBox(lines.Join("\r\n").AppendNewLine(), captionId, MB_ICONINFORMATION);
 }
 
+void ppAdministration::ShowNotStored(const std::vector<Counts>& files) const
+{
+    const uint32_t notStored = UnionOf(files, &Counts::NotStored);
+    OStringArray labels;
+    for (const OfferedSection& section : kOfferedSections) {
+        if (section.Flag & notStored)
+            labels.Add(LoadString(LabelOf(section, GetModel())));
+    }
+    if (labels.IsEmpty())
+        return;
+    OString message = LoadString(IDS_IMPORT_NOT_STORED);
+    message.Replace("%1", labels.Join(", "));
+    MessageBox(message, IDS_IMPORT_SETTINGS_CAPTION, MB_ICONERROR);
+}
+
+// A block that was stored only in part has changed the settings too.
 void ppAdministration::ReloadImportedPages(const std::vector<Counts>& files) const
 {
-    uint32_t sections = 0;
+    uint32_t sections = UnionOf(files, &Counts::NotStored) & (SettingsSection::kOptions | SettingsSection::kNetwork);
     if (std::ranges::any_of(files, &Counts::Options))
         sections |= SettingsSection::kOptions;
     if (std::ranges::any_of(files, &Counts::Network))

@@ -40,6 +40,8 @@ private:
     void ImportSettings();
     void ResetSettings();
     void ShowSummary(const std::vector<SettingsDocumentCounts>& files, unsigned captionId) const;
+    // Names the sections that an import read but could not store, if there are any.
+    void ShowNotStored(const std::vector<SettingsDocumentCounts>& files) const;
     void ReloadImportedPages(const std::vector<SettingsDocumentCounts>& files) const;
 
     UListView_Data<uint32_t> m_sectionList;
