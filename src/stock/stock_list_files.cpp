@@ -106,8 +106,7 @@ int StockList::ReadText(OFile& file, const PrinterModel& model)
         if (const std::optional<Stock> stock = AsImported(ParseStockRecord(record, protect)))
             stocks.push_back(*stock);
     }
-    AddAll(stocks);
-    return static_cast<int>(stocks.size());
+    return AddAll(stocks);
 }
 
 int StockList::ReadBinary(OFile& file)
