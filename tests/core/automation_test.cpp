@@ -4,7 +4,9 @@
 #include "fonts/data_font_records.h"
 #include "foundation/codecs.h"
 
+#include <algorithm>
 #include <map>
+#include <set>
 
 namespace {
 
@@ -473,6 +475,96 @@ TEST_F(AutomationExports, AwkwardTextsSurviveAnExportAndAnImport)
     EXPECT_EQ(RegistryKey::LocalNetwork().Text(L"Two lines"), L"first\r\n[NETWORK:]\r\n</network>");
     EXPECT_EQ(Settings().Text(L"Awkward"), text);
     EXPECT_EQ(Settings().Text(L"Two lines"), L"first\r\n[DATA:]\r\n</options>");
+}
+
+}  // namespace
+
+namespace {
+
+// The values of one field in the blocks that open with `header`.
+std::set<std::string> FieldsOf(const std::string& document, const std::string& header, const std::string& key)
+{
+    std::set<std::string> values;
+    bool inBlock = false;
+    for (size_t start = 0, end; (end = document.find("\r\n", start)) != std::string::npos; start = end + 2) {
+        const std::string line = document.substr(start, end - start);
+        if (line.starts_with("<"))
+            inBlock = line == header;
+        else if (inBlock && line.starts_with(key + "="))
+            values.insert(line.substr(key.size() + 1));
+    }
+    return values;
+}
+
+// Every list of named records, under names that keys and paths find awkward: what a save stores comes back to a new
+// handle whole, twins that one key would hold are one record, a name that no key can hold is refused, nothing lands
+// in a list's own key, and importing the export again changes nothing.
+TEST_F(AutomationExports, AwkwardNamesOfEveryListSurviveASaveOrAreRefused)
+{
+    const std::string stock = Exported(0x1);
+    const size_t data = stock.find("Data=");
+    ASSERT_NE(data, std::string::npos);
+    const std::string stockData = stock.substr(data, stock.find("\r\n", data) - data);
+    const std::string preset = PresetBlock("<preset>", 2);
+    const BlockWords code39 = {{0, 96}, {28, 20}, {34, 5}, {50, 1}, {52, 1}, {72, 1}, {74, 1}};
+
+    const std::string fits(255, 'm'), tooLong(256, 'o'), escapedFits = "\\" + std::string(252, 'f'),
+                                                         escapedTooLong = "\\" + std::string(253, 'e');
+    // Kept by every list; the lists of numbered records also keep the names that no key could hold.
+    const std::vector<std::string> plain = {"Lab[PORT]x", "Lab[MODEL]", "A/B", "C:\\x",    "..\\..",
+                                            "[x]",        "*",          fits,  escapedFits};
+    const std::vector<std::string> twins = {"Twin", "TWIN", "A\\B", "a%5Cb"};
+    std::string document;
+    for (const std::vector<std::string>& names :
+         {twins, plain, std::vector<std::string>{"", tooLong, escapedTooLong}}) {
+        for (const std::string& name : names) {
+            document += "<stock>\nName=" + name + "\n" + stockData + "\n</stock>\n";
+            document += "<preset>\nName=" + name + preset.substr(preset.find("\nData="));
+            document += "<font type='Bar Code'>\nName=" + name + "\nData=" +
+                        std::string(EncodePackedText(TextBytes(RecordOf(1, code39, name.substr(0, 31)))).NarrowView()) +
+                        "\n</font>\n";
+            document += "<font type='Alias'>\nAliasName=" + name + "\nPrinterFont=Font 3\n</font>\n";
+            document +=
+                "<font type='Substitution'>\nFontName=Sans\nFullName=" + name + "\nPrinterFont=Font 0\n</font>\n";
+            document +=
+                "<font type='Downloaded'>\nFontName=" + name + "\nFullName=" + name + "\nFileName=F.TTF\n</font>\n";
+            document += "<font type='Optional'>\nFontName=" + name + "\n</font>\n";
+        }
+    }
+    ImportAndSave(document + PresetBlock("<preset default='true'>", 3));
+    const std::string first = Exported(Automation::kAllSections);
+
+    const auto with = [&](std::vector<std::string> names) {
+        names.insert(names.end(), plain.begin(), plain.end());
+        return std::set<std::string>(names.begin(), names.end());
+    };
+    const auto numbered = with({"Twin", "TWIN", "A\\B", "a%5Cb", tooLong, escapedTooLong});
+    // Bar-code and downloaded fonts are numbered, matched by name without regard to case, and may have none.
+    const auto matched = with({"TWIN", "A\\B", "a%5Cb", "", tooLong, escapedTooLong});
+    struct Row {
+        const char* Header;
+        const char* Key;
+        std::set<std::string> Names;
+    };
+    const Row rows[] = {
+        {"<preset>", "Name", numbered},
+        {"<font type='Bar Code'>", "Name", matched},
+        {"<font type='Downloaded'>", "FontName", matched},
+        {"<font type='Alias'>", "AliasName", with({"TWIN", "a%5Cb"})},
+        // The key is the name, and "%5C" in a key's name reads back as a backslash.
+        {"<font type='Substitution'>", "FullName", with({"TWIN", "a\\b"})},
+        {"<font type='Optional'>", "FontName", with({"TWIN", "a%5Cb"})},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(FieldsOf(first, row.Header, row.Key), row.Names) << row.Header;
+    const std::set<std::string> stocks = FieldsOf(first, "<stock>", "Name");
+    EXPECT_TRUE(std::ranges::includes(stocks, numbered));
+    EXPECT_FALSE(stocks.contains(""));
+
+    for (const wchar_t* list : {L"Alias Fonts", L"Font Substitutions", L"Optional Fonts"})
+        EXPECT_TRUE((Data() / list).ValueNames().empty()) << ToUtf8(list);
+    ImportAndSave(first);
+    EXPECT_EQ(Exported(Automation::kAllSections), first);
 }
 
 }  // namespace

@@ -257,6 +257,11 @@ TEST_F(HostFileManager, PastesWithoutReplacingAnotherFile)
     EnterName(ui, L"b.txt2", L"A1.pcx");
     EXPECT_EQ(ui.AnswerMessageBox(IDOK), LocaleText(190));
     EXPECT_EQ(fs::file_size(m_root / "a1.pcx"), 1536u);
+    // A name is no path: it would reach a file of another folder and replace it unasked.
+    ui.WaitForDialog(kFileList).Command(kPaste);
+    EnterName(ui, L"b.txt2", L"tree\\same.txt");
+    EXPECT_EQ(ui.AnswerMessageBox(IDOK), LocaleText(190));
+    EXPECT_EQ(ReadBytes(m_root / "tree" / "same.txt"), "tree/same.txt");
 
     // Several files stop at the first whose name is taken, and stay on the clipboard.
     ui.WaitForDialog(kFileList).Select(kFileList, L"a1.pcx");
@@ -275,9 +280,12 @@ TEST_F(HostFileManager, RenamesWithoutReplacingAnotherFile)
     UiSession ui = OpenProperties();
     const OpenDialog dialog = OpenRoot(ui);
     dialog.Select(kFileList, L"b.txt");
-    dialog.PressKey(kFileList, VK_F2);
-    EnterName(ui, L"b.txt", L"A1.PCX");
-    EXPECT_EQ(ui.AnswerMessageBox(IDOK), LocaleText(190));
+    for (const wchar_t* taken : {L"A1.PCX", L"tree\\same.txt", L"tree/same.txt"}) {
+        ui.WaitForDialog(kFileList).Command(kRename);
+        EnterName(ui, L"b.txt", taken);
+        EXPECT_EQ(ui.AnswerMessageBox(IDOK), LocaleText(190)) << ToUtf8(taken);
+    }
+    EXPECT_EQ(ReadBytes(m_root / "tree" / "same.txt"), "tree/same.txt");
 
     // Wine accepts a change of case but leaves the name as it is, so the call is what can be checked.
     std::wstring movedTo;
@@ -294,7 +302,7 @@ TEST_F(HostFileManager, RenamesWithoutReplacingAnotherFile)
     dialog.Command(kProperties);
     const OpenDialog sheet = ui.WaitForDialog(1176);
     EXPECT_EQ((Texts{sheet.Text(901), sheet.Text(900), sheet.Text(806)}), (Texts{L"Format", L"5 bytes", m_root}));
-    for (const auto& [name, message] : {std::pair{L"a1.pcx.", 190}, {L"missing\\c.txt", 191}}) {
+    for (const auto& [name, message] : {std::pair{L"a1.pcx.", 190}, {L"missing\\c.txt", 190}}) {
         ui.WaitForDialog(1176).Type(1176, name);
         sheet.Click(kApplyButton);
         EXPECT_EQ(ui.AnswerMessageBox(IDOK), LocaleText(message));

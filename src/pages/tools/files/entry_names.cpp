@@ -36,6 +36,8 @@ bool HoldsEntryNamed(std::span<const FileProperties> entries, const OString& nam
 FileResult RenameEntry(FileSystem& files, const OString& folder, const OString& oldName, const OString& newName)
 {
     if (!folder.IsEmpty()) {
+        if (!IsPlainEntryName(newName))
+            return FileResult::InvalidName;
         FilePropertiesArray listing;
         if (const FileResult listed = files.ListDirectory(folder, listing); listed != FileResult::Success)
             return listed;

@@ -16,6 +16,7 @@
 [[nodiscard]] bool HoldsEntryNamed(std::span<const FileProperties> entries, const OString& name,
                                    const OString& except = {});
 
-// Gives FileResult::InvalidName when another entry of the folder has the new name, since a move would replace it.
+// Gives FileResult::InvalidName when another entry of the folder has the new name, since a move would replace it, and
+// when the new name would lead into another folder, where it could replace a file unseen.
 [[nodiscard]] FileResult RenameEntry(FileSystem& files, const OString& folder, const OString& oldName,
                                      const OString& newName);

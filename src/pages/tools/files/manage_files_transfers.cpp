@@ -73,10 +73,11 @@ bool ppManageFiles::PasteUnderChosenName(const OString& path)
            GetFullPath(name) != path && PasteWithRetry(path, name);
 }
 
-// The file systems replace a file that is in the way, so a name that the folder holds is refused first.
+// The file systems replace a file that is in the way, so a name that the folder holds is refused first, and so is one
+// that would lead into another folder, whose files the dialog does not see.
 bool ppManageFiles::PasteWithRetry(const OString& path, const OString& name) const
 {
-    if (HoldsEntryNamed(m_listing.Entries, name)) {
+    if (!IsPlainEntryName(name) || HoldsEntryNamed(m_listing.Entries, name)) {
         ShowFileError(*this, FileResult::InvalidName);
         return false;
     }
