@@ -215,6 +215,30 @@ TEST_F(DownloadFont, RefusesAFileNameThatAnotherFontKeepsInTheSameLocation)
     EXPECT_EQ(Printer().File('R', "PRICE.TTF"), "the listed font");
 }
 
+// The proposed names avoid only the files of downloaded fonts: capitals of the face, then the weight's letter.
+TEST_F(DownloadFont, SendsNoProposedFileOverThatOfAnOptionalFont)
+{
+    m_driver.AddPrinter(kLabel1);
+    const RegistryKey optional = Stored(L"Optional Fonts") / L"Card Sans";
+    optional.SetText(L"Name", L"Card Sans");
+    optional.SetText(L"File Name", L"LIBERATR.TTF");
+    optional.SetNumber(L"Location", 1);  // main memory
+    UiSession ui = OpenProperties();
+    const OpenDialog download = OpenDownload(ui, IDC_DOWNLOAD_TRUETYPE);
+    download.Select(IDC_DOWNLOAD_STYLE, L"Regular");
+    download.Select(IDC_DOWNLOAD_LOCATION, L"Main Memory");
+    download.Click(IDOK);
+    SaveScreenshot(ui.WaitForMessageBox().Window(), "download-font-file-name-in-use");
+    EXPECT_TRUE(ui.AnswerMessageBox(IDOK).starts_with(
+        L"The optional font Card Sans is already stored in this location as LIBERATR.TTF,"));
+    EXPECT_TRUE(download.IsOpen());
+
+    download.Select(IDC_DOWNLOAD_LOCATION, L"Flash Memory");
+    Send(ui, download);
+    EXPECT_TRUE(Printer().File('F', "LIBERATR.TTF").has_value());
+    EXPECT_TRUE(Printer().FileNames('R').empty());
+}
+
 TEST_F(DownloadFont, LimitsSizeAndWidthOnAModelThatTakesOnlyBitmaps)
 {
     AppendModelData("Font.d", "[KEVO2]\r\nDownload.TrueType=false");

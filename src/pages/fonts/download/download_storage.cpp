@@ -2,10 +2,9 @@
 #include "core/page/prtpage.h"
 #include "core/prtui.h"
 #include "fonts/downloaded/downloaded_font.h"
-#include "fonts/downloaded/downloaded_font_manager.h"
-#include "fonts/optional/optional_font_list.h"
 #include "pages/fonts/download/download_dialogs.h"
 #include "pages/fonts/download/download_storage_ids.h"
+#include "pages/fonts/download/printer_file_clash.h"
 #include "pages/fonts/download/storage_location_list.h"
 #include "toolkit/edit.h"
 
@@ -25,7 +24,6 @@ class ppDownloadFontStorage : public prtpage {
     void EnableField(int labelId, UControl& field, bool enable);
     void CheckNames();
     [[nodiscard]] bool IsFileNameFree();
-    [[nodiscard]] const OptionalFontInfo* FindOptionalFontFile(const OptionalFontList& fonts) const;
 
     StorageLocationList m_locationList;
     UEdit m_fileIDEdit;
@@ -153,42 +151,21 @@ bool ppDownloadFontStorage::Validate()
     return IsRestricted() || IsFileNameFree();
 }
 
-// A download replaces the printer's file of its name in its location, and deleting the font later removes that file,
-// whether it belonged to another downloaded font or to an optional one. The stand-in of an optional font names a file
-// that the printer already holds and that the driver never writes or deletes, so its names are not checked.
+// The stand-in of an optional font names a file that the printer already holds and that the driver never writes or
+// deletes, so its names are not checked.
 bool ppDownloadFontStorage::IsFileNameFree()
 {
-    if (m_font->UseAlternateHooks || !m_options.MakeShortName || m_fileName.Trimmed().IsEmpty())
+    if (m_font->UseAlternateHooks || !m_options.MakeShortName)
+        return true;
+    const OString clash = DescribeFileClash(GetOwner(), *m_font, m_location, m_fileName);
+    if (clash.IsEmpty())
         return true;
 
-    OString message;
-    prtui& owner = GetOwner();
-    if (const DownloadedFont* holder =
-            owner.GetDownloadedFontManager().FindFileHolder(m_location, m_fileName, m_font)) {
-        const OString fullName = holder->GetFullName();
-        message = LoadString(IDS_FILE_OF_DOWNLOADED_FONT);
-        message.Replace("%2", fullName.IsEmpty() ? holder->FaceName : fullName);
-    } else if (const OptionalFontInfo* optional = FindOptionalFontFile(owner.GetOptionalFonts())) {
-        message = LoadString(IDS_FILE_OF_OPTIONAL_FONT);
-        message.Replace("%2", optional->Name);
-    } else {
-        return true;
-    }
-    message.Replace("%1", m_fileName);
-    MessageBox(message, IDS_FILE_NAME_TAKEN_CAPTION, MB_OK | MB_ICONEXCLAMATION);
+    MessageBox(clash + " " + LoadString(IDS_TYPE_ANOTHER_FILE_NAME), IDS_FILE_NAME_TAKEN_CAPTION,
+               MB_OK | MB_ICONEXCLAMATION);
     m_fileNameEdit.SetFocus();
     m_fileNameEdit.SetSel(0, -1);
     return false;
-}
-
-const OptionalFontInfo* ppDownloadFontStorage::FindOptionalFontFile(const OptionalFontList& fonts) const
-{
-    const OString name = m_fileName.Trimmed();
-    for (const OptionalFontInfo& font : fonts) {
-        if (font.Location == m_location && font.FileName.Trimmed().EqualsNoCase(name))
-            return &font;
-    }
-    return nullptr;
 }
 
 void ppDownloadFontStorage::Apply()
