@@ -72,6 +72,18 @@ bool DownloadedFontManager::ContainsFileNameStem(const OString& stem) const
         *this, [&](const DownloadedFont& font) { return StemOf(font.GetFileName()).EqualsNoCase(stem); });
 }
 
+const DownloadedFont* DownloadedFontManager::FindFileHolder(uint32_t location, const OString& fileName,
+                                                            const DownloadedFont* passedOver) const
+{
+    const OString name = fileName.Trimmed();
+    if (name.IsEmpty())
+        return nullptr;
+    const auto found = std::ranges::find_if(*this, [&](const DownloadedFont& font) {
+        return &font != passedOver && font.Info.Location == location && font.GetFileName().Trimmed().EqualsNoCase(name);
+    });
+    return found == end() ? nullptr : &*found;
+}
+
 DownloadedFont* DownloadedFontManager::FindMatching(const DownloadedFont& font)
 {
     const auto found = std::ranges::find_if(*this, [&font](const DownloadedFont& held) { return held.Matches(font); });

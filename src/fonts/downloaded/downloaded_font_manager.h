@@ -31,6 +31,10 @@ public:
     // printer keeps one file for names that differ only so, and the status refresh takes them for one.
     [[nodiscard]] bool ContainsFileID(const OString& id) const;
     [[nodiscard]] bool ContainsFileNameStem(const OString& stem) const;
+    // The font other than the one passed over whose printer file has that name in that location, names compared with
+    // ASCII case ignored as the printer compares them; null when none. A download under that name would overwrite it.
+    [[nodiscard]] const DownloadedFont* FindFileHolder(uint32_t location, const OString& fileName,
+                                                       const DownloadedFont* passedOver) const;
     // The first font for which DownloadedFont::Matches holds, or null.
     [[nodiscard]] DownloadedFont* FindMatching(const DownloadedFont& font);
 

@@ -6,9 +6,11 @@
 #include "pages/fonts/download/download_font_ids.h"
 #include "pages/fonts/download/download_storage_ids.h"
 #include "pages/fonts/download/download_subset_ids.h"
+#include "support/test_files.h"
 
 #include <algorithm>
 #include <atomic>
+#include <cwctype>
 
 class DownloadFont : public FontsPageFixture {
 protected:
@@ -157,6 +159,84 @@ TEST_F(DownloadFont, ProposesNoFileNameThatAListedFontHoldsInOtherLetters)
 
     download.Click(IDC_DOWNLOAD_STORAGE);
     EXPECT_EQ(ui.WaitForDialog(IDC_STORAGE_FILE_NAME).Text(IDC_STORAGE_FILE_NAME), L"LIBERBI2.TTF");
+}
+
+// A download overwrites the printer's file of its name and location, and deleting either font would remove it.
+TEST_F(DownloadFont, RefusesAFileNameThatAnotherFontKeepsInTheSameLocation)
+{
+    constexpr uint32_t kMainMemory = 1;  // a storage location of the family
+    m_driver.AddPrinter(kLabel1);
+    FontDownloadRecord info{.Location = kMainMemory};
+    std::wstring(L"Liberation Serif").copy(info.FullName, std::size(info.FullName));
+    std::string("PRICE.TTF").copy(info.FileName, sizeof info.FileName);
+    const RegistryKey fonts = Stored(L"Downloaded Fonts");
+    fonts.SetNumber(L"Downloaded Font Total", 1);
+    fonts.SetNumber(L"Downloaded Font 01: Type", 1);
+    fonts.SetBinary(L"Downloaded Font 01: FontInfo", BytesOf(info));
+    const RegistryKey optional = Stored(L"Optional Fonts") / L"Serif";
+    optional.SetText(L"Name", L"Serif");
+    optional.SetText(L"File Name", L"SERIF.TTF");
+    optional.SetNumber(L"Location", kMainMemory);
+    Printer().StoreFile('R', "PRICE.TTF", "the listed font");
+
+    UiSession ui = OpenProperties();
+    const OpenDialog download = OpenDownload(ui, IDC_DOWNLOAD_TRUETYPE);
+    download.Click(IDC_DOWNLOAD_STORAGE);
+    OpenDialog storage = ui.WaitForDialog(IDC_STORAGE_FILE_NAME);
+    storage.Select(IDC_STORAGE_LOCATION, L"Main Memory");
+    const std::wstring ownName = storage.Text(IDC_STORAGE_FILE_NAME);
+    const std::pair<const wchar_t*, const wchar_t*> taken[] = {
+        {L"price", L"The downloaded font Liberation Serif is already stored in this location as PRICE.TTF,"},
+        {L" Serif.ttf", L"The optional font Serif is already stored in this location as SERIF.TTF,"},
+    };
+    for (const auto& [typed, message] : taken) {
+        storage.Type(IDC_STORAGE_FILE_NAME, typed);
+        storage.Click(IDOK);
+        if (typed == taken[0].first)
+            SaveScreenshot(ui.WaitForMessageBox().Window(), "download-storage-file-name-in-use");
+        EXPECT_TRUE(ui.AnswerMessageBox(IDOK).starts_with(message)) << typed;
+        EXPECT_TRUE(storage.IsOpen());
+    }
+    SaveScreenshot(storage.Window(), "download-storage-after-refusal");
+
+    // The font's own name, in other letters, is its own; another location has files of its own.
+    std::wstring lowerName = ownName;
+    std::ranges::transform(lowerName, lowerName.begin(), towlower);
+    storage.Type(IDC_STORAGE_FILE_NAME, lowerName);
+    Close(storage, IDOK);
+    download.Click(IDC_DOWNLOAD_STORAGE);
+    storage = ui.WaitForDialog(IDC_STORAGE_FILE_NAME);
+    EXPECT_EQ(storage.Text(IDC_STORAGE_FILE_NAME), ownName);
+    storage.Select(IDC_STORAGE_LOCATION, L"Flash Memory");
+    storage.Type(IDC_STORAGE_FILE_NAME, L"price");
+    Close(storage, IDOK);
+    Send(ui, download);
+    EXPECT_TRUE(Printer().File('F', "PRICE.TTF").has_value());
+    EXPECT_EQ(Printer().File('R', "PRICE.TTF"), "the listed font");
+}
+
+// The proposed names avoid only the files of downloaded fonts: capitals of the face, then the weight's letter.
+TEST_F(DownloadFont, SendsNoProposedFileOverThatOfAnOptionalFont)
+{
+    m_driver.AddPrinter(kLabel1);
+    const RegistryKey optional = Stored(L"Optional Fonts") / L"Card Sans";
+    optional.SetText(L"Name", L"Card Sans");
+    optional.SetText(L"File Name", L"LIBERATR.TTF");
+    optional.SetNumber(L"Location", 1);  // main memory
+    UiSession ui = OpenProperties();
+    const OpenDialog download = OpenDownload(ui, IDC_DOWNLOAD_TRUETYPE);
+    download.Select(IDC_DOWNLOAD_STYLE, L"Regular");
+    download.Select(IDC_DOWNLOAD_LOCATION, L"Main Memory");
+    download.Click(IDOK);
+    SaveScreenshot(ui.WaitForMessageBox().Window(), "download-font-file-name-in-use");
+    EXPECT_TRUE(ui.AnswerMessageBox(IDOK).starts_with(
+        L"The optional font Card Sans is already stored in this location as LIBERATR.TTF,"));
+    EXPECT_TRUE(download.IsOpen());
+
+    download.Select(IDC_DOWNLOAD_LOCATION, L"Flash Memory");
+    Send(ui, download);
+    EXPECT_TRUE(Printer().File('F', "LIBERATR.TTF").has_value());
+    EXPECT_TRUE(Printer().FileNames('R').empty());
 }
 
 TEST_F(DownloadFont, LimitsSizeAndWidthOnAModelThatTakesOnlyBitmaps)

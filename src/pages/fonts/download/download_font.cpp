@@ -10,7 +10,9 @@
 #include "pages/fonts/charsets/character_set_ids.h"
 #include "pages/fonts/download/download_dialogs.h"
 #include "pages/fonts/download/download_font_ids.h"
+#include "pages/fonts/download/download_storage_ids.h"
 #include "pages/fonts/download/download_subset.h"
+#include "pages/fonts/download/printer_file_clash.h"
 #include "pages/fonts/font_numbers.h"
 #include "pages/fonts/font_sample.h"
 
@@ -330,11 +332,26 @@ bool ppDownloadFont::OnDrawItem(const DRAWITEMSTRUCT& item)
 
 bool ppDownloadFont::Validate()
 {
+    if (!IsFileNameFree())
+        return false;
     if (!m_font->IsBitmap())
         return ConfirmLargeFile();
     return m_codePage != kJapaneseCodePage ||
            MessageBox(IDS_JAPANESE_BITMAP_QUESTION, IDS_CHARACTER_SET_WARNING_CAPTION, MB_YESNO | MB_ICONEXCLAMATION) ==
                IDYES;
+}
+
+// The proposed name avoids the files of the other downloaded fonts, not those of the optional fonts.
+bool ppDownloadFont::IsFileNameFree() const
+{
+    if (!GetOptions().MakeShortName)
+        return true;
+    const OString clash = DescribeFileClash(GetOwner(), *m_font, m_font->Info.Location, m_font->GetFileName());
+    if (clash.IsEmpty())
+        return true;
+    MessageBox(clash + " " + LoadString(IDS_CHOOSE_ANOTHER_FILE_NAME), IDS_FILE_NAME_TAKEN_CAPTION,
+               MB_OK | MB_ICONEXCLAMATION);
+    return false;
 }
 
 bool ppDownloadFont::ConfirmLargeFile() const

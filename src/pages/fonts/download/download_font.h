@@ -50,6 +50,8 @@ class ppDownloadFont : public prtpage {
     void EditSubset();
     void EditStorage();
 
+    // False, after saying so, when the font's file would overwrite that of another font.
+    [[nodiscard]] bool IsFileNameFree() const;
     [[nodiscard]] bool ConfirmLargeFile() const;
 
     // ---- download_font_code_pages.cpp

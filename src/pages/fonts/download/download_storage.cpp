@@ -4,6 +4,7 @@
 #include "fonts/downloaded/downloaded_font.h"
 #include "pages/fonts/download/download_dialogs.h"
 #include "pages/fonts/download/download_storage_ids.h"
+#include "pages/fonts/download/printer_file_clash.h"
 #include "pages/fonts/download/storage_location_list.h"
 #include "toolkit/edit.h"
 
@@ -15,12 +16,14 @@ class ppDownloadFontStorage : public prtpage {
     void Init() override;
     void UpdateControls(bool all) override;
     CommandResult OnCommand(int id, int code, LPARAM) override;
+    bool Validate() override;
     void Apply() override;
     const char* GetHelpTopic() const override { return "/base/Fonts_Download_Location.html"; }
 
     void SetUpFields();
     void EnableField(int labelId, UControl& field, bool enable);
     void CheckNames();
+    [[nodiscard]] bool IsFileNameFree();
 
     StorageLocationList m_locationList;
     UEdit m_fileIDEdit;
@@ -141,6 +144,28 @@ void ppDownloadFontStorage::CheckNames()
         m_fileName = file.FileName;
         m_filePath = file.FilePath;
     }
+}
+
+bool ppDownloadFontStorage::Validate()
+{
+    return IsRestricted() || IsFileNameFree();
+}
+
+// The stand-in of an optional font names a file that the printer already holds and that the driver never writes or
+// deletes, so its names are not checked.
+bool ppDownloadFontStorage::IsFileNameFree()
+{
+    if (m_font->UseAlternateHooks || !m_options.MakeShortName)
+        return true;
+    const OString clash = DescribeFileClash(GetOwner(), *m_font, m_location, m_fileName);
+    if (clash.IsEmpty())
+        return true;
+
+    MessageBox(clash + " " + LoadString(IDS_TYPE_ANOTHER_FILE_NAME), IDS_FILE_NAME_TAKEN_CAPTION,
+               MB_OK | MB_ICONEXCLAMATION);
+    m_fileNameEdit.SetFocus();
+    m_fileNameEdit.SetSel(0, -1);
+    return false;
 }
 
 void ppDownloadFontStorage::Apply()
