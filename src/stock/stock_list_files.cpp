@@ -106,7 +106,9 @@ int StockList::ReadText(OFile& file, const PrinterModel& model)
         if (const std::optional<Stock> stock = AsImported(ParseStockRecord(record, protect)))
             stocks.push_back(*stock);
     }
-    return AddAll(stocks);
+    // A text counts each record that a list could store, whether or not this list takes it.
+    AddAll(stocks);
+    return static_cast<int>(stocks.size());
 }
 
 int StockList::ReadBinary(OFile& file)

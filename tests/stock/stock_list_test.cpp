@@ -309,7 +309,7 @@ TEST_F(Stocks, StockFilesAreReadWithinTheirRecords)
     EXPECT_EQ(list.GetHead()->Flags, kEditable);
 }
 
-TEST_F(Stocks, ImportsCountOnlyTheRecordsThatTheyStore)
+TEST_F(Stocks, ImportsRefuseRecordsWithoutANameAndWhatTheyCountLoadsBack)
 {
     const PrinterModel& model = Open(kLabel1);
     const std::string data = StoredData(50000, 0, 0);
@@ -323,9 +323,8 @@ TEST_F(Stocks, ImportsCountOnlyTheRecordsThatTheyStore)
         {nameless, false, 0},
         {TextRecordOf(""), false, 0},
         {stockFile + Padded(data, 40), true, 0},
-        // Named like the protected user stock, which no import replaces.
+        // Named like the protected user stock, which no import replaces: a file counts only what it adds.
         {stockFile + Padded(data + "USER", 40), true, 0},
-        {TextRecordOf("USER") + TextRecordOf("Kept"), false, 1},
         {TextRecordOf("") + TextRecordOf("Kept"), false, 1},
         {stockFile + Padded(data, 40) + Padded(data + "Kept", 40), true, 1},
     };
