@@ -141,6 +141,13 @@ bool ExchangeWithServer(PortMonitorState& monitor, const PrinterRegistry& store,
     return !monitor.IsConfigurationSharing() || exchange();
 }
 
+// Whether a shared key holds a change that the server has not had. The export is not confirmed, so it changes nothing.
+bool HasPendingChanges(const PrinterRegistry& store)
+{
+    const SharedKeysExport exported(store);
+    return std::ranges::any_of(exported.GetKeys(), &SharedKeysExport::Key::HasChanged);
+}
+
 }  // namespace
 
 bool RequestSharedSettings(PortMonitorState& monitor)
@@ -158,5 +165,7 @@ bool RequestSharedSettings(PortMonitorState& monitor)
 bool UpdateSharedSettings(PortMonitorState& monitor)
 {
     const PrinterRegistry store(monitor.GetPrinterName());
-    return ExchangeWithServer(monitor, store, [&] { return SendChangedKeys(monitor, store); });
+    // A monitor that cannot be asked has lost nothing while no change waits for the server.
+    return ExchangeWithServer(monitor, store, [&] { return SendChangedKeys(monitor, store); }) ||
+           !HasPendingChanges(store);
 }

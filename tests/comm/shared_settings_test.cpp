@@ -110,6 +110,21 @@ TEST_F(SharedSettingsTest, AChangeStaysPendingThroughEveryFailure)
                                                         "[DATA:\\Settings]\r\n\"Speed\"=dword:00000006\r\n\r\n");
 }
 
+TEST_F(SharedSettingsTest, AMonitorThatCannotBeAskedFailsAnUpdateOnlyWhenAChangeWaits)
+{
+    m_settings.SetNumber(L"Speed", 4);
+    ASSERT_TRUE(UpdateSharedSettings(m_state));
+    SetNetwork(Network::ReportsAnError);
+    EXPECT_TRUE(UpdateSharedSettings(m_state));
+    m_settings.SetNumber(L"Speed", 6);
+    EXPECT_FALSE(UpdateSharedSettings(m_state));
+    EXPECT_FALSE(UpdateSharedSettings(m_state));
+
+    SetNetwork(Network::Answers);
+    ASSERT_TRUE(UpdateSharedSettings(m_state));
+    EXPECT_EQ(ParseXpml(Updates().back())[0].Content(), "[DATA:\\Settings]\r\n\"Speed\"=dword:00000006\r\n\r\n");
+}
+
 TEST_F(SharedSettingsTest, ExchangesNothingWhenBlockedNotSharedOrLocal)
 {
     m_settings.SetNumber(L"Speed", 4);
