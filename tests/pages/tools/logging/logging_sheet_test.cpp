@@ -18,7 +18,16 @@ constexpr int kBackButton = 0x3023;
 constexpr int kNextButton = 0x3024;
 constexpr int kFinishButton = 0x3025;
 
-using LoggingPage = LoggingSheetTest;
+class LoggingPage : public LoggingSheetTest {
+protected:
+    // The rename dialog of the log listed at that row, or under that name.
+    OpenDialog OpenRenameDialog(const OpenDialog& sheet, const auto& log)
+    {
+        sheet.Select(IDC_LOGS, log);
+        sheet.Command(IDM_RENAME_LOG);
+        return m_ui->WaitForDialog(IDC_LOG_NAME);
+    }
+};
 
 Texts Sorted(Texts names)
 {
@@ -78,9 +87,7 @@ TEST_F(LoggingPage, RenameAsksBeforeReplacingAndRefusesSeparators)
     StoreLog(L"Daily", 1, 1);
     StoreLog(L"Jobs", 0, 0, {L"Size"});
     const OpenDialog sheet = OpenLoggingSheet();
-    sheet.Select(IDC_LOGS, L"Jobs");
-    sheet.Command(IDM_RENAME_LOG);
-    const OpenDialog rename = m_ui->WaitForDialog(IDC_LOG_NAME);
+    const OpenDialog rename = OpenRenameDialog(sheet, L"Jobs");
     EXPECT_EQ(rename.Text(IDC_LOG_NAME), L"Jobs");
 
     // A separator is refused as it is typed, and a pasted one when OK is clicked.
@@ -106,9 +113,7 @@ TEST_F(LoggingPage, RenamingToTheSameNameOrToAnotherCaseKeepsTheLog)
     StoreLog(L"Jobs", 0, 0, {L"Size"});
     const OpenDialog sheet = OpenLoggingSheet();
     for (const wchar_t* name : {L"Jobs", L"JOBS"}) {
-        sheet.Select(IDC_LOGS, 0);
-        sheet.Command(IDM_RENAME_LOG);
-        const OpenDialog rename = m_ui->WaitForDialog(IDC_LOG_NAME);
+        const OpenDialog rename = OpenRenameDialog(sheet, 0);
         rename.Type(IDC_LOG_NAME, name);
         Close(rename, IDOK);
     }
@@ -123,9 +128,7 @@ TEST_F(LoggingPage, NameDialogsTakeOnlyANameThatAKeyCanHold)
     StoreLog(L"\u00E9t\u00E9", 0, 0);
     StoreLog(L"Jobs", 0, 0, {L"Size"});
     const OpenDialog sheet = OpenLoggingSheet();
-    sheet.Select(IDC_LOGS, L"Jobs");
-    sheet.Command(IDM_RENAME_LOG);
-    const OpenDialog rename = m_ui->WaitForDialog(IDC_LOG_NAME);
+    const OpenDialog rename = OpenRenameDialog(sheet, L"Jobs");
     rename.Type(IDC_LOG_NAME, L"");
     rename.Click(IDOK);
     EXPECT_EQ(m_ui->AnswerMessageBox(IDOK), LocaleText(IDS_LOG_NAME_DOES_NOT_FIT));
@@ -169,9 +172,7 @@ TEST_F(LoggingPage, SaysWhenALogCannotBeStored)
     EXPECT_EQ(m_ui->AnswerMessageBox(IDOK), LocaleText(IDS_LOG_NOT_STORED));
     legacy.WaitUntilClosed();
 
-    sheet.Select(IDC_LOGS, L"Jobs");
-    sheet.Command(IDM_RENAME_LOG);
-    const OpenDialog rename = m_ui->WaitForDialog(IDC_LOG_NAME);
+    const OpenDialog rename = OpenRenameDialog(sheet, L"Jobs");
     rename.Type(IDC_LOG_NAME, L"Daily");
     rename.Click(IDOK);
     EXPECT_EQ(m_ui->AnswerMessageBox(IDOK), LocaleText(IDS_LOG_NOT_STORED));
