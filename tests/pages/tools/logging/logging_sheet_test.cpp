@@ -128,13 +128,17 @@ TEST_F(LoggingPage, NameDialogsTakeOnlyANameThatAKeyCanHold)
     StoreLog(L"\u00E9t\u00E9", 0, 0);
     StoreLog(L"Jobs", 0, 0, {L"Size"});
     const OpenDialog sheet = OpenLoggingSheet();
+    // Each dialog refuses an empty name and asks before a twin of another log's name replaces it.
+    const auto refuseAndAsk = [&](const OpenDialog& dialog, int field) {
+        dialog.Type(field, L"");
+        dialog.Click(IDOK);
+        EXPECT_EQ(m_ui->AnswerMessageBox(IDOK), LocaleText(IDS_LOG_NAME_DOES_NOT_FIT));
+        dialog.Type(field, L"\u00C9T\u00C9");
+        dialog.Click(IDOK);
+        EXPECT_EQ(m_ui->AnswerMessageBox(IDCANCEL), LocaleText(IDS_CONFIRM_REPLACE_LOG));
+    };
     const OpenDialog rename = OpenRenameDialog(sheet, L"Jobs");
-    rename.Type(IDC_LOG_NAME, L"");
-    rename.Click(IDOK);
-    EXPECT_EQ(m_ui->AnswerMessageBox(IDOK), LocaleText(IDS_LOG_NAME_DOES_NOT_FIT));
-    rename.Type(IDC_LOG_NAME, L"\u00C9T\u00C9");
-    rename.Click(IDOK);
-    EXPECT_EQ(m_ui->AnswerMessageBox(IDCANCEL), LocaleText(IDS_CONFIRM_REPLACE_LOG));
+    refuseAndAsk(rename, IDC_LOG_NAME);
 
     // The field takes as much as a key's name holds, an escaped character counting as one.
     const std::wstring longest = std::wstring(kMaxKeyNameLength - 1, L'n') + L"[";
@@ -147,12 +151,7 @@ TEST_F(LoggingPage, NameDialogsTakeOnlyANameThatAKeyCanHold)
 
     sheet.Command(IDM_ADD_LEGACY_LOG);
     const OpenDialog legacy = m_ui->WaitForDialog(IDC_LEGACY_LOG_NAME);
-    legacy.Type(IDC_LEGACY_LOG_NAME, L"");
-    legacy.Click(IDOK);
-    EXPECT_EQ(m_ui->AnswerMessageBox(IDOK), LocaleText(IDS_LOG_NAME_DOES_NOT_FIT));
-    legacy.Type(IDC_LEGACY_LOG_NAME, L"\u00C9T\u00C9");
-    legacy.Click(IDOK);
-    EXPECT_EQ(m_ui->AnswerMessageBox(IDCANCEL), LocaleText(IDS_CONFIRM_REPLACE_LOG));
+    refuseAndAsk(legacy, IDC_LEGACY_LOG_NAME);
     Close(legacy, IDCANCEL);
     EXPECT_EQ(Sorted(m_logs.Subkeys()), Sorted({L"\u00E9t\u00E9", longest}));
     EXPECT_TRUE(m_logs.ValueNames().empty());
