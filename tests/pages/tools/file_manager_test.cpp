@@ -4,8 +4,11 @@
 #include "common/import_redirection.h"
 #include "pages/tools/files/file_retrieval.h"
 #include "pages/tools/files/storage_sizes.h"
+#include "services/paths.h"
 
 #include <array>
+#include <initializer_list>
+#include <map>
 #include <set>
 #include <shlobj.h>
 
@@ -396,17 +399,57 @@ TEST_F(HostFileManager, RetrievesATreeAndReportsWhatCouldNotBeWritten)
     EXPECT_EQ((UserSettings() / L"Manage Printer Files").Text(L"Retrieve Directory"), out.wstring());
 }
 
-TEST(FileRetrievalNames, NeverLeadOutOfTheTarget)
-{
-    struct AnyFile : FileSystem {
-        FileResult ReadWholeFile(const OString&, Bytes&) override { return FileResult::Success; }
-    } files;
-    const FileProperties entries[] = {{"..\\up"}, {"../up"}, {"a:stream"}, {".."}, {"."}, {""}, {"good"}};
-    fs::create_directories(ScratchFolder() / "target");
+// A file system whose files hold their own names, for a listing that names anything at all.
+class FileRetrievalNames : public testing::Test {
+protected:
+    using Contents = std::map<std::wstring, std::string>;
 
-    const prtpage page;
-    FileRetrieval(page, files).Run("F:", (ScratchFolder() / "target").c_str(), entries, true);
-    EXPECT_EQ(FilesBelow(ScratchFolder()), std::set<std::string>{"target/good"});
+    // Retrieves the entries into an empty folder, which must leave some out, and gives the files of the scratch folder
+    // then, by their paths from the target.
+    Contents Retrieve(std::initializer_list<const wchar_t*> names)
+    {
+        struct NamedFiles : FileSystem {
+            FileResult ReadWholeFile(const OString& path, Bytes& data) override
+            {
+                const std::string name = ToUtf8(GetFileNamePart(path).WideView());
+                data.assign(name.begin(), name.end());
+                return FileResult::Success;
+            }
+        } files;
+        std::vector<FileProperties> entries;
+        for (const wchar_t* name : names)
+            entries.push_back({name});
+        fs::remove_all(m_target);
+        fs::create_directories(m_target);
+
+        const prtpage page;
+        EXPECT_FALSE(FileRetrieval(page, files).Run("F:", m_target.c_str(), entries, true));
+
+        Contents found;
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(ScratchFolder())) {
+            if (entry.is_regular_file())
+                found.emplace(entry.path().lexically_relative(m_target).wstring(), ReadBytes(entry.path()));
+        }
+        return found;
+    }
+
+    const fs::path m_target = ScratchFolder() / "target";
+};
+
+TEST_F(FileRetrievalNames, NeverLeadOutOfTheTargetNorToADevice)
+{
+    for (const wchar_t* name : {L"..\\up", L"../up", L"a:stream", L"..", L". .", L"", L"NUL", L"nul.txt", L"COM1",
+                                L"aux.dat", L"LPT9.x.y", L"con .", L"a<b", L"a?b", L"a*b", L"tab\tname"}) {
+        SCOPED_TRACE(ToUtf8(name));
+        EXPECT_EQ(Retrieve({name, L"good"}), (Contents{{L"good", "good"}}));
+    }
+}
+
+TEST_F(FileRetrievalNames, SkipALaterTwinOfAFile)
+{
+    EXPECT_EQ(
+        Retrieve({L"A.TXT", L"a.txt", L"\u00C4.TXT", L"\u00E4.txt", L"b", L"b.", L"c", L"c ", L"d.x"}),
+        (Contents{{L"A.TXT", "A.TXT"}, {L"\u00C4.TXT", "\xC3\x84.TXT"}, {L"b", "b"}, {L"c", "c"}, {L"d.x", "d.x"}}));
 }
 
 TEST(StorageSizes, RoundAndAddWithoutWrapping)

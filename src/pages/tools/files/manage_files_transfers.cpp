@@ -151,7 +151,8 @@ void ppManageFiles::RetrieveToChosenFolder(const OString& source, const std::vec
     if (!chooser.Show())
         return;
     m_retrieveFolder = chooser.GetFolder();
-    FileRetrieval(*this, *m_files).Run(source, m_retrieveFolder, entries, keepNames);
+    if (!FileRetrieval(*this, *m_files).Run(source, m_retrieveFolder, entries, keepNames))
+        ShowHostWriteError(*this);
 }
 
 bool ppManageFiles::SaveFileAs()
