@@ -265,6 +265,10 @@ TEST_F(HostFileManager, PastesWithoutReplacingAnotherFile)
     EnterName(ui, L"b.txt2", L"tree\\same.txt");
     EXPECT_EQ(ui.AnswerMessageBox(IDOK), LocaleText(190));
     EXPECT_EQ(ReadBytes(m_root / "tree" / "same.txt"), "tree/same.txt");
+    // Nor does a file go to a device.
+    ui.WaitForDialog(kFileList).Command(kPaste);
+    EnterName(ui, L"b.txt2", L"aux.dat");
+    EXPECT_EQ(ui.AnswerMessageBox(IDOK), LocaleText(190));
 
     // Several files stop at the first whose name is taken, and stay on the clipboard.
     ui.WaitForDialog(kFileList).Select(kFileList, L"a1.pcx");
@@ -283,7 +287,7 @@ TEST_F(HostFileManager, RenamesWithoutReplacingAnotherFile)
     UiSession ui = OpenProperties();
     const OpenDialog dialog = OpenRoot(ui);
     dialog.Select(kFileList, L"b.txt");
-    for (const wchar_t* taken : {L"A1.PCX", L"tree\\same.txt", L"tree/same.txt"}) {
+    for (const wchar_t* taken : {L"A1.PCX", L"tree\\same.txt", L"tree/same.txt", L"nul.txt"}) {
         ui.WaitForDialog(kFileList).Command(kRename);
         EnterName(ui, L"b.txt", taken);
         EXPECT_EQ(ui.AnswerMessageBox(IDOK), LocaleText(190)) << ToUtf8(taken);
@@ -315,6 +319,21 @@ TEST_F(HostFileManager, RenamesWithoutReplacingAnotherFile)
     WaitForRows(dialog, {L"[..]", L"out", L"tree", L"a1.pcx", L"c.txt"});
     EXPECT_EQ(ReadBytes(m_root / "c.txt"), "b.txt");
     EXPECT_EQ(fs::file_size(m_root / "a1.pcx"), 1536u);
+}
+
+TEST_F(HostFileManager, MakesAFolderOnlyUnderANameOfItsOwn)
+{
+    UiSession ui = OpenProperties();
+    const OpenDialog dialog = OpenRoot(ui);
+    for (const wchar_t* name : {L"tree\\made", L"..\\made", L"TREE.", L"B.txt", L"con.txt", L"a?b"}) {
+        dialog.Command(kNewDirectory);
+        EnterName(ui, L"DIR1", name);
+        EXPECT_EQ(ui.AnswerMessageBox(IDOK), LocaleText(190)) << ToUtf8(name);
+        EXPECT_TRUE(ui.WaitForDialog(kFileList).Has(kFileList));
+    }
+    EXPECT_FALSE(fs::exists(m_root / "tree" / "made"));
+    EXPECT_FALSE(fs::exists(ScratchFolder() / "made"));
+    EXPECT_EQ(dialog.Items(kFileList), (Texts{L"[..]", L"out", L"tree", L"a1.pcx", L"b.txt"}));
 }
 
 TEST_F(HostFileManager, DeletingGoesOnAfterAFailureAndCanBeRetried)

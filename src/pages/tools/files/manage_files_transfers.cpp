@@ -74,11 +74,11 @@ bool ppManageFiles::PasteUnderChosenName(const OString& path)
 }
 
 // The file systems replace a file that is in the way, so a name that the folder holds is refused first, and so is one
-// that would lead into another folder, whose files the dialog does not see.
+// that would lead into another folder, whose files the dialog does not see, or to a device.
 bool ppManageFiles::PasteWithRetry(const OString& path, const OString& name) const
 {
-    if (!IsPlainEntryName(name) || HoldsEntryNamed(m_listing.Entries, name)) {
-        ShowFileError(*this, FileResult::InvalidName);
+    if (const FileResult checked = CheckNewEntryName(m_listing.Entries, name); checked != FileResult::Success) {
+        ShowFileError(*this, checked);
         return false;
     }
     const OString target = GetFullPath(name);
