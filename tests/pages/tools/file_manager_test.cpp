@@ -2,6 +2,7 @@
 #include "pages/tools/tools_page_test.h"
 
 #include "common/import_redirection.h"
+#include "pages/tools/files/entry_names.h"
 #include "pages/tools/files/file_retrieval.h"
 #include "pages/tools/files/storage_sizes.h"
 #include "services/paths.h"
@@ -469,6 +470,25 @@ TEST_F(FileRetrievalNames, SkipALaterTwinOfAFile)
     EXPECT_EQ(
         Retrieve({L"A.TXT", L"a.txt", L"\u00C4.TXT", L"\u00E4.txt", L"b", L"b.", L"c", L"c ", L"d.x"}),
         (Contents{{L"A.TXT", "A.TXT"}, {L"\u00C4.TXT", "\xC3\x84.TXT"}, {L"b", "b"}, {L"c", "c"}, {L"d.x", "d.x"}}));
+}
+
+TEST(SaveAs, ProposesOnlyANameThatAFileHereMayHave)
+{
+    const struct {
+        const wchar_t* Entry;
+        const wchar_t* Proposed;
+    } cases[] = {
+        {L"LOGO.PCX", L"LOGO.PCX"},
+        {L"LOGO\\OLD", L"OLD"},
+        {L"..\\..\\boot.ini", L"boot.ini"},
+        {L"a/b.txt", L"b.txt"},
+        {L"NUL", L""},
+        {L"aux.dat", L""},
+        {L"C:x", L""},
+        {L"dir\\", L""},
+    };
+    for (const auto& [entry, proposed] : cases)
+        EXPECT_EQ(ProposeHostFileName(entry).WideView(), proposed) << ToUtf8(entry);
 }
 
 TEST(StorageSizes, RoundAndAddWithoutWrapping)

@@ -40,3 +40,9 @@ FileResult RenameEntry(FileSystem& files, const OString& folder, const OString& 
     }
     return files.MoveFileTo(JoinPath(folder, oldName), JoinPath(folder, newName));
 }
+
+OString ProposeHostFileName(const OString& entryName)
+{
+    const OString lastPart = entryName.Mid(entryName.ReverseFindOneOf("\\/") + 1);
+    return IsHostFileName(lastPart) ? lastPart : OString();
+}

@@ -16,3 +16,7 @@
 // Checks the new name as CheckNewEntryName does, against the folder as it is now.
 [[nodiscard]] FileResult RenameEntry(FileSystem& files, const OString& folder, const OString& oldName,
                                      const OString& newName);
+
+// The name under which an entry is offered to be saved on this computer: the part after its last separator, or none
+// when that part may not name a file here.
+[[nodiscard]] OString ProposeHostFileName(const OString& entryName);

@@ -161,7 +161,7 @@ bool ppManageFiles::SaveFileAs()
     UFileDialog chooser(this);
     chooser.SetHistoryName(IDS_HISTORY_TRANSFERRED_FILES);
     chooser.AddFilter(IDS_FILTER_ALL_FILES, "*.*");
-    chooser.SetFileName(name);
+    chooser.SetFileName(ProposeHostFileName(name));
 
     Bytes data;
     if (!chooser.Show(UFileDialog::Mode::Save) ||
