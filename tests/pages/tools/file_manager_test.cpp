@@ -2,10 +2,14 @@
 #include "pages/tools/tools_page_test.h"
 
 #include "common/import_redirection.h"
+#include "pages/tools/files/entry_names.h"
 #include "pages/tools/files/file_retrieval.h"
 #include "pages/tools/files/storage_sizes.h"
+#include "services/paths.h"
 
 #include <array>
+#include <initializer_list>
+#include <map>
 #include <set>
 #include <shlobj.h>
 
@@ -262,6 +266,10 @@ TEST_F(HostFileManager, PastesWithoutReplacingAnotherFile)
     EnterName(ui, L"b.txt2", L"tree\\same.txt");
     EXPECT_EQ(ui.AnswerMessageBox(IDOK), LocaleText(190));
     EXPECT_EQ(ReadBytes(m_root / "tree" / "same.txt"), "tree/same.txt");
+    // Nor does a file go to a device.
+    ui.WaitForDialog(kFileList).Command(kPaste);
+    EnterName(ui, L"b.txt2", L"aux.dat");
+    EXPECT_EQ(ui.AnswerMessageBox(IDOK), LocaleText(190));
 
     // Several files stop at the first whose name is taken, and stay on the clipboard.
     ui.WaitForDialog(kFileList).Select(kFileList, L"a1.pcx");
@@ -280,7 +288,7 @@ TEST_F(HostFileManager, RenamesWithoutReplacingAnotherFile)
     UiSession ui = OpenProperties();
     const OpenDialog dialog = OpenRoot(ui);
     dialog.Select(kFileList, L"b.txt");
-    for (const wchar_t* taken : {L"A1.PCX", L"tree\\same.txt", L"tree/same.txt"}) {
+    for (const wchar_t* taken : {L"A1.PCX", L"tree\\same.txt", L"tree/same.txt", L"nul.txt"}) {
         ui.WaitForDialog(kFileList).Command(kRename);
         EnterName(ui, L"b.txt", taken);
         EXPECT_EQ(ui.AnswerMessageBox(IDOK), LocaleText(190)) << ToUtf8(taken);
@@ -312,6 +320,21 @@ TEST_F(HostFileManager, RenamesWithoutReplacingAnotherFile)
     WaitForRows(dialog, {L"[..]", L"out", L"tree", L"a1.pcx", L"c.txt"});
     EXPECT_EQ(ReadBytes(m_root / "c.txt"), "b.txt");
     EXPECT_EQ(fs::file_size(m_root / "a1.pcx"), 1536u);
+}
+
+TEST_F(HostFileManager, MakesAFolderOnlyUnderANameOfItsOwn)
+{
+    UiSession ui = OpenProperties();
+    const OpenDialog dialog = OpenRoot(ui);
+    for (const wchar_t* name : {L"tree\\made", L"..\\made", L"TREE.", L"B.txt", L"con.txt", L"a?b"}) {
+        dialog.Command(kNewDirectory);
+        EnterName(ui, L"DIR1", name);
+        EXPECT_EQ(ui.AnswerMessageBox(IDOK), LocaleText(190)) << ToUtf8(name);
+        EXPECT_TRUE(ui.WaitForDialog(kFileList).Has(kFileList));
+    }
+    EXPECT_FALSE(fs::exists(m_root / "tree" / "made"));
+    EXPECT_FALSE(fs::exists(ScratchFolder() / "made"));
+    EXPECT_EQ(dialog.Items(kFileList), (Texts{L"[..]", L"out", L"tree", L"a1.pcx", L"b.txt"}));
 }
 
 TEST_F(HostFileManager, DeletingGoesOnAfterAFailureAndCanBeRetried)
@@ -396,17 +419,76 @@ TEST_F(HostFileManager, RetrievesATreeAndReportsWhatCouldNotBeWritten)
     EXPECT_EQ((UserSettings() / L"Manage Printer Files").Text(L"Retrieve Directory"), out.wstring());
 }
 
-TEST(FileRetrievalNames, NeverLeadOutOfTheTarget)
-{
-    struct AnyFile : FileSystem {
-        FileResult ReadWholeFile(const OString&, Bytes&) override { return FileResult::Success; }
-    } files;
-    const FileProperties entries[] = {{"..\\up"}, {"../up"}, {"a:stream"}, {".."}, {"."}, {""}, {"good"}};
-    fs::create_directories(ScratchFolder() / "target");
+// A file system whose files hold their own names, for a listing that names anything at all.
+class FileRetrievalNames : public testing::Test {
+protected:
+    using Contents = std::map<std::wstring, std::string>;
 
-    const prtpage page;
-    FileRetrieval(page, files).Run("F:", (ScratchFolder() / "target").c_str(), entries, true);
-    EXPECT_EQ(FilesBelow(ScratchFolder()), std::set<std::string>{"target/good"});
+    // Retrieves the entries into an empty folder, which must leave some out, and gives the files of the scratch folder
+    // then, by their paths from the target.
+    Contents Retrieve(std::initializer_list<const wchar_t*> names)
+    {
+        struct NamedFiles : FileSystem {
+            FileResult ReadWholeFile(const OString& path, Bytes& data) override
+            {
+                const std::string name = ToUtf8(GetFileNamePart(path).WideView());
+                data.assign(name.begin(), name.end());
+                return FileResult::Success;
+            }
+        } files;
+        std::vector<FileProperties> entries;
+        for (const wchar_t* name : names)
+            entries.push_back({name});
+        fs::remove_all(m_target);
+        fs::create_directories(m_target);
+
+        const prtpage page;
+        EXPECT_FALSE(FileRetrieval(page, files).Run("F:", m_target.c_str(), entries, true));
+
+        Contents found;
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(ScratchFolder())) {
+            if (entry.is_regular_file())
+                found.emplace(entry.path().lexically_relative(m_target).wstring(), ReadBytes(entry.path()));
+        }
+        return found;
+    }
+
+    const fs::path m_target = ScratchFolder() / "target";
+};
+
+TEST_F(FileRetrievalNames, NeverLeadOutOfTheTargetNorToADevice)
+{
+    for (const wchar_t* name : {L"..\\up", L"../up", L"a:stream", L"..", L". .", L"", L"NUL", L"nul.txt", L"COM1",
+                                L"aux.dat", L"LPT9.x.y", L"con .", L"a<b", L"a?b", L"a*b", L"tab\tname"}) {
+        SCOPED_TRACE(ToUtf8(name));
+        EXPECT_EQ(Retrieve({name, L"good"}), (Contents{{L"good", "good"}}));
+    }
+}
+
+TEST_F(FileRetrievalNames, SkipALaterTwinOfAFile)
+{
+    EXPECT_EQ(
+        Retrieve({L"A.TXT", L"a.txt", L"\u00C4.TXT", L"\u00E4.txt", L"b", L"b.", L"c", L"c ", L"d.x"}),
+        (Contents{{L"A.TXT", "A.TXT"}, {L"\u00C4.TXT", "\xC3\x84.TXT"}, {L"b", "b"}, {L"c", "c"}, {L"d.x", "d.x"}}));
+}
+
+TEST(SaveAs, ProposesOnlyANameThatAFileHereMayHave)
+{
+    const struct {
+        const wchar_t* Entry;
+        const wchar_t* Proposed;
+    } cases[] = {
+        {L"LOGO.PCX", L"LOGO.PCX"},
+        {L"LOGO\\OLD", L"OLD"},
+        {L"..\\..\\boot.ini", L"boot.ini"},
+        {L"a/b.txt", L"b.txt"},
+        {L"NUL", L""},
+        {L"aux.dat", L""},
+        {L"C:x", L""},
+        {L"dir\\", L""},
+    };
+    for (const auto& [entry, proposed] : cases)
+        EXPECT_EQ(ProposeHostFileName(entry).WideView(), proposed) << ToUtf8(entry);
 }
 
 TEST(StorageSizes, RoundAndAddWithoutWrapping)

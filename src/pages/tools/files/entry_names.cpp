@@ -1,16 +1,18 @@
 // Joining, checking and changing entry names.
 #include "pages/tools/files/entry_names.h"
 
-#include "platform/win32.h"
+#include "services/host_file_names.h"
 
 #include <algorithm>
 
 namespace {
 
-// Windows ignores the case of all letters, and drops dots and blanks at the end.
-bool NameTheSameFile(OString a, OString b)
+// Whether an entry other than `except` has a name that Windows takes for the same file.
+bool HoldsEntryNamed(std::span<const FileProperties> entries, const OString& name, const OString& except = {})
 {
-    return CompareStringOrdinal(a.TrimRight(". ").WideStr(), -1, b.TrimRight(". ").WideStr(), -1, TRUE) == CSTR_EQUAL;
+    return std::ranges::any_of(entries, [&](const FileProperties& entry) {
+        return entry.Name != except && NameOneHostFile(entry.Name, name);
+    });
 }
 
 }  // namespace
@@ -20,23 +22,15 @@ OString JoinPath(const OString& folder, const OString& name)
     return folder.IsEmpty() ? name : folder + "\\" + name;
 }
 
-bool IsPlainEntryName(const OString& name)
+FileResult CheckNewEntryName(std::span<const FileProperties> entries, const OString& name)
 {
-    // Dots and blanks alone make "." or ".." once Windows has tidied the path.
-    return !OString(name).TrimRight(". ").IsEmpty() && name.FindOneOf("\\/:") == kNotFound;
-}
-
-bool HoldsEntryNamed(std::span<const FileProperties> entries, const OString& name, const OString& except)
-{
-    return std::ranges::any_of(entries, [&](const FileProperties& entry) {
-        return entry.Name != except && NameTheSameFile(entry.Name, name);
-    });
+    return IsHostFileName(name) && !HoldsEntryNamed(entries, name) ? FileResult::Success : FileResult::InvalidName;
 }
 
 FileResult RenameEntry(FileSystem& files, const OString& folder, const OString& oldName, const OString& newName)
 {
     if (!folder.IsEmpty()) {
-        if (!IsPlainEntryName(newName))
+        if (!IsHostFileName(newName))
             return FileResult::InvalidName;
         FilePropertiesArray listing;
         if (const FileResult listed = files.ListDirectory(folder, listing); listed != FileResult::Success)
@@ -45,4 +39,10 @@ FileResult RenameEntry(FileSystem& files, const OString& folder, const OString& 
             return FileResult::InvalidName;
     }
     return files.MoveFileTo(JoinPath(folder, oldName), JoinPath(folder, newName));
+}
+
+OString ProposeHostFileName(const OString& entryName)
+{
+    const OString lastPart = entryName.Mid(entryName.ReverseFindOneOf("\\/") + 1);
+    return IsHostFileName(lastPart) ? lastPart : OString();
 }

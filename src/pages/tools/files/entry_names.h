@@ -9,14 +9,14 @@
 // The name alone when the folder is empty.
 [[nodiscard]] OString JoinPath(const OString& folder, const OString& name);
 
-// Whether the name, joined to a folder of this computer, is sure to stay inside that folder.
-[[nodiscard]] bool IsPlainEntryName(const OString& name);
+// Gives FileResult::InvalidName for a name that no file of this computer may have (IsHostFileName), and for one that
+// another entry of the folder has: a copy or a move would replace that entry.
+[[nodiscard]] FileResult CheckNewEntryName(std::span<const FileProperties> entries, const OString& name);
 
-// Whether an entry other than `except` has a name that Windows takes for the same file.
-[[nodiscard]] bool HoldsEntryNamed(std::span<const FileProperties> entries, const OString& name,
-                                   const OString& except = {});
-
-// Gives FileResult::InvalidName when another entry of the folder has the new name, since a move would replace it, and
-// when the new name would lead into another folder, where it could replace a file unseen.
+// Checks the new name as CheckNewEntryName does, against the folder as it is now.
 [[nodiscard]] FileResult RenameEntry(FileSystem& files, const OString& folder, const OString& oldName,
                                      const OString& newName);
+
+// The name under which an entry is offered to be saved on this computer: the part after its last separator, or none
+// when that part may not name a file here.
+[[nodiscard]] OString ProposeHostFileName(const OString& entryName);

@@ -4,6 +4,7 @@
 #include "pages/tools/files/entry_kinds.h"
 #include "pages/tools/files/entry_names.h"
 #include "pages/tools/files/file_errors.h"
+#include "services/host_file_names.h"
 #include "services/whole_file.h"
 
 namespace {
@@ -19,29 +20,31 @@ bool EnsureHostFolder(const OString& path)
 
 }  // namespace
 
-void FileRetrieval::Run(const OString& source, const OString& target, std::span<const FileProperties> entries,
+bool FileRetrieval::Run(const OString& source, const OString& target, std::span<const FileProperties> entries,
                         bool keepNames)
 {
     RetrieveFiles(source, target, entries, keepNames);
-    if (m_writeFailed)
-        ShowHostWriteError(m_page);
+    return !m_leftOut;
 }
 
+// The names come from the file system's listing. None may lead out of the target or to a device, and none may land
+// on a file or folder that this retrieval has already written, as one that differs only in case or in dots and blanks
+// at its end would.
 bool FileRetrieval::RetrieveFiles(const OString& source, const OString& target, std::span<const FileProperties> entries,
                                   bool keepNames)
 {
     for (const FileProperties& entry : entries) {
-        // The names come from the printer and must not lead out of the target.
-        if (!IsPlainEntryName(entry.Name))
+        if (!IsFile(entry) && !IsDirectory(entry))
             continue;
-        const OString from = JoinPath(source, entry.Name);
-        const OString to = JoinPath(target, entry.Name);
-        if (IsFile(entry)) {
-            if (!RetrieveFile(from, to))
-                return false;
-        } else if (IsDirectory(entry) && !RetrieveDirectory(from, keepNames ? to : target)) {
-            return false;
+        const bool givesItsContents = IsDirectory(entry) && !keepNames;
+        const OString to = givesItsContents ? target : JoinPath(target, entry.Name);
+        if (!IsHostFileName(entry.Name) || (!givesItsContents && !m_written.insert(FoldHostFileName(to)).second)) {
+            m_leftOut = true;
+            continue;
         }
+        const OString from = JoinPath(source, entry.Name);
+        if (!(IsFile(entry) ? RetrieveFile(from, to) : RetrieveDirectory(from, to)))
+            return false;
     }
     return true;
 }
@@ -55,7 +58,7 @@ bool FileRetrieval::RetrieveFile(const OString& source, const OString& target)
         result = m_files.ReadWholeFile(source, data);
 
     if (result == FileResult::Success && !WriteHostFile(target, data))
-        m_writeFailed = true;
+        m_leftOut = true;
     return result != FileResult::Failed && result != kOperationAborted;
 }
 
@@ -65,7 +68,7 @@ bool FileRetrieval::RetrieveDirectory(const OString& source, const OString& targ
     if (!listing)
         return false;
     if (!EnsureHostFolder(target)) {
-        m_writeFailed = true;
+        m_leftOut = true;
         return true;
     }
     return !(listing->Capabilities & FolderCapability::kRead) || RetrieveFiles(source, target, listing->Entries, true);

@@ -4,16 +4,21 @@
 #include "comm/file_system.h"
 #include "core/page/prtpage.h"
 
+#include <set>
 #include <span>
+#include <string>
 
-// Serves one command. Failures are shown over the page.
+// Serves one command. Failures to read are shown over the page.
 class FileRetrieval {
 public:
     FileRetrieval(const prtpage& page, FileSystem& files) : m_page(page), m_files(files) {}
 
     // Copies these entries of the source folder. Without `keepNames`, a directory among them gives its contents to the
-    // target itself. What cannot be written is left out, and reported once at the end.
-    void Run(const OString& source, const OString& target, std::span<const FileProperties> entries, bool keepNames);
+    // target itself. What cannot be written is left out, and so is an entry that no file here may be named after and
+    // a later one that Windows takes for the same file as an earlier one. False when anything was left out, which the
+    // caller reports once.
+    [[nodiscard]] bool Run(const OString& source, const OString& target, std::span<const FileProperties> entries,
+                           bool keepNames);
 
 private:
     // Each gives false when the retrieval is to stop.
@@ -24,5 +29,6 @@ private:
 
     const prtpage& m_page;
     FileSystem& m_files;
-    bool m_writeFailed = false;
+    std::set<std::wstring> m_written;  // the folded paths of the files and folders made, lest a twin replace one
+    bool m_leftOut = false;
 };

@@ -99,11 +99,15 @@ CommandResult ppManageFiles::RenameSelection()
     return kHandled;
 }
 
+// The name is checked as a pasted file's is: a file system would make the folder of a path elsewhere, unseen.
 void ppManageFiles::CreateFolder()
 {
     OString name = "DIR1";
-    if (RequestString(IDS_NEW_DIRECTORY_TITLE, IDS_NEW_DIRECTORY_PROMPT, name) &&
-        CreateDirectoryWithRetry(GetFullPath(name)))
+    if (!RequestString(IDS_NEW_DIRECTORY_TITLE, IDS_NEW_DIRECTORY_PROMPT, name))
+        return;
+    if (const FileResult checked = CheckNewEntryName(m_listing.Entries, name); checked != FileResult::Success)
+        ShowFileError(*this, checked);
+    else if (CreateDirectoryWithRetry(GetFullPath(name)))
         Refresh();
 }
 

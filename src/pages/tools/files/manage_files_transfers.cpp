@@ -74,11 +74,11 @@ bool ppManageFiles::PasteUnderChosenName(const OString& path)
 }
 
 // The file systems replace a file that is in the way, so a name that the folder holds is refused first, and so is one
-// that would lead into another folder, whose files the dialog does not see.
+// that would lead into another folder, whose files the dialog does not see, or to a device.
 bool ppManageFiles::PasteWithRetry(const OString& path, const OString& name) const
 {
-    if (!IsPlainEntryName(name) || HoldsEntryNamed(m_listing.Entries, name)) {
-        ShowFileError(*this, FileResult::InvalidName);
+    if (const FileResult checked = CheckNewEntryName(m_listing.Entries, name); checked != FileResult::Success) {
+        ShowFileError(*this, checked);
         return false;
     }
     const OString target = GetFullPath(name);
@@ -151,7 +151,8 @@ void ppManageFiles::RetrieveToChosenFolder(const OString& source, const std::vec
     if (!chooser.Show())
         return;
     m_retrieveFolder = chooser.GetFolder();
-    FileRetrieval(*this, *m_files).Run(source, m_retrieveFolder, entries, keepNames);
+    if (!FileRetrieval(*this, *m_files).Run(source, m_retrieveFolder, entries, keepNames))
+        ShowHostWriteError(*this);
 }
 
 bool ppManageFiles::SaveFileAs()
@@ -160,7 +161,7 @@ bool ppManageFiles::SaveFileAs()
     UFileDialog chooser(this);
     chooser.SetHistoryName(IDS_HISTORY_TRANSFERRED_FILES);
     chooser.AddFilter(IDS_FILTER_ALL_FILES, "*.*");
-    chooser.SetFileName(name);
+    chooser.SetFileName(ProposeHostFileName(name));
 
     Bytes data;
     if (!chooser.Show(UFileDialog::Mode::Save) ||

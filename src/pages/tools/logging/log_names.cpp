@@ -4,6 +4,7 @@
 #include "core/page/prtpage.h"
 #include "logging/log_definition.h"
 #include "pages/tools/logging/logging_ids.h"
+#include "services/host_file_names.h"
 #include "services/key_names.h"
 #include "toolkit/edit.h"
 
@@ -37,9 +38,10 @@ bool HasOnlyLogNameCharacters(const OString& text)
     return text.FindOneOf(kLogNameSeparators) == kNotFound;
 }
 
+// The name also names the log's files.
 bool IsUsableLogName(const OString& text)
 {
-    return HasOnlyLogNameCharacters(text) && LogDefinition::CanNameLog(text);
+    return HasOnlyLogNameCharacters(text) && LogDefinition::CanNameLog(text) && IsHostFileName(text);
 }
 
 void LimitLogNameField(UEdit& nameEdit)

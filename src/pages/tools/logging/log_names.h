@@ -18,7 +18,7 @@ inline constexpr int kDriveRootLength = 3;
 
 // Whether the text is free of the characters that separate the parts of registry and file paths.
 [[nodiscard]] bool HasOnlyLogNameCharacters(const OString& text);
-// Whether a log of that name can be stored and its name can be typed on these pages.
+// Whether a log of that name can be stored, its name can be typed on these pages, and it can name the log's files.
 [[nodiscard]] bool IsUsableLogName(const OString& text);
 // Gives a log's name field room for the longest name that can be stored, and refuses the separators as they are typed.
 void LimitLogNameField(UEdit& nameEdit);

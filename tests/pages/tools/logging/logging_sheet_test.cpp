@@ -128,11 +128,14 @@ TEST_F(LoggingPage, NameDialogsTakeOnlyANameThatAKeyCanHold)
     StoreLog(L"\u00E9t\u00E9", 0, 0);
     StoreLog(L"Jobs", 0, 0, {L"Size"});
     const OpenDialog sheet = OpenLoggingSheet();
-    // Each dialog refuses an empty name and asks before a twin of another log's name replaces it.
+    // Each dialog refuses an empty name and one that cannot name a file, and asks before a twin of another log's name
+    // replaces it.
     const auto refuseAndAsk = [&](const OpenDialog& dialog, int field) {
-        dialog.Type(field, L"");
-        dialog.Click(IDOK);
-        EXPECT_EQ(m_ui->AnswerMessageBox(IDOK), LocaleText(IDS_LOG_NAME_DOES_NOT_FIT));
+        for (const wchar_t* name : {L"", L"CON", L"aux.log", L"a?b"}) {
+            dialog.Type(field, name);
+            dialog.Click(IDOK);
+            EXPECT_EQ(m_ui->AnswerMessageBox(IDOK), LocaleText(IDS_LOG_NAME_DOES_NOT_FIT)) << ToUtf8(name);
+        }
         dialog.Type(field, L"\u00C9T\u00C9");
         dialog.Click(IDOK);
         EXPECT_EQ(m_ui->AnswerMessageBox(IDCANCEL), LocaleText(IDS_CONFIRM_REPLACE_LOG));
@@ -343,9 +346,11 @@ TEST_F(LogWizard, TakesOnlyUsableNamesAndCancelStoresNothing)
         EXPECT_FALSE(wizard.IsEnabled(kNextButton)) << ToUtf8(pasted);
         wizard.Type(IDC_NEW_LOG_NAME, L"Daily");
     }
-    wizard.Type(IDC_NEW_LOG_NAME, L"");
-    wizard.Focus(IDC_JOB_LOG);
-    EXPECT_FALSE(wizard.IsEnabled(kNextButton));
+    for (const wchar_t* unusable : {L"", L"LPT1", L"nul.txt"}) {
+        wizard.Type(IDC_NEW_LOG_NAME, unusable);
+        wizard.Focus(IDC_JOB_LOG);
+        EXPECT_FALSE(wizard.IsEnabled(kNextButton)) << ToUtf8(unusable);
+    }
     for (const wchar_t* twin : {L"JOBS", L"\u00C9T\u00C9"}) {
         wizard.Type(IDC_NEW_LOG_NAME, twin);
         wizard.Focus(IDC_JOB_LOG);
