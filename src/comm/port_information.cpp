@@ -48,7 +48,7 @@ constexpr DeviceRoot kWindows95DeviceRoots[] = {
 
 OString NetworkPortKey(const OString& monitor, const OString& port)
 {
-    return "PRINT:Monitors/" + ORegistry::EscapeName(monitor) + "/Ports/" + ORegistry::EscapeName(port);
+    return ORegistry::PathBelow("PRINT:Monitors", {monitor, "Ports", port});
 }
 
 PortKind KindOf(const OString& port)
@@ -87,7 +87,7 @@ std::vector<OString> ListSubkeyPaths(const OString& key)
     ORegistry().EnumKeys(key, names);
     std::vector<OString> paths;
     for (const OString& name : names)
-        paths.push_back(key + "/" + ORegistry::EscapeName(name));
+        paths.push_back(ORegistry::PathBelow(key, {name}));
     return paths;
 }
 

@@ -24,21 +24,24 @@ constexpr const char* kDataPrefix = "DATA:";
 class SharedKeysExport {
 public:
     struct Key {
-        OString Path;
+        PrinterRegistry::SharedKey Name;
         OStringArray Lines;
         std::optional<uint32_t> EarlierChecksum;
         uint32_t Checksum = 0;
 
         [[nodiscard]] bool HasChanged() const { return Checksum != EarlierChecksum.value_or(0); }
-        [[nodiscard]] OString GetChecksumPath() const { return Path + "/" + ORegistry::kChecksumValueName; }
+        [[nodiscard]] OString GetChecksumPath() const
+        {
+            return ORegistry::PathBelow(Name.Path, {ORegistry::kChecksumValueName});
+        }
     };
 
     explicit SharedKeysExport(const PrinterRegistry& store) : m_store(store)
     {
-        for (const OString& path : store.ListSharedKeys()) {
-            Key& key = m_keys.emplace_back(Key{.Path = path});
+        for (const PrinterRegistry::SharedKey& name : store.ListSharedKeys()) {
+            Key& key = m_keys.emplace_back(Key{.Name = name});
             key.EarlierChecksum = store.GetRecord<uint32_t>(key.GetChecksumPath());
-            store.ExportText(path, key.Lines, ORegistry::kExportChecksum);
+            store.ExportText(name.Path, key.Lines, ORegistry::kExportChecksum);
             key.Checksum = store.GetRecord<uint32_t>(key.GetChecksumPath()).value_or(0);
         }
     }
@@ -72,7 +75,7 @@ std::string WriteRequest(const SharedKeysExport& exported)
 {
     std::string message = "<encode out='lz77'><settings action='request'>";
     for (const SharedKeysExport::Key& key : exported.GetKeys())
-        message += StringToUtf8("\"" + key.Path + "\"," + OString::FromHex32(key.Checksum) + ";").NarrowView();
+        message += StringToUtf8("\"" + key.Name.AsSent + "\"," + OString::FromHex32(key.Checksum) + ";").NarrowView();
     return message + "</settings></encode>";
 }
 

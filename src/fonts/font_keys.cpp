@@ -20,7 +20,7 @@ OString Replaced(OString text, const char* oldText, const char* newText)
 
 PrinterRegistry AtSubkey(const PrinterModel& model, const OString& listKey, const OString& storedName)
 {
-    return OpenPrinterKey(model, listKey + "/" + ORegistry::EscapeName(storedName));
+    return OpenPrinterKey(model, ORegistry::PathBelow(listKey, {storedName}));
 }
 
 }  // namespace

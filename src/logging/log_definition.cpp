@@ -46,7 +46,7 @@ bool HoldsLog(const OStringArray& logNames, const OString& logName)
 // A name such as "[SERVER]" is escaped too, so that it is not taken for one of the store's placeholders.
 OString SubkeyOf(const OString& keyPath, const OString& name)
 {
-    return keyPath + '/' + ORegistry::EscapeName(name);
+    return ORegistry::PathBelow(keyPath, {name});
 }
 
 OString LogKey(const OString& logName)

@@ -17,6 +17,14 @@ OString TodayInUtc()
     return date;
 }
 
+// Whether the name is that of a file in the log's folder itself. A log's or document's name comes from the registry,
+// where anyone may have put a path, and the fields page deletes the file that it names. Dots and blanks alone make "."
+// or ".." once Windows has tidied the path.
+bool IsPlainFileName(const OString& name)
+{
+    return !OString(name).TrimRight(". ").IsEmpty() && name.FindOneOf("\\/:") == kNotFound;
+}
+
 }  // namespace
 
 OString LogDefinition::GetExtension() const
@@ -32,7 +40,10 @@ OString LogDefinition::GetExtension() const
 OString LogDefinition::MakeFileName(LogFileNaming naming) const
 {
     const OString baseName = MakeBaseName(naming);
-    return baseName.IsEmpty() ? baseName : baseName + GetExtension();
+    if (baseName.IsEmpty())
+        return baseName;
+    const OString fileName = baseName + GetExtension();
+    return IsPlainFileName(fileName) ? fileName : OString();
 }
 
 OString LogDefinition::MakeBaseName(LogFileNaming naming) const
@@ -50,7 +61,11 @@ std::optional<OString> LogDefinition::FindFreeNumberedName() const
 {
     for (int number = 1; number <= kHighestFileNumber; ++number) {
         const OString candidate = Name + '_' + OString(number);
-        if (!OFile::Exists(PathInDirectory(candidate + GetExtension())))
+        const OString fileName = candidate + GetExtension();
+        // Every other candidate would hold the same separator.
+        if (!IsPlainFileName(fileName))
+            return std::nullopt;
+        if (!OFile::Exists(PathInDirectory(fileName)))
             return candidate;
     }
     return std::nullopt;

@@ -87,7 +87,7 @@ OString PrinterModelData::ResolveTableNameIn(ModelDataGroup group, const OString
 
 OString PrinterModelData::ResolveTableName(const OString& groupWord) const
 {
-    const OString section = m_registry.GetString("Settings:Table/" + groupWord);
+    const OString section = m_registry.GetString(ORegistry::PathBelow("Settings:Table", {groupWord}));
     return section.IsEmpty() ? GetValue(groupWord) : groupWord + ":" + section;
 }
 
@@ -142,7 +142,7 @@ OStringArray PrinterModelData::GetKeys() const
 
 OString PrinterModelData::GetFontEncodings(const OString& fontName)
 {
-    const OString cachePath = "MODEL:FontEncodings/" + fontName;
+    const OString cachePath = ORegistry::PathBelow("MODEL:FontEncodings", {fontName});
     if (m_registry.QueryValueInfo(cachePath))
         return m_registry.GetString(cachePath);
 

@@ -9,7 +9,7 @@ namespace {
 constexpr char kExpansionFontsPath[] = "Settings:Expansion Fonts";
 constexpr char kExcludedFontsPath[] = "Settings:Excluded Fonts";
 constexpr char kCachedGroupsPath[] = "MODEL:Font Groups";
-constexpr char kCachedGroupKey[] = "MODEL:FontGroup/";
+constexpr char kCachedGroupsKey[] = "MODEL:FontGroup";
 
 // The values of a cached group. All but the first are also the keys of the group's table.
 constexpr char kCachedFonts[] = "Fonts";
@@ -108,7 +108,7 @@ bool PrinterModel::HasFontGroups() const
 std::optional<FontGroupInfo> PrinterModel::GetFontGroup(const OString& name) const
 {
     PrinterRegistry cache = GetPrinterRegistry();
-    cache.SetBasePath(kCachedGroupKey + name);
+    cache.SetBasePath(ORegistry::PathBelow(kCachedGroupsKey, {name}));
     if (std::optional<FontGroupInfo> cached = ReadCachedGroup(cache))
         return cached;
 

@@ -8,6 +8,7 @@
 #include "platform/win32.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -146,6 +147,10 @@ public:
     // placeholder.
     [[nodiscard]] static OString EscapeName(const OString& name);
     [[nodiscard]] static OString UnescapeName(const OString& name);
+    // The path of what the raw names, one below the other, name below keyPath. Each is one name of the path, whatever
+    // it holds ("a/b", "50%41", "[PRINTER]", "a\b" as a value's name): every name that the registry lists, or that a
+    // record, a setting or a peer gives, is put into a path by this. PathBelow("DATA:", {"a/b"}) is "DATA:a%2Fb".
+    [[nodiscard]] static OString PathBelow(const OString& keyPath, std::initializer_list<OString> rawNames);
 
     // "HKEY_LOCAL_MACHINE\SOFTWARE\Corvane\Drivers" for "LOCAL:"; empty when the path cannot be resolved.
     [[nodiscard]] OString GetDisplayPath(const OString& keyPath) const;

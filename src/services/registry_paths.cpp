@@ -106,9 +106,23 @@ OString ORegistry::UnescapeName(const OString& name)
     return decoded;
 }
 
+OString ORegistry::PathBelow(const OString& keyPath, std::initializer_list<OString> rawNames)
+{
+    OString path = keyPath;
+    for (const OString& name : rawNames) {
+        if (!path.IsEmpty() && !path.EndsWith(L":") && !path.EndsWith(L"/"))
+            path += L'/';
+        // A path takes a backslash for "/", but the name of a value may hold one.
+        OString escaped = EscapeName(name);
+        escaped.Replace(L"\\", L"%5C");
+        path += escaped;
+    }
+    return path;
+}
+
 OString ORegistry::SubkeyPath(const OString& keyPath, const OString& rawName)
 {
-    return AppendToPath(keyPath, EscapeName(rawName));
+    return rawName.IsEmpty() ? keyPath : PathBelow(keyPath, {rawName});
 }
 
 std::optional<ORegistry::ResolvedPath> ORegistry::ParsePath(OString keyPath, OString valuePath) const

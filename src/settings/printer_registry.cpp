@@ -89,20 +89,23 @@ void PrinterRegistry::Attach(const OString& printerName)
     Redirected = printer.HasServer;
 }
 
-OStringArray PrinterRegistry::ListSharedKeys() const
+std::vector<PrinterRegistry::SharedKey> PrinterRegistry::ListSharedKeys() const
 {
     OStringArray printerKeys;
     EnumKeys("DATA:", printerKeys);
     OStringArray machineKeys;
     EnumKeys("LOCAL:", machineKeys);
 
-    // Print servers expect the names unescaped, and the exclusions by exact case.
-    OStringArray keys;
+    std::vector<SharedKey> keys;
+    const auto add = [&keys](const char* root, const OString& name) {
+        keys.push_back({PathBelow(root, {name}), root + name});
+    };
     for (const OString& name : printerKeys)
-        keys.Add("DATA:" + name);
+        add("DATA:", name);
+    // Print servers expect the exclusions by exact case.
     for (const OString& name : machineKeys) {
         if (std::ranges::none_of(kUnsharedKeys, [&name](const char* unshared) { return name == unshared; }))
-            keys.Add("LOCAL:" + name);
+            add("LOCAL:", name);
     }
     return keys;
 }

@@ -6,6 +6,8 @@
 #include "platform/handles.h"
 #include "services/registry.h"
 
+#include <vector>
+
 // Adds to ORegistry's paths
 //   - the prefixes "DATA:", "SETTINGS:", "SECURITY:", "CACHE:", "FONTS:", "PRESETS:", "DEBUG:" and "MODEL:" (the
 //     printer's driver data), "USERSETTINGS:" (per user), "STOCK:", "NETWORK:" and "MONITOR:" (per machine), and
@@ -23,8 +25,12 @@ public:
 
     [[nodiscard]] const OString& GetPrinterName() const { return m_printerName; }
 
-    // The "DATA:" and "LOCAL:" keys that the settings exchange with a print server carries.
-    [[nodiscard]] OStringArray ListSharedKeys() const;
+    // A key that the settings exchange with a print server carries, below "DATA:" or "LOCAL:".
+    struct SharedKey {
+        OString Path;    // for this store: "DATA:a%2Fb"
+        OString AsSent;  // as print servers expect it in a message, the name unescaped: "DATA:a/b"
+    };
+    [[nodiscard]] std::vector<SharedKey> ListSharedKeys() const;
 
     // Whether bidirectional support is switched on in the spooler.
     [[nodiscard]] bool IsBidiEnabled() const;

@@ -124,7 +124,7 @@ OString UFileDialog::GetFolder() const
 
 OString UFileDialog::GetHistoryKey(const wchar_t* item) const
 {
-    return L"USER:Preferences/Last " + m_historyName + L" " + item;
+    return ORegistry::PathBelow("USER:Preferences", {L"Last " + m_historyName + L" " + item});
 }
 
 void UFileDialog::LoadHistory()

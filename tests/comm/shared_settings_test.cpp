@@ -3,6 +3,7 @@
 
 #include "comm/comm_test.h"
 #include "common/import_redirection.h"
+#include "common/text.h"
 
 #include <cstdio>
 
@@ -68,6 +69,31 @@ TEST_F(SharedSettingsTest, ListsTheSharedKeysWithTheirChecksumsInUtf8)
                   "e\",%08lX;\"LOCAL:Paper Sizes\",%08lX;</settings></encode>",
                   fonts.Number(L"(CRC32)").value(), stocks.Number(L"(CRC32)").value());
     EXPECT_EQ(m_monitor.Messages().back().Text, expected);
+}
+
+// A key's name reaches the server as the registry lists it, and its checksum is that of the key itself.
+TEST_F(SharedSettingsTest, KeysNamedLikePathsAreListedAndSentAsThemselves)
+{
+    const std::wstring names[] = {L"A%41", L"a/b:c", L"x[PRINTER]"};
+    for (const std::wstring& name : names)
+        (MirroredData() / name).SetNumber(L"Value", 1);
+    ASSERT_TRUE(RequestSharedSettings(m_state));
+
+    std::string expected = "<encode out='lz77'><settings action='request'>";
+    for (const std::wstring& name : names) {
+        char entry[100];
+        const std::optional<DWORD> checksum = (MirroredData() / name).Number(L"(CRC32)");
+        ASSERT_TRUE(checksum) << ToUtf8(name);
+        std::snprintf(entry, sizeof entry, "\"DATA:%s\",%08lX;", ToUtf8(name).c_str(), *checksum);
+        expected += entry;
+    }
+    EXPECT_EQ(m_monitor.Messages().back().Text, expected + "</settings></encode>");
+    EXPECT_EQ(MirroredData().Subkeys(), (std::vector<std::wstring>(std::begin(names), std::end(names))));
+
+    (MirroredData() / L"x[PRINTER]").SetNumber(L"Value", 2);
+    ASSERT_TRUE(UpdateSharedSettings(m_state));
+    ASSERT_EQ(Updates().size(), 1u);
+    EXPECT_EQ(ParseXpml(Updates()[0])[0].Content(), "[DATA:\\x[PRINTER]]\r\n\"Value\"=dword:00000002\r\n\r\n");
 }
 
 TEST_F(SharedSettingsTest, AServerReachesNothingOutsideTheMirror)

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -305,6 +306,43 @@ TEST(JobLogFiles, AreNamedByOrganizationAndFormat)
         log.Format = format;
         log.LogOrganization = naming;
         EXPECT_EQ(log.GetFilePath(), log.LoggingDirectory + '\\' + fileName);
+    }
+}
+
+// A name from the registry may hold a path; the file that it names must be one in the log's folder, or none.
+TEST(JobLogFiles, AreNamedOnlyInsideTheirFolder)
+{
+    const std::filesystem::path folder = ScratchFolder() / "logs";
+    WriteBytes(ScratchFolder() / "x_1.csv", "");
+    LogDefinition log;
+    log.LoggingDirectory = folder.c_str();
+    log.Format = LogFormat::Csv;
+
+    const struct {
+        LogFileNaming Naming;
+        const char* Name;
+        const char* FileName;
+    } cases[] = {
+        {LogFileNaming::ByLogName, "Jobs 2.1", "Jobs 2.1.csv"},
+        {LogFileNaming::ByLogName, "..x", "..x.csv"},
+        {LogFileNaming::ByDocumentName, "x.", "x..csv"},
+        {LogFileNaming::ByLogName, "..\\x", ""},
+        {LogFileNaming::ByDocumentName, "a/b", ""},
+        {LogFileNaming::ByDocumentName, "C:\\x", ""},
+        {LogFileNaming::ByDocumentName, "x:stream", ""},
+        {LogFileNaming::Numbered, "..\\x", ""},
+    };
+    for (const auto& [naming, name, fileName] : cases) {
+        SCOPED_TRACE(name);
+        log.LogOrganization = naming;
+        log.Name = log.DocumentName = name;
+        EXPECT_EQ(log.GetFileName(), fileName);
+    }
+    // Without a file of its own, a name of dots would be the folder above.
+    log.Format = LogFormat::NoFile;
+    for (const char* name : {"..", ". .", "."}) {
+        log.DocumentName = name;
+        EXPECT_EQ(log.MakeFileName(LogFileNaming::ByDocumentName), "") << name;
     }
 }
 

@@ -64,6 +64,15 @@ TEST_F(ModelEncodingsTest, AnExpansionGroupAddsTheEncodingsAndCharacterSetsOfIts
     EXPECT_EQ(model->GetCharacterSets(), (Bytes{0, 238, 128}));
 }
 
+TEST_F(ModelEncodingsTest, AnEncodingNamedLikeAnEscapeReadsNoOtherEncodingsCache)
+{
+    InstallWith("");
+    const auto model = Create();
+    ASSERT_EQ(model->GetEncodingDescription("1252"), "Western");
+    EXPECT_EQ(model->GetEncodingDescription("%31252"), "");
+    EXPECT_EQ((Derived() / L"FontEncodings").Text(L"%31252.Description"), L"");
+}
+
 TEST_F(ModelEncodingsTest, AUnicodeEncodingStandsForAllCharacterSets)
 {
     InstallWith("Encodings.TrueType.Class=Unicode\nEncodings.Preferred.Default=ansi");

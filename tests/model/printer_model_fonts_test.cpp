@@ -63,6 +63,17 @@ Encoding.Class=Latin
     EXPECT_FALSE((cache / L"Empty").Exists());
 }
 
+// Group names come from the settings too, which a settings document sets: each has a cache of its own.
+TEST_F(ModelFontsTest, AGroupNamedLikeAnEscapeReadsNoOtherGroupsCache)
+{
+    InstallModel({{"FontGroup.d", "[Card1]\nFont=Mono\n"}});
+    const auto model = Create();
+    ASSERT_TRUE(model->GetFontGroup("Card1"));
+    for (const char* name : {"Card%31", "card%31"})
+        EXPECT_FALSE(model->GetFontGroup(name)) << name;
+    EXPECT_EQ((Derived() / L"FontGroup").Subkeys(), std::vector{L"Card1"s});
+}
+
 TEST_F(ModelFontsTest, CustomFontsFollowTheDownloadAbilitiesUnlessTheModelSaysOtherwise)
 {
     const struct {

@@ -1,6 +1,8 @@
 // Registry access by textual path.
 #include "services/registry_fixture.h"
 
+#include "common/text.h"
+
 #include <array>
 
 using namespace std::string_literals;
@@ -61,6 +63,25 @@ TEST_F(Registry, EscapesNamesAndShowsPaths)
     EXPECT_EQ(ORegistry::PathFromRegText(R"(HKEY_CURRENT_USER\Software\A/B)"), "1:Software/A%2FB");
     EXPECT_EQ(ORegistry::PathFromRegText(R"(HKEY_USERS\S-1\HKEY_USERS\x)"), "3:S-1/HKEY_USERS/x");
     EXPECT_EQ(ORegistry::DisplayPathOf("1:Software/A3:B"), R"(HKEY_CURRENT_USER\Software\A3:B)");
+}
+
+// Whatever a listed or stored name holds, it names its own key or value, and a listing gives it back as it was.
+TEST_F(Registry, EachRawNameIsOneNameOfThePath)
+{
+    EXPECT_EQ(ORegistry::PathBelow("DATA:", {"a/b"}), "DATA:a%2Fb");
+    EXPECT_EQ(ORegistry::PathBelow("LOCAL:Fonts", {"x:y", "%41"}), "LOCAL:Fonts/x%3Ay/%2541");
+    for (const wchar_t* name : {L"A%41", L"x[PRINTER]", L"a/b:c", L"50%", L"%%", L"a//b::", L"%2F"}) {
+        SCOPED_TRACE(ToUtf8(name));
+        EXPECT_TRUE(registry.SetDWord(ORegistry::PathBelow("LOCAL:Names", {name, name}), 1));
+        EXPECT_EQ((machine / L"Names").Subkeys(), Names{name});
+        EXPECT_EQ((machine / L"Names" / name).ValueNames(), Names{name});
+        OStringArray listed;
+        registry.EnumKeys("LOCAL:Names", listed);
+        EXPECT_EQ(registry.GetDWord(ORegistry::PathBelow("LOCAL:Names", {listed[0], name}), 0), 1);
+        EXPECT_TRUE(registry.Delete(ORegistry::PathBelow("LOCAL:Names", {listed[0]}), true));
+    }
+    EXPECT_TRUE(registry.SetDWord(ORegistry::PathBelow("LOCAL:", {"a\\b"}), 1));
+    EXPECT_EQ(machine.Number(L"a\\b"), 1u);
 }
 
 TEST_F(Registry, StoresEachTypeInItsExactBytes)

@@ -121,8 +121,17 @@ TEST_F(PrinterRegistryTest, ListsTheKeysThatAServerShares)
     const PrinterRegistry store(Install(kLabel1));
     for (const char* key : {"Settings:", "Presets:", "Stock:", "NETWORK:", "LOCAL:XPML/", "LOCAL:x16/", "LOCAL:a//b/"})
         store.SetDWord(key + "Probe"s, 1);
+    for (const wchar_t* name : {L"A%41", L"x[PRINTER]"})
+        (RegistryKey::PrinterData(L"Label 1") / name).SetNumber(L"Probe", 1);
 
-    EXPECT_EQ(store.ListSharedKeys().Join("|"), "DATA:Presets|DATA:Settings|LOCAL:Paper Sizes|LOCAL:a/b|LOCAL:x16");
+    // The server is given each name as the registry lists it; the path reaches that key, and no other.
+    OStringArray sent;
+    for (const PrinterRegistry::SharedKey& key : store.ListSharedKeys()) {
+        sent.Add(key.AsSent);
+        EXPECT_EQ(store.GetDWord(ORegistry::PathBelow(key.Path, {"Probe"}), 0), 1) << key.AsSent;
+    }
+    EXPECT_EQ(sent.Join("|"),
+              "DATA:A%41|DATA:Presets|DATA:Settings|DATA:x[PRINTER]|LOCAL:Paper Sizes|LOCAL:a/b|LOCAL:x16");
 }
 
 TEST_F(PrinterRegistryTest, BidirectionalSupportFollowsTheSpoolersAttribute)

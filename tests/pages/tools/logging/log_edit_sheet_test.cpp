@@ -6,6 +6,7 @@
 #include "pages/tools/logging/edit/options_ids.h"
 #include "pages/tools/logging/log_file_ids.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 
@@ -157,6 +158,57 @@ TEST_F(LogEditSheet, ChangedFieldsCostTheLogFileOnlyWhenTheyAreStored)
     Close(editor, IDOK);
     EXPECT_FALSE(exists(file));
     EXPECT_EQ(StoredFields(log), (Texts{L"JobName=JobName", L"StartTime=StartTime", L"Size=Bytes"}));
+}
+
+// A log's name or document name may hold a path, set by hand or by a print server; the file that the fields page
+// offers to delete is then none, rather than one outside the log's folder.
+TEST_F(LogEditSheet, ChangedFieldsCostNoFileOutsideTheLogsFolder)
+{
+    const std::filesystem::path folder = ScratchFolder() / "logs";
+    create_directories(folder / "a");
+    const struct {
+        const wchar_t* Log;
+        const wchar_t* DocumentName;
+        std::filesystem::path Reached;  // by the name, were it taken as a path
+    } cases[] = {
+        {L"Jobs", L"..\\x", ScratchFolder() / "x.csv"},
+        {L"a/b", L"", folder / "a" / "b.csv"},
+        {L"C", L"C:\\x", {}},
+    };
+    for (const auto& [name, documentName, reached] : cases) {
+        const RegistryKey log = StoreLog(name, 0, 0, {L"JobName", L"Size"});
+        log.SetText(L"LoggingDirectory", folder);
+        log.SetText(L"DocumentName", documentName);
+        log.SetNumber(L"LogOrganization", *documentName ? 1 : 0);
+        if (!reached.empty())
+            WriteBytes(reached, "another file");
+    }
+
+    const OpenDialog sheet = OpenLoggingSheet();
+    for (const auto& [name, documentName, reached] : cases) {
+        SCOPED_TRACE(ToUtf8(name));
+        sheet.Select(IDC_LOGS, name);
+        sheet.Command(IDM_EDIT_LOG);
+        const OpenDialog editor = m_ui->WaitForDialog(kApplyButton);
+        editor.SelectPage(L"Fields");
+        editor.Select(IDC_LOG_FIELDS, 0);
+        editor.Click(IDC_REMOVE_FIELD);
+
+        editor.Click(IDOK);
+        bool asked = false;
+        WaitUntil(
+            [&] {
+                asked = std::ranges::any_of(m_ui->Dialogs(), &OpenDialog::IsMessageBox);
+                return asked || !IsWindow(editor.Window());
+            },
+            "the editor to close or to ask");
+        EXPECT_FALSE(asked);
+        if (asked)
+            m_ui->AnswerMessageBox(IDYES);
+        editor.WaitUntilClosed();
+        EXPECT_TRUE(reached.empty() || exists(reached));
+        EXPECT_EQ(StoredFields(m_logs / name), Texts{L"Size=Size"});
+    }
 }
 
 TEST_F(LogEditSheet, AClientLeavesItsOwnFoldersAlone)

@@ -29,7 +29,7 @@ void ReportInstalledPrograms(ppVersion& page)
 
     page.AddHeading(IDS_HEADING_PROGRAMS);
     for (const OString& program : programs) {
-        const OString name = registry.GetString(key + "/" + ORegistry::EscapeName(program) + "/DisplayName");
+        const OString name = registry.GetString(ORegistry::PathBelow(key, {program, "DisplayName"}));
         if (!name.IsEmpty())
             page.AddLine(name);
     }
