@@ -6,7 +6,6 @@
 #include "pages/fonts/barcode/data_font_editor_ids.h"
 #include "pages/fonts/charsets/custom_font_ids.h"
 #include "pages/fonts/download/download_storage_ids.h"
-#include "pages/fonts/font_ids.h"
 #include "pages/fonts/list/optional_font_dialog_ids.h"
 #include "pages/fonts/substitution/alias_dialogs_ids.h"
 #include "pages/fonts/substitution/screen_font_dialog_ids.h"
@@ -577,7 +576,8 @@ TEST_F(FontsPageOfOtherModel, RefusesAnOptionalFontWhoseNameNoKeyCanHold)
     const OpenDialog dialog = ui.WaitForDialog(IDC_PROVIDERS);
     dialog.Select(IDC_PROVIDER_FONTS, std::wstring(tooLong.begin(), tooLong.end()));
     dialog.Click(IDOK);
-    EXPECT_EQ(ui.AnswerMessageBox(IDOK), LocaleText(IDS_FONT_NAME_TOO_LONG));
+    SaveScreenshot(ui.WaitForMessageBox().Window(), "optional-font-dialog-name-too-long");
+    EXPECT_EQ(ui.AnswerMessageBox(IDOK), LocaleText(IDS_OPTIONAL_FONT_NAME_TOO_LONG));
     EXPECT_TRUE(dialog.IsOpen());
 
     dialog.Select(IDC_PROVIDER_FONTS, L"Serif");

@@ -241,7 +241,7 @@ bool ppOptionalFont::Validate()
         return true;
     // The model's data may name a font longer than its key's name can be.
     if (!FitsInFontKey(font->Name)) {
-        MessageBox(IDS_FONT_NAME_TOO_LONG, IDS_FONT_NAME_TOO_LONG_CAPTION, MB_ICONWARNING);
+        MessageBox(IDS_OPTIONAL_FONT_NAME_TOO_LONG, IDS_FONT_NAME_TOO_LONG_CAPTION, MB_ICONWARNING);
         return false;
     }
 
