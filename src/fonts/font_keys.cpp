@@ -18,6 +18,12 @@ OString Replaced(OString text, const char* oldText, const char* newText)
     return text;
 }
 
+// The name of a font that a key of this name holds.
+OString NameOfFontKey(const OString& storedName)
+{
+    return Replaced(storedName, kStoredBackslash, kBackslash);
+}
+
 PrinterRegistry AtSubkey(const PrinterModel& model, const OString& listKey, const OString& storedName)
 {
     return OpenPrinterKey(model, ORegistry::PathBelow(listKey, {storedName}));
@@ -33,6 +39,11 @@ OString FontKeyName(const OString& name)
 bool FitsInFontKey(const OString& name)
 {
     return FitsKeyName(FontKeyName(name));
+}
+
+bool ComesBackFromFontKey(const OString& name)
+{
+    return FitsInFontKey(name) && NameOfFontKey(FontKeyName(name)) == name;
 }
 
 bool ShareFontKey(const OString& first, const OString& second)
@@ -57,7 +68,7 @@ std::vector<FontKey> ListFontKeys(const PrinterModel& model, const OString& list
 
     std::vector<FontKey> keys;
     for (const OString& storedName : storedNames)
-        keys.push_back({Replaced(storedName, kStoredBackslash, kBackslash), AtSubkey(model, listKey, storedName)});
+        keys.push_back({NameOfFontKey(storedName), AtSubkey(model, listKey, storedName)});
     return keys;
 }
 

@@ -10,7 +10,7 @@
 class PrinterModel;
 
 struct FontKey {
-    OString Name;  // as given to MakeFontKey
+    OString Name;  // as given to MakeFontKey, unless ComesBackFromFontKey says otherwise
     PrinterRegistry Registry;
 };
 
@@ -21,6 +21,10 @@ struct FontKey {
 // Whether a font of that name can be stored: not empty, and its key's name no longer than a key's name may be. Dialogs
 // and the readers of documents refuse a font that does not fit, which would otherwise be lost at the next save.
 [[nodiscard]] bool FitsInFontKey(const OString& name);
+
+// Whether a list that names a font after its key would get this name back: it fits in a key, and the key's name reads
+// back as the same name. "a%5Cb" fits, but would come back as "a\b".
+[[nodiscard]] bool ComesBackFromFontKey(const OString& name);
 
 // Whether two fonts of one list would be stored in one key: their names differ only in letter case or escapes. Such
 // names are one name to every dialog and import.

@@ -32,12 +32,6 @@ constexpr char kCaptionValue[] = "Name";
 constexpr uint32_t kDefaultDataOffset = 14;
 constexpr int kHighestLogNumber = 9999;
 
-// Any other name would lead to the key of all logs, into another log, or to a key that cannot be made.
-bool NamesOneKey(const OString& name)
-{
-    return FitsKeyName(name) && name.Find(L'\\') == kNotFound;
-}
-
 bool HoldsLog(const OStringArray& logNames, const OString& logName)
 {
     return std::ranges::any_of(logNames, [&](const OString& listed) { return NameOneKey(listed, logName); });
@@ -117,7 +111,7 @@ const char* BaseLogName(LogKind type)
 LogDefinition::LogDefinition(const OString& printerName, const OString& logName)
     : Name(logName), m_printerName(printerName)
 {
-    if (!NamesOneKey(Name))
+    if (!FitsKeyName(Name))
         return;
 
     const PrinterRegistry store = OpenStoreAt(m_printerName, LogKey(Name));
@@ -141,7 +135,7 @@ LogDefinition::LogDefinition(const OString& printerName, const OString& logName)
 void LogDefinition::LoadFields(const OStringArray& keys)
 {
     RemoveAllFields();
-    if (!NamesOneKey(Name))
+    if (!FitsKeyName(Name))
         return;
 
     PrinterRegistry store(m_printerName);
@@ -154,7 +148,7 @@ void LogDefinition::LoadFields(const OStringArray& keys)
 
 OString LogDefinition::ReadFieldParameters(const OString& key, const OString& defaultParameters) const
 {
-    if (!NamesOneKey(Name))
+    if (!FitsKeyName(Name))
         return defaultParameters;
     return OpenStoreAt(m_printerName, SubkeyOf(FieldsKey(Name), key)).GetString(kParametersValue, defaultParameters);
 }
@@ -183,7 +177,7 @@ OString LogDefinition::DefaultDirectory(OString folderName)
 
 bool LogDefinition::Save() const
 {
-    if (!NamesOneKey(Name))
+    if (!FitsKeyName(Name))
         return false;
 
     DeleteLog(m_printerName, Name);
@@ -191,7 +185,7 @@ bool LogDefinition::Save() const
     bool written = WriteSettings(store, *this);
     for (const logField& field : m_fields) {
         // Without a key of its own the field would be written into "Fields" itself, where no load finds it.
-        if (!NamesOneKey(field.Key)) {
+        if (!FitsKeyName(field.Key)) {
             written = false;
             continue;
         }
@@ -218,7 +212,7 @@ bool LogDefinition::Rename(const OString& newName)
 
 void LogDefinition::DeleteLog(const OString& printerName, const OString& logName)
 {
-    if (NamesOneKey(logName))
+    if (FitsKeyName(logName))
         PrinterRegistry(printerName).Delete(LogKey(logName), true);
 }
 
@@ -241,7 +235,7 @@ bool LogDefinition::IsSameLog(const OString& logName, const OString& otherName)
 
 bool LogDefinition::CanNameLog(const OString& logName)
 {
-    return NamesOneKey(logName);
+    return FitsKeyName(logName);
 }
 
 OString LogDefinition::MakeUniqueLogName() const

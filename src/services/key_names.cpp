@@ -1,20 +1,15 @@
 // Where a record's name becomes the name of a registry key.
 #include "services/key_names.h"
 
-#include "platform/win32.h"
+#include "platform/system_case.h"
 
 std::wstring FoldKeyName(const OString& keyName)
 {
+    // Unit by unit, as the registry compares: a character beyond U+FFFF keeps both halves as they are, whatever its
+    // case, and no unit changes by the language of the user.
     std::wstring folded(keyName.WideView());
-    if (folded.empty())
-        return folded;
-    // The registry folds case by the system's own table, which the invariant locale follows; the length stays.
-    const int length = static_cast<int>(folded.size());
-    if (LCMapStringEx(LOCALE_NAME_INVARIANT, LCMAP_UPPERCASE, folded.data(), length, folded.data(), length, nullptr,
-                      nullptr, 0) != length) {
-        for (wchar_t& character : folded)
-            character = static_cast<wchar_t>(towupper(character));
-    }
+    for (wchar_t& unit : folded)
+        unit = RtlUpcaseUnicodeChar(unit);
     return folded;
 }
 
@@ -25,5 +20,6 @@ bool NameOneKey(const OString& first, const OString& second)
 
 bool FitsKeyName(const OString& keyName)
 {
-    return !keyName.IsEmpty() && keyName.WideView().size() <= static_cast<size_t>(kMaxKeyNameLength);
+    const std::wstring_view name = keyName.WideView();
+    return !name.empty() && name.size() <= static_cast<size_t>(kMaxKeyNameLength) && name.find(L'\\') == name.npos;
 }

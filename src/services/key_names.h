@@ -9,11 +9,12 @@
 
 inline constexpr int kMaxKeyNameLength = 255;
 
-// The form in which the registry compares key names: letters in upper case, whatever the language.
+// The form in which the registry compares key names: each UTF-16 unit in upper case by the system's own table.
 [[nodiscard]] std::wstring FoldKeyName(const OString& keyName);
 
 // Whether the registry takes the two names for one key.
 [[nodiscard]] bool NameOneKey(const OString& first, const OString& second);
 
-// Whether a key can have this name: not empty, and no longer than a key's name may be.
+// Whether a key can have this name: not empty, no longer than a key's name may be, and without a backslash, which would
+// make a path to a subkey of it.
 [[nodiscard]] bool FitsKeyName(const OString& keyName);

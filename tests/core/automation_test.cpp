@@ -1,6 +1,5 @@
 // The automation functions: actions, files, and the settings document.
 #include "core/exports_test.h"
-
 #include "fonts/data_font_records.h"
 #include "foundation/codecs.h"
 
@@ -273,25 +272,6 @@ TEST_F(AutomationExports, LoadDropsWhatWasNotSaved)
     EXPECT_NE(Exported(0x80), kRoot);  // the optional fonts are not read again
 }
 
-// Names that the registry takes for one key are one name, and a record that a load would skip is not taken.
-TEST_F(AutomationExports, ImportedMappingsAreStoredUnderKeysOfTheirOwn)
-{
-    const std::string document = "<font type='Alias'>\nAliasName=Price\nPrinterFont=Font 1\n</font>\n"
-                                 "<font type='Alias'>\nAliasName=PRICE\nPrinterFont=Font 2\n</font>\n"
-                                 "<font type='Alias'>\nAliasName=Unmapped\n</font>\n"
-                                 "<font type='Substitution'>\nFontName=A\nFullName=A\\B\nPrinterFont=Font 3\n</font>\n"
-                                 "<font type='Substitution'>\nFontName=A\nFullName=a%5Cb\nPrinterFont=Font 4\n</font>\n"
-                                 "<font type='Substitution'>\nFontName=A\nPrinterFont=Font 5\n</font>\n";
-    ImportAndSave(document, 0x30);
-    EXPECT_EQ((Data() / L"Alias Fonts").Subkeys(), std::vector<std::wstring>{L"PRICE"});
-    EXPECT_EQ((Data() / L"Font Substitutions").Subkeys(), std::vector<std::wstring>{L"a%5Cb"});
-    EXPECT_TRUE((Data() / L"Font Substitutions").ValueNames().empty());
-
-    const std::string exported = Exported(0x30);
-    ImportAndSave(document + exported, 0x30);
-    EXPECT_EQ(Exported(0x30), exported);
-}
-
 TEST_F(AutomationExports, ApplyOnlyACompleteDefaultPresetForThisModel)
 {
     ImportAndSave(PresetBlock("<preset default='true'>", 4));
@@ -510,10 +490,22 @@ TEST_F(AutomationExports, AwkwardNamesOfEveryListSurviveASaveOrAreRefused)
 
     const std::string fits(255, 'm'), tooLong(256, 'o'), escapedFits = "\\" + std::string(252, 'f'),
                                                          escapedTooLong = "\\" + std::string(253, 'e');
-    // Kept by every list; the lists of numbered records also keep the names that no key could hold.
-    const std::vector<std::string> plain = {"Lab[PORT]x", "Lab[MODEL]", "A/B", "C:\\x",    "..\\..",
-                                            "[x]",        "*",          fits,  escapedFits};
-    const std::vector<std::string> twins = {"Twin", "TWIN", "A\\B", "a%5Cb"};
+    // Kept by every list; the lists of numbered records also keep the names that no key could hold. The registry
+    // folds no letter beyond U+FFFF, so the last two are two keys; they are written as a document writes them, each
+    // half of the character on its own.
+    const std::vector<std::string> plain = {"Lab[PORT]x",
+                                            "Lab[MODEL]",
+                                            "A/B",
+                                            "C:\\x",
+                                            "..\\..",
+                                            "[x]",
+                                            "*",
+                                            fits,
+                                            escapedFits,
+                                            "\xED\xA0\x81\xED\xB0\x80x",
+                                            "\xED\xA0\x81\xED\xB0\xA8x"};
+    // One key each for the lists of keys; the second pair differs in no ASCII letter.
+    const std::vector<std::string> twins = {"Twin", "TWIN", "\u00e9t\u00e9", "\u00c9t\u00c9", "A\\B", "a%5Cb"};
     std::string document;
     for (const std::vector<std::string>& names :
          {twins, plain, std::vector<std::string>{"", tooLong, escapedTooLong}}) {
@@ -531,6 +523,10 @@ TEST_F(AutomationExports, AwkwardNamesOfEveryListSurviveASaveOrAreRefused)
             document += "<font type='Optional'>\nFontName=" + name + "\n</font>\n";
         }
     }
+    // Records without a name or a printer font, which no load would give back.
+    document += "<font type='Alias'>\nAliasName=Unmapped\n</font>\n"
+                "<font type='Substitution'>\nFontName=Sans\nPrinterFont=Font 0\n</font>\n"
+                "<font type='Optional'>\nProvider=Nameless\n</font>\n";
     ImportAndSave(document + PresetBlock("<preset default='true'>", 3));
     const std::string first = Exported(Automation::kAllSections);
 
@@ -538,25 +534,43 @@ TEST_F(AutomationExports, AwkwardNamesOfEveryListSurviveASaveOrAreRefused)
         names.insert(names.end(), plain.begin(), plain.end());
         return std::set<std::string>(names.begin(), names.end());
     };
-    const auto numbered = with({"Twin", "TWIN", "A\\B", "a%5Cb", tooLong, escapedTooLong});
-    // Bar-code and downloaded fonts are numbered, matched by name without regard to case, and may have none.
-    const auto matched = with({"TWIN", "A\\B", "a%5Cb", "", tooLong, escapedTooLong});
+    const auto numbered =
+        with({"Twin", "TWIN", "\u00e9t\u00e9", "\u00c9t\u00c9", "A\\B", "a%5Cb", tooLong, escapedTooLong});
+    // Bar-code and downloaded fonts are numbered, matched by name without regard to ASCII case, and may have none.
+    const auto matched = with({"TWIN", "\u00e9t\u00e9", "\u00c9t\u00c9", "A\\B", "a%5Cb", "", tooLong, escapedTooLong});
     struct Row {
         const char* Header;
         const char* Key;
         std::set<std::string> Names;
+        const wchar_t* List = nullptr;  // the key of a list that keeps a key for each name
     };
     const Row rows[] = {
         {"<preset>", "Name", numbered},
         {"<font type='Bar Code'>", "Name", matched},
         {"<font type='Downloaded'>", "FontName", matched},
-        {"<font type='Alias'>", "AliasName", with({"TWIN", "a%5Cb"})},
-        // The key is the name, and "%5C" in a key's name reads back as a backslash.
-        {"<font type='Substitution'>", "FullName", with({"TWIN", "a\\b"})},
-        {"<font type='Optional'>", "FontName", with({"TWIN", "a%5Cb"})},
+        {"<font type='Alias'>", "AliasName", with({"TWIN", "\u00c9t\u00c9", "a%5Cb"}), L"Alias Fonts"},
+        // The key is the name, and would give "a%5Cb" back as "a\b": that one is refused, and "A\B" stays.
+        {"<font type='Substitution'>", "FullName", with({"TWIN", "\u00c9t\u00c9", "A\\B"}), L"Font Substitutions"},
+        {"<font type='Optional'>", "FontName", with({"TWIN", "\u00c9t\u00c9", "a%5Cb"}), L"Optional Fonts"},
     };
-    for (const Row& row : rows)
-        EXPECT_EQ(FieldsOf(first, row.Header, row.Key), row.Names) << row.Header;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.Header);
+        EXPECT_EQ(FieldsOf(first, row.Header, row.Key), row.Names);
+        if (!row.List)
+            continue;
+        // One key of its own for each record, named after it with each backslash as "%5C".
+        const std::vector<std::wstring> stored = (Data() / row.List).Subkeys();
+        std::set<std::wstring> expected;
+        for (const std::string& name : row.Names) {
+            const OString wide = StringFromUtf8(name);
+            std::wstring key;
+            for (const wchar_t unit : wide.WideView())
+                key += unit == L'\\' ? std::wstring(L"%5C") : std::wstring(1, unit);
+            expected.insert(key);
+        }
+        EXPECT_EQ(std::set<std::wstring>(stored.begin(), stored.end()), expected);
+        EXPECT_EQ(stored.size(), expected.size());
+    }
     const std::set<std::string> stocks = FieldsOf(first, "<stock>", "Name");
     EXPECT_TRUE(std::ranges::includes(stocks, numbered));
     EXPECT_FALSE(stocks.contains(""));

@@ -1,12 +1,14 @@
 // The aliases and substitutions in the registry and in settings documents.
 #include "fonts/alias/alias_font_list.h"
 
+#include "common/text.h"
 #include "font_fixture.h"
 #include "services/key_names.h"
 
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -58,7 +60,7 @@ protected:
     {
         std::set<std::pair<std::string, std::string>> mappings;
         for (const AliasFont& font : list)
-            mappings.emplace(font.GetKeyName().NarrowView(), font.TargetName.NarrowView());
+            mappings.emplace(ToUtf8(font.GetKeyName().WideView()), font.TargetName.NarrowView());
         return mappings;
     }
 
@@ -185,18 +187,28 @@ TEST_F(AliasFonts, ImportOnlyWhatComesBackFromTheRegistry)
                                      Record(kind, "A%5CB", "3") + Record(kind, "a\\b", "4") + Record(kind, "", "5") +
                                      Record(kind, kLongestName, "6") + Record(kind, kLongestName + "n", "7") +
                                      Record(kind, kLongestEscapedName, "8") +
-                                     Record(kind, "n" + kLongestEscapedName, "9") + Record(kind, "Unmapped", "");
-        EXPECT_EQ(Import(kind, document), 6);
+                                     Record(kind, "n" + kLongestEscapedName, "9") + Record(kind, "Unmapped", "") +
+                                     Record(kind, "\u00e9t\u00e9", "10") + Record(kind, "\u00c9t\u00c9", "11") +
+                                     Record(kind, "\U00010400x", "12") + Record(kind, "\U00010428x", "13");
+        // A substitution is named after its key, and "A%5CB" would come back as "A\B".
+        const int storable = kind == AliasFontKind::Alias ? 10 : 9;
+        EXPECT_EQ(Import(kind, document), storable);
         const auto taken = Mappings();
         EXPECT_EQ(taken, (std::set<std::pair<std::string, std::string>>{
-                             {"PRICE", "2"}, {"a\\b", "4"}, {kLongestName, "6"}, {kLongestEscapedName, "8"}}));
+                             {"PRICE", "2"},
+                             {"a\\b", "4"},
+                             {kLongestName, "6"},
+                             {kLongestEscapedName, "8"},
+                             {"\u00c9t\u00c9", "11"},  // one key, though they differ in no ASCII letter
+                             {"\U00010400x", "12"},    // two keys: the registry folds no letter beyond U+FFFF
+                             {"\U00010428x", "13"}}));
 
         ASSERT_TRUE(list.SaveToRegistry(Model()));
         EXPECT_EQ(ListKey(kind).ValueNames(), Names{});
         list.LoadFromRegistry(Model());
         EXPECT_EQ(Mappings(), taken);
 
-        EXPECT_EQ(Import(kind, document), 6);
+        EXPECT_EQ(Import(kind, document), storable);
         EXPECT_EQ(Mappings(), taken);
     }
 }
@@ -215,7 +227,10 @@ TEST_F(AliasFonts, SaveIsRefusedForWhatWouldNotComeBack)
         add("Price", "1");
         ASSERT_TRUE(list.SaveToRegistry(Model()));
 
-        for (const std::string& name : {std::string("PRICE"), std::string(), kLongestName + "n"}) {
+        std::vector<std::string> refused{"PRICE", "", kLongestName + "n"};
+        if (kind == AliasFontKind::Substitution)
+            refused.push_back("a%5Cb");  // its key would give back "a\b"
+        for (const std::string& name : refused) {
             add(name, "2");
             EXPECT_FALSE(list.SaveToRegistry(Model())) << name;
             EXPECT_EQ(key.ValueNames(), Names{});

@@ -103,11 +103,13 @@ TEST_F(CustomCharSets, AreSavedWhenTheyChangedUntilASaveSucceeds)
 
 TEST_F(CustomCharSets, GiveTheTableOfTheSetOfANameOrNone)
 {
-    Add("Abc", {});
+    CharacterTable abc = EuroTable();
+    abc[2] = L'A';
+    Add("Abc", abc);
     Add("A*");
+    EXPECT_EQ(list.GetEncodingTable("ABC"), abc);
     EXPECT_EQ(list.GetEncodingTable("a*"), EuroTable());
-    EXPECT_TRUE(list.GetEncodingTable("A?").IsEmpty());
-    EXPECT_TRUE(list.GetEncodingTable("Abc").IsEmpty());
+    EXPECT_TRUE(list.GetEncodingTable("A?").IsEmpty());  // "?" is no wildcard
 }
 
 }  // namespace

@@ -157,6 +157,7 @@ TEST_F(OptionalFonts, ImportMergesByKeyAndLeavesOutWhatNoKeyHolds)
     Add({.Name = "Euro", .Provider = "Old"});
     Add({.Name = "A\\B", .Provider = "Old"});
     Add({.Name = "Abc", .Provider = "Old"});
+    Add({.Name = L"\u00e9t\u00e9", .Provider = "Old"});
     const auto record = [](const std::string& name, const std::string& provider) {
         return Lines({"<font type='Optional'>", "FontName=" + name, "Provider=" + provider, "</font>"});
     };
@@ -164,20 +165,26 @@ TEST_F(OptionalFonts, ImportMergesByKeyAndLeavesOutWhatNoKeyHolds)
     const std::string document = record("euro", "case twin") + record("a%5cb", "escape twin") + record("A*", "new") +
                                  record("", "empty") + Lines({"<font type='Optional'>", "Provider=none", "</font>"}) +
                                  record(longest, "longest") + record(longest + "n", "too long") +
-                                 record(longest.substr(2) + "\\", "too long once escaped");
+                                 record(longest.substr(2) + "\\", "too long once escaped") +
+                                 record("\u00c9t\u00c9", "case twin beyond ASCII") + record("\U00010400x", "capital") +
+                                 record("\U00010428x", "small");
     for (int time = 0; time < 2; ++time) {
-        EXPECT_EQ(Import(document), 4);
-        ASSERT_EQ(list.GetCount(), 5);
+        EXPECT_EQ(Import(document), 7);
+        ASSERT_EQ(list.GetCount(), 8);
         EXPECT_EQ(list[0], (OptionalFontInfo{.Name = "euro", .Provider = "case twin"}));
         EXPECT_EQ(list[1], (OptionalFontInfo{.Name = "a%5cb", .Provider = "escape twin"}));
         EXPECT_EQ(list[2].Provider, "Old");
-        EXPECT_EQ(list[3].Name, "A*");
-        EXPECT_EQ(list[4].Name, longest);
+        EXPECT_EQ(list[3], (OptionalFontInfo{.Name = L"\u00c9t\u00c9", .Provider = "case twin beyond ASCII"}));
+        EXPECT_EQ(list[4].Name, "A*");
+        EXPECT_EQ(list[5].Name, longest);
+        // Two fonts: the registry keeps letters beyond U+FFFF apart, whatever their case.
+        EXPECT_EQ(list[6].Provider, "capital");
+        EXPECT_EQ(list[7].Provider, "small");
     }
 
     ASSERT_TRUE(list.SaveToRegistry(Model()));
     EXPECT_EQ(Key().ValueNames(), Names());
-    EXPECT_EQ(Key().Subkeys().size(), 5u);
+    EXPECT_EQ(Key().Subkeys().size(), 8u);
 }
 
 TEST_F(OptionalFonts, IgnoreUnknownWordsAndTablesOfAnotherSize)

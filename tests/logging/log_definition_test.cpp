@@ -173,30 +173,37 @@ TEST_F(JobLog, EachNameIsOneLogOrNone)
     NewLog(L"\u00E9t\u00E9").Save();
     const struct {
         std::wstring Name;
+        bool Listed;  // before it is saved
         bool Stored;
-        const wchar_t* Key;  // that holds it afterwards
+        const wchar_t* Key;  // the exact name of the key that holds it afterwards
     } cases[] = {
-        {L"\u00C9T\u00C9", true, L"\u00E9t\u00E9"},  // a case twin beyond ASCII replaces the other log
-        {L"a/b", true, L"a/b"},
-        {L"a%2Fb", true, L"a%2Fb"},  // escapes are undone, so this one is not the same as "a/b"
-        {L"[SERVER]", true, L"[SERVER]"},
-        {longest, true, longest.c_str()},
-        {longest + L"y", false, nullptr},
-        {L"", false, nullptr},
+        {L"\u00C9t\u00C9", true, true, L"\u00C9t\u00C9"},  // a case twin only beyond ASCII replaces the other log
+        {L"a/b", false, true, L"a/b"},
+        {L"a%2Fb", false, true, L"a%2Fb"},  // escapes are undone, so this one is not the same as "a/b"
+        {L"[SERVER]", false, true, L"[SERVER]"},
+        {L"\U00010400x", false, true, L"\U00010400x"},  // the registry folds no letter beyond U+FFFF
+        {L"\U00010428x", false, true, L"\U00010428x"},
+        {longest, false, true, longest.c_str()},
+        {longest + L"y", false, false, nullptr},
+        {L"a\\b", false, false, nullptr},
+        {L"", false, false, nullptr},
     };
-    for (const auto& [name, stored, key] : cases) {
+    KeyNames expected;
+    for (const auto& [name, listed, stored, key] : cases) {
+        SCOPED_TRACE(ToUtf8(name));
         LogDefinition log = NewLog();
         log.Name = name;
         log.DocumentName = name;
-        EXPECT_EQ(log.Save(), stored) << ToUtf8(name);
-        EXPECT_EQ(log.LogExists(name), stored) << ToUtf8(name);
+        EXPECT_EQ(log.LogExists(name), listed);
+        EXPECT_EQ(log.Save(), stored);
+        EXPECT_EQ(log.LogExists(name), stored);
         if (!stored)
             continue;
-        EXPECT_EQ((m_logs / key).Text(L"DocumentName"), name) << ToUtf8(name);
-        EXPECT_EQ(LogDefinition(m_printer, name).DocumentName, name) << ToUtf8(name);
-        EXPECT_EQ(LogDefinition(m_printer, name).GetFields().size(), 6u) << ToUtf8(name);
+        expected.push_back(key);
+        EXPECT_EQ((m_logs / key).Text(L"DocumentName"), name);
+        EXPECT_EQ(LogDefinition(m_printer, name).DocumentName, name);
+        EXPECT_EQ(LogDefinition(m_printer, name).GetFields().size(), 6u);
     }
-    KeyNames expected{L"\u00C9T\u00C9", L"a/b", L"a%2Fb", L"[SERVER]", longest};
     std::ranges::sort(expected);
     KeyNames stored = m_logs.Subkeys();
     std::ranges::sort(stored);

@@ -16,8 +16,14 @@ struct AliasFont {
     [[nodiscard]] const OString& GetKeyName() const { return Kind == AliasFontKind::Alias ? SourceName : FullName; }
     // Only a record with both names is read back from the registry.
     [[nodiscard]] bool IsComplete() const { return !SourceName.IsEmpty() && !TargetName.IsEmpty(); }
-    // Whether a save and a load give the record back: it is complete, and a key can have its name.
-    [[nodiscard]] bool CanBeStored() const { return IsComplete() && FitsInFontKey(GetKeyName()); }
+    // Whether a save and a load give the record back: it is complete, and its name can be stored.
+    [[nodiscard]] bool CanBeStored() const { return IsComplete() && CanStoreName(Kind, GetKeyName()); }
+    // Whether a key can hold the name of a record of that kind. A substitution is named after its key when it is
+    // read, so its key must give its name back as it was.
+    [[nodiscard]] static bool CanStoreName(AliasFontKind kind, const OString& name)
+    {
+        return kind == AliasFontKind::Alias ? FitsInFontKey(name) : ComesBackFromFontKey(name);
+    }
 
     OString SourceName;  // the alias, or the face that is replaced
     OString TargetName;  // the printer font

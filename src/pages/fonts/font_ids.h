@@ -9,6 +9,9 @@
 // A font name that no registry key can hold
 #define IDS_FONT_NAME_TOO_LONG 1618
 #define IDS_FONT_NAME_TOO_LONG_CAPTION 1619
+// A name of a font that is named after its key, which would give another name back
+#define IDS_FONT_NAME_CHANGED_BY_KEY 1630
+#define IDS_FONT_NAME_CHANGED_BY_KEY_CAPTION 1634
 #define IDS_DESCRIPTION 2030
 
 // One name for each BarCodeSymbology, in its order

@@ -177,11 +177,14 @@ TEST_F(CustomFont, TakesOnlyANameThatAKeyHoldsAndAsksForAnotherFontsKey)
         {L'\\' + longest.substr(3), L'\\' + longest.substr(3)},
         {L'\\' + longest.substr(2), L'\\' + longest.substr(2), IDS_FONT_NAME_TOO_LONG, IDOK, true},
         {L"a%5cb", L"a%5cb", IDS_REPLACE_FONT, IDCANCEL, true},
+        {L"\u00c9t\u00c9", L"\u00c9t\u00c9", IDS_REPLACE_FONT, IDCANCEL, true},  // differs in no ASCII letter
+        {L"\U00010428x", L"\U00010428x"},  // the registry folds no letter beyond U+FFFF
         {capitals, capitals, IDS_REPLACE_FONT, IDOK},
     };
 
     UiSession ui = OpenProperties();
-    Close(NewFont(ui, L"A\\B"));
+    for (const wchar_t* name : {L"A\\B", L"\u00e9t\u00e9", L"\U00010400x"})
+        Close(NewFont(ui, name));
     for (const Case& each : cases) {
         SCOPED_TRACE(ToUtf8(each.Typed));
         const OpenDialog font = NewFont(ui, each.Typed);
@@ -200,7 +203,8 @@ TEST_F(CustomFont, TakesOnlyANameThatAKeyHoldsAndAsksForAnotherFontsKey)
     AcceptSheet(ui);
     Texts stored = Stored(L"Optional Fonts").Subkeys();
     std::ranges::sort(stored);
-    EXPECT_EQ(stored, (Texts{L"%5C" + longest.substr(3), L"A%5CB", capitals}));
+    EXPECT_EQ(stored, (Texts{L"%5C" + longest.substr(3), L"A%5CB", capitals, L"\u00e9t\u00e9", L"\U00010400x",
+                             L"\U00010428x"}));
     EXPECT_EQ(Stored(L"Optional Fonts").ValueNames(), Texts());
 }
 

@@ -9,6 +9,7 @@
 #include "pages/fonts/list/optional_font_dialog_ids.h"
 #include "pages/fonts/substitution/alias_dialogs_ids.h"
 #include "pages/fonts/substitution/screen_font_dialog_ids.h"
+#include "services/key_names.h"
 #include "support/deny_writes.h"
 #include "support/test_files.h"
 
@@ -558,6 +559,32 @@ TEST_F(FontsPageOfOtherModel, OffersNoMoreThanTheModelHas)
         EXPECT_EQ(edit.IsEnabled(IDM_DELETE_FONTS), isEditable);
         edit.Dismiss();
     }
+}
+
+// A font of the model's list becomes the name of a key, which holds no more than 255 characters.
+TEST_F(FontsPageOfOtherModel, RefusesAnOptionalFontWhoseNameNoKeyCanHold)
+{
+    const std::string tooLong(kMaxKeyNameLength + 1, 'n');
+    AppendModelData("Font.d", "[KEVO2]\r\n~FontOptions.Custom=false\r\n~FontOptions.Providers=NORVIK\r\n"
+                              "~FontOptions.NORVIK=OptionalFont:Ours");
+    AppendModelData("OptionalFont.d", "[Ours]\r\n" + tooLong + "=OptionalFont:Long\r\nSerif=OptionalFont:Serif");
+    m_driver.AddPrinter(kLabel1);
+    UiSession ui = OpenProperties();
+    const OpenDialog page = FontsPage(ui);
+
+    page.Command(IDM_NEW_OPTIONAL_FONT);
+    const OpenDialog dialog = ui.WaitForDialog(IDC_PROVIDERS);
+    dialog.Select(IDC_PROVIDER_FONTS, std::wstring(tooLong.begin(), tooLong.end()));
+    dialog.Click(IDOK);
+    SaveScreenshot(ui.WaitForMessageBox().Window(), "optional-font-dialog-name-too-long");
+    EXPECT_EQ(ui.AnswerMessageBox(IDOK), LocaleText(IDS_OPTIONAL_FONT_NAME_TOO_LONG));
+    EXPECT_TRUE(dialog.IsOpen());
+
+    dialog.Select(IDC_PROVIDER_FONTS, L"Serif");
+    dialog.Click(IDOK);
+    dialog.WaitUntilClosed();
+    page.Click(kApplyButton);
+    EXPECT_EQ(Stored(L"Optional Fonts").Subkeys(), Texts{L"Serif"});
 }
 
 TEST_F(FontsPageOfOtherModel, PreselectsTheMakerAndAddsNothingOnceAllFontsAreTaken)

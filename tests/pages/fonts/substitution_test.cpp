@@ -1,5 +1,6 @@
 // The substitution and alias dialogs.
 #include "common/picture.h"
+#include "common/text.h"
 #include "fonts_page_fixture.h"
 #include "pages/fonts/font_ids.h"
 #include "pages/fonts/substitution/alias_dialogs_ids.h"
@@ -262,19 +263,26 @@ TEST_F(FontMapping, AcceptsOnlyAMappingThatCanBeReadBack)
 TEST_F(FontMapping, TakesAnAliasNameOnlyWhenItHasAKeyOfItsOwn)
 {
     StoreAlias(L"Price", L"Norvik Sans 8");
-    StoreAlias(L"Étiquette", L"Old");
+    StoreAlias(L"\u00e9t\u00e9", L"Old");
+    StoreAlias(L"\U00010400x", L"Old");
     const RegistryKey escaped = Stored(L"Alias Fonts") / L"A%5CB";
     escaped.SetText(L"Source Name", L"A\\B");
     escaped.SetText(L"Target Name", L"Old");
     UiSession ui = OpenProperties();
     const OpenDialog page = FontsPage(ui);
-    const OpenDialog dialog = Edit(ui, page, L"Price");
+    OpenDialog dialog = Edit(ui, page, L"Price");
 
-    for (const wchar_t* twin : {L"ÉTIQUETTE", L"a%5cb"}) {
+    // The first differs from its twin in no ASCII letter.
+    for (const wchar_t* twin : {L"\u00c9t\u00c9", L"a%5cb"}) {
         dialog.Type(IDC_ALIAS_NAME, twin);
         dialog.Click(IDOK);
-        EXPECT_EQ(ui.AnswerMessageBox(IDCANCEL), LocaleText(IDS_REPLACE_FONT)) << twin;
+        EXPECT_EQ(ui.AnswerMessageBox(IDCANCEL), LocaleText(IDS_REPLACE_FONT)) << ToUtf8(twin);
     }
+    // The registry folds no letter beyond U+FFFF, so this name has a key of its own.
+    dialog.Type(IDC_ALIAS_NAME, L"\U00010428x");
+    dialog.Click(IDOK);
+    dialog.WaitUntilClosed();
+    dialog = Edit(ui, page, L"\U00010428x");
 
     const std::wstring longest(255, L'n');
     dialog.Type(IDC_ALIAS_NAME, longest + L'n');
@@ -293,7 +301,28 @@ TEST_F(FontMapping, TakesAnAliasNameOnlyWhenItHasAKeyOfItsOwn)
     dialog.WaitUntilClosed();
     page.Click(kApplyButton);
     const Texts stored = Stored(L"Alias Fonts").Subkeys();
-    EXPECT_TRUE(std::ranges::is_permutation(stored, Texts{L"A%5CB", L"Étiquette", longest.substr(3) + L"%5C"}));
+    EXPECT_TRUE(std::ranges::is_permutation(
+        stored, Texts{L"A%5CB", L"\u00e9t\u00e9", L"\U00010400x", longest.substr(3) + L"%5C"}));
+}
+
+// A substitution is named after its key, which gives each "%5C" back as a backslash.
+TEST_F(FontMapping, RefusesAFullNameThatItsKeyWouldGiveBackChanged)
+{
+    StoreSubstitution(L"Absent%5CSans", L"Norvik Sans 8");
+    UiSession ui = OpenProperties();
+    const OpenDialog page = FontsPage(ui);
+    const OpenDialog dialog = Edit(ui, page, L"Absent\\Sans");
+    dialog.Click(IDOK);
+    const OpenDialog refusal = ui.WaitForMessageBox();
+    SaveScreenshot(refusal.Window(), "substitution-dialog-name-changed-by-key");
+    EXPECT_EQ(ui.AnswerMessageBox(IDOK), LocaleText(IDS_FONT_NAME_CHANGED_BY_KEY));
+    EXPECT_TRUE(dialog.IsOpen());
+
+    dialog.Select(IDC_REPLACED_FACE, L"Liberation Sans");
+    dialog.Click(IDOK);
+    dialog.WaitUntilClosed();
+    page.Click(kApplyButton);
+    EXPECT_EQ(Stored(L"Font Substitutions").Subkeys(), Texts{L"Liberation Sans"});
 }
 
 // Another writer may have left two aliases of one name under keys of their own; the edited one is the one that stays.

@@ -1,6 +1,7 @@
 // The Page Setup page with its stock editor and its presets.
 #include "common/picture.h"
 #include "core/dialogs/about_ids.h"
+#include "core/prtui_ids.h"
 #include "pages/pagesetup/advanced/driver_options_ids.h"
 #include "pages/pagesetup/advanced/printing_position_ids.h"
 #include "pages/pagesetup/advanced/user_commands_ids.h"
@@ -141,7 +142,7 @@ TEST_F(PageSetupTest, ANewStockReachesApplicationsAndIsSelectedNextTime)
     editor.Type(IDC_STOCK_NAME, L"user");
     editor.Click(IDOK);
     EXPECT_NE(m_ui->AnswerMessageBox(IDOK).find(L"\"user\" is reserved"), std::wstring::npos);
-    EXPECT_EQ(editor.Text(IDC_STOCK_NAME), LocaleText(1326));
+    EXPECT_EQ(editor.Text(IDC_STOCK_NAME), LocaleText(IDS_NEW_STOCK_NAME));
     editor.Type(IDC_STOCK_NAME, L"");
     editor.Click(IDOK);
     EXPECT_EQ(m_ui->AnswerMessageBox(IDOK), LocaleText(4161));
@@ -187,7 +188,7 @@ TEST_F(PageSetupTest, TheStockEditorAsksBeforeANameTakesThePlaceOfAnotherStock)
 {
     m_driver.AddPrinter(kLabel1);
     const OpenDialog sheet = OpenPage();
-    const std::wstring newStock = LocaleText(1326);
+    const std::wstring newStock = LocaleText(IDS_NEW_STOCK_NAME);
     const auto countStocks = [&](const std::wstring& name) {
         return std::ranges::count_if(sheet.Items(IDC_STOCK),
                                      [&](auto& text) { return text.starts_with(name + L" ("); });
@@ -570,9 +571,9 @@ TEST_F(PageSetupTest, PresetsRestoreSettingsAndComeWithTheirStock)
 {
     m_driver.AddPrinter(kLabel1);
     OpenDialog sheet = OpenPage();
-    EXPECT_EQ(sheet.Text(IDC_PRESET), LocaleText(4103));
+    EXPECT_EQ(sheet.Text(IDC_PRESET), LocaleText(IDS_PRESET_DEFAULTS));
     sheet.Click(IDC_LANDSCAPE);
-    EXPECT_EQ(sheet.Text(IDC_PRESET), LocaleText(4102));
+    EXPECT_EQ(sheet.Text(IDC_PRESET), LocaleText(IDS_PRESET_CURRENT));
     Close(OpenPresets(sheet));
     EXPECT_TRUE(sheet.IsChecked(IDC_LANDSCAPE));
     CreatePreset(sheet, L"Wide");
@@ -642,7 +643,8 @@ TEST_F(PageSetupTest, PresetNamesAreMadeUniqueBeforeTheDialogCloses)
     presets.Click(IDOK);
     m_ui->AnswerMessageBox(IDYES);
     presets.WaitUntilClosed();
-    EXPECT_EQ(sheet.Items(IDC_PRESET), (Texts{LocaleText(4102), LocaleText(4103), L"New Preset", L"New Preset 2"}));
+    EXPECT_EQ(sheet.Items(IDC_PRESET),
+              (Texts{LocaleText(IDS_PRESET_CURRENT), LocaleText(IDS_PRESET_DEFAULTS), L"New Preset", L"New Preset 2"}));
 
     sheet.Click(IDC_LANDSCAPE);
     const OpenDialog again = OpenPresets(sheet);
@@ -663,9 +665,9 @@ TEST_F(PageSetupTest, PresetNamesAreMadeUniqueBeforeTheDialogCloses)
     EXPECT_FALSE(several.IsEnabled(IDC_DELETE_PRESET));
     ToggleSelection(several, 1, false);
     several.Click(IDC_DELETE_PRESET);
-    EXPECT_EQ(several.Items(IDC_PRESET_LIST), (Texts{LocaleText(4102), LocaleText(4103)}));
+    EXPECT_EQ(several.Items(IDC_PRESET_LIST), (Texts{LocaleText(IDS_PRESET_CURRENT), LocaleText(IDS_PRESET_DEFAULTS)}));
     Close(several);
-    EXPECT_EQ(sheet.Items(IDC_PRESET), (Texts{LocaleText(4102), LocaleText(4103)}));
+    EXPECT_EQ(sheet.Items(IDC_PRESET), (Texts{LocaleText(IDS_PRESET_CURRENT), LocaleText(IDS_PRESET_DEFAULTS)}));
 }
 
 TEST_F(PageSetupTest, APresetRenamedLikeAnotherIsAskedAboutAndNeverTakesABuiltInName)
@@ -674,7 +676,7 @@ TEST_F(PageSetupTest, APresetRenamedLikeAnotherIsAskedAboutAndNeverTakesABuiltIn
     const OpenDialog sheet = OpenPage();
     CreatePreset(sheet, L"Draft");
     CreatePreset(sheet, L"Final");
-    const std::wstring builtIn = LocaleText(4103);
+    const std::wstring builtIn = LocaleText(IDS_PRESET_DEFAULTS);
 
     for (const std::wstring& taken : {std::wstring(L"Draft"), builtIn}) {
         const OpenDialog presets = OpenPresets(sheet);
@@ -689,7 +691,7 @@ TEST_F(PageSetupTest, APresetRenamedLikeAnotherIsAskedAboutAndNeverTakesABuiltIn
         presets.Type(IDC_PRESET_NAME, L"Final");
         Close(presets);
     }
-    EXPECT_EQ(sheet.Items(IDC_PRESET), (Texts{LocaleText(4102), builtIn, L"Draft", L"Final"}));
+    EXPECT_EQ(sheet.Items(IDC_PRESET), (Texts{LocaleText(IDS_PRESET_CURRENT), builtIn, L"Draft", L"Final"}));
 
     const OpenDialog presets = OpenPresets(sheet);
     presets.Select(IDC_PRESET_LIST, L"Final");
@@ -697,7 +699,7 @@ TEST_F(PageSetupTest, APresetRenamedLikeAnotherIsAskedAboutAndNeverTakesABuiltIn
     presets.Click(IDOK);
     m_ui->AnswerMessageBox(IDYES);
     presets.WaitUntilClosed();
-    EXPECT_EQ(sheet.Items(IDC_PRESET), (Texts{LocaleText(4102), builtIn, L"Draft", builtIn + L" 2"}));
+    EXPECT_EQ(sheet.Items(IDC_PRESET), (Texts{LocaleText(IDS_PRESET_CURRENT), builtIn, L"Draft", builtIn + L" 2"}));
 }
 
 TEST_F(PageSetupTest, ABuiltInPresetTakesNothingThatIsSentToItsGreyedFields)
@@ -717,7 +719,8 @@ TEST_F(PageSetupTest, ABuiltInPresetTakesNothingThatIsSentToItsGreyedFields)
     presets.Select(IDC_PRESET_LIST, 0);
     EXPECT_EQ(presets.Text(IDC_PRESET_DESCRIPTION), description);
     Close(presets);
-    EXPECT_EQ(sheet.Items(IDC_PRESET), (Texts{LocaleText(4102), LocaleText(4103), L"Draft"}));
+    EXPECT_EQ(sheet.Items(IDC_PRESET),
+              (Texts{LocaleText(IDS_PRESET_CURRENT), LocaleText(IDS_PRESET_DEFAULTS), L"Draft"}));
 }
 
 TEST_F(PageSetupTest, TheChosenOfTwoLikePresetsOutlastsAVisitToTheUserCommands)

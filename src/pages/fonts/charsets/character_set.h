@@ -41,7 +41,8 @@ public:
     // Whether a set can be stored under the name that MakeCustomName makes of this one: it is not empty, and its key
     // can hold it with the suffix and the escapes.
     [[nodiscard]] static bool CanStoreUnder(const UDialog& dialog, const OString& name);
-    // The longest name that can always be stored, whatever the escapes.
+    // The longest name that a key can hold with the suffix, when the name has nothing to escape; a name with a
+    // backslash holds less.
     [[nodiscard]] static int GetLongestName(const UDialog& dialog);
     // True when the user wants the set that holds the stored form of the given name replaced.
     [[nodiscard]] static bool ConfirmReplaceSet(const prtpage& page, const OString& name);

@@ -2,6 +2,7 @@
 #include "core/page/prtpage.h"
 #include "core/prtui.h"
 #include "core/shared_words_ids.h"
+#include "fonts/font_keys.h"
 #include "pages/fonts/charsets/custom_font_dialog.h"
 #include "pages/fonts/duplicate_name.h"
 #include "pages/fonts/font_dialogs.h"
@@ -238,6 +239,11 @@ bool ppOptionalFont::Validate()
     const OptionalFontInfo* font = GetSelectedFont();
     if (!font || font->Name.IsEmpty())
         return true;
+    // The model's data may name a font longer than its key's name can be.
+    if (!FitsInFontKey(font->Name)) {
+        MessageBox(IDS_OPTIONAL_FONT_NAME_TOO_LONG, IDS_FONT_NAME_TOO_LONG_CAPTION, MB_ICONWARNING);
+        return false;
+    }
 
     OptionalFontList& listed = GetOwner().GetOptionalFonts();
     const int other = listed.FindByName(font->Name);

@@ -10,3 +10,5 @@
 #define IDS_CUSTOM_FONT_UNDEFINED 516
 #define IDS_SET_STORAGE 518
 #define IDS_DEFINE_CUSTOM_FONT 519
+// A font of the model whose name is longer than a key can hold
+#define IDS_OPTIONAL_FONT_NAME_TOO_LONG 1635

@@ -40,6 +40,10 @@ bool AliasFontDialog::ClaimName(const OString& name)
         MessageBox(IDS_FONT_NAME_TOO_LONG, IDS_FONT_NAME_TOO_LONG_CAPTION, MB_ICONWARNING);
         return false;
     }
+    if (!AliasFont::CanStoreName(m_font->Kind, name)) {
+        MessageBox(IDS_FONT_NAME_CHANGED_BY_KEY, IDS_FONT_NAME_CHANGED_BY_KEY_CAPTION, MB_ICONWARNING);
+        return false;
+    }
 
     // A name that would be stored in the same key is the same name.
     AliasFontList& listed = GetOwner().GetAliasFonts();
