@@ -112,7 +112,7 @@ BlocksRead ReadDefaultPresetSections(prtui& printer, OFile& file)
         bool usable = false;
         for (const TextField& field : record) {
             if (field.Key == kPresetDataKey)
-                usable = preset.LoadDevMode(DecodePackedText(field.Value), model);
+                usable = preset.LoadDevMode(DecodePackedText(field.Value, kLongestPresetRecord), model);
         }
         if (!usable)
             continue;
