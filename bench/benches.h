@@ -13,5 +13,8 @@ void BenchSheet(const std::wstring& printer);
 void BenchHeap(const LoadedDriver& driver, const std::wstring& printer);
 // Loading, saving, exporting and importing 1,000 stocks, presets and fonts, against the same for 100.
 void BenchSettingsLists(const LoadedDriver& driver, const std::wstring& printer);
+// Importing a document of 1,000 groups of records whose values announce far too much, against one of 100; and the
+// memory that the first import takes.
+void BenchLargeDocument(const LoadedDriver& driver, const std::wstring& printer);
 // The library's text type against std::wstring, appending and finding in 1 MB.
 void BenchText();

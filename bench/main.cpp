@@ -21,6 +21,7 @@ int RunBench(std::span<wchar_t*> arguments)
     const std::wstring printer = arguments[1];
     const UniquePrinter mustExist = OpenInstalledPrinter(printer);
 
+    BenchLargeDocument(driver, printer);  // first, while the peak of memory is still the import's own
     BenchQueries(driver, printer);
     BenchSheet(printer);
     BenchSettingsLists(driver, printer);

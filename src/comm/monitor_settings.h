@@ -32,6 +32,12 @@ struct StoredSetting {
     }
 };
 
+// The numbers that the connection page lets a person enter, and that an imported network block may store.
+struct SettingRange {
+    int Minimum;
+    int Maximum;
+};
+
 // How this computer reaches the printer's port monitor. Always accessed through UnmirroredStore.
 namespace NetworkSetting {
 inline constexpr const char* kSection = "NETWORK:";
@@ -41,6 +47,9 @@ inline constexpr StoredSetting<bool> kTcpEnabled{kSection, "TCP Enabled", true};
 inline constexpr StoredSetting<int> kTcpPort{kSection, "TCP Port", 6160};
 inline constexpr StoredSetting<int> kRetries{kSection, "Connection Retries", 2};
 inline constexpr StoredSetting<int> kTimeout{kSection, "Connection Timeout", 1000};  // milliseconds
+inline constexpr SettingRange kTcpPortRange{1, 65535};
+inline constexpr SettingRange kRetriesRange{0, 10'000};
+inline constexpr SettingRange kTimeoutRange{1, 1'440'000};
 // Off: talk to this computer's monitor, whoever hosts the printer.
 inline constexpr StoredSetting<bool> kBidirectional{kSection, "Network Bidirectional", true};
 inline constexpr StoredSetting<bool> kAddressOverride{kSection, "Server Address Override", false};

@@ -2,6 +2,7 @@
 // what it held when it was last in step with the server.
 #include "comm/shared_settings.h"
 
+#include "comm/http/http_exchange.h"
 #include "comm/xpml_messages.h"
 #include "foundation/codecs.h"
 #include "foundation/string_array.h"
@@ -88,7 +89,7 @@ std::string WriteUpdate(const OStringArray& lines)
 // The reply is registry text, packed or plain, and empty when no key differs. Nothing when it is anything else.
 std::optional<OStringArray> ReadReply(Bytes reply)
 {
-    UnpackZlibContainer(reply);
+    UnpackZlibContainer(reply, kLongestReply);
     OStringArray lines;
     lines.AddLinesFromBuffer(reply, ListFormat::Lines, kUtf8CodePage);
 

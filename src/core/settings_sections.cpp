@@ -8,6 +8,8 @@
 #include "services/file.h"
 #include "services/text_records.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <utility>
 
@@ -17,15 +19,45 @@ constexpr auto kEndLine = OCore::OStream::EndLine;
 constexpr char kPresetTag[] = "preset";
 constexpr char kPresetDataKey[] = "Data";
 
+// A number that a document may set only within the range that the connection page keeps to.
+struct HeldNumber {
+    StoredSetting<int> Setting;
+    SettingRange Range;
+    bool IsUnsigned;  // as the query client reads it: a time-out of 2^31 or more is long, not negative
+};
+
+constexpr HeldNumber kHeldNetworkNumbers[] = {
+    {NetworkSetting::kRetries, NetworkSetting::kRetriesRange, false},
+    {NetworkSetting::kTimeout, NetworkSetting::kTimeoutRange, true},
+};
+
+// As the page does with what is typed: below the range gives its minimum, above it its maximum. A value of another
+// size than a DWORD is read as the default, and is left alone.
+void HoldNetworkNumbers(const PrinterRegistry& store)
+{
+    for (const HeldNumber& held : kHeldNetworkNumbers) {
+        const std::optional<uint32_t> stored = store.GetRecord<uint32_t>(held.Setting.GetKey());
+        if (!stored)
+            continue;
+        const int64_t value = held.IsUnsigned ? int64_t{*stored} : int64_t{static_cast<int32_t>(*stored)};
+        const int64_t limited = std::clamp<int64_t>(value, held.Range.Minimum, held.Range.Maximum);
+        if (limited != value)
+            held.Setting.Write(store, static_cast<int>(limited));
+    }
+}
+
 // A block that holds one settings key as registry text.
 struct KeyBlock {
     const char* Tag;
     const char* Key;
     void (*AddMissingDefaults)(PrinterRegistry&);
+    void (*HoldToLimits)(const PrinterRegistry&);  // null for a key without limits
 };
 
-constexpr KeyBlock kNetworkBlock{"network", NetworkSetting::kSection, PortMonitorState::AddMissingNetworkDefaults};
-constexpr KeyBlock kSecurityBlock{"security", SecuritySetting::kSection, PortMonitorState::AddMissingSecurityDefaults};
+constexpr KeyBlock kNetworkBlock{"network", NetworkSetting::kSection, PortMonitorState::AddMissingNetworkDefaults,
+                                 HoldNetworkNumbers};
+constexpr KeyBlock kSecurityBlock{"security", SecuritySetting::kSection, PortMonitorState::AddMissingSecurityDefaults,
+                                  nullptr};
 
 // A header, a value and the empty line that ends a key.
 constexpr int kShortestKeyText = 3;
@@ -84,6 +116,8 @@ BlocksRead ReadKeyBlocks(const KeyBlock& block, const prtui& printer, OFile& fil
         const bool stored = store.ImportText(*text, ORegistry::kImportEmptyKeysFirst, {block.Key});
         read = stored ? BlocksRead::Stored : BlocksRead::NotStored;
     }
+    if (read != BlocksRead::None && block.HoldToLimits)
+        block.HoldToLimits(store);
     return read;
 }
 
@@ -112,7 +146,7 @@ BlocksRead ReadDefaultPresetSections(prtui& printer, OFile& file)
         bool usable = false;
         for (const TextField& field : record) {
             if (field.Key == kPresetDataKey)
-                usable = preset.LoadDevMode(DecodePackedText(field.Value), model);
+                usable = preset.LoadDevMode(DecodePackedText(field.Value, kLongestPresetRecord), model);
         }
         if (!usable)
             continue;

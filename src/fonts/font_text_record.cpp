@@ -97,7 +97,7 @@ int FontText::ParseTenths(const OString& value)
 
 void FontText::ParseTable(const OString& value, CharacterTable& table)
 {
-    const Bytes bytes = DecodePackedText(value);
+    const Bytes bytes = DecodePackedText(value, kEncodingTableByteCount);
     if (bytes.size() == kEncodingTableByteCount)
         table = EncodingTableFromBytes(bytes);
 }

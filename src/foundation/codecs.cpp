@@ -33,6 +33,43 @@ struct ContainerHeader {
 static_assert(sizeof(ContainerHeader) == 12);
 
 constexpr std::array kContainerMagic{'Z', 'L', 'I', 'B'};
+constexpr size_t kBytesPerGroup = 3;
+
+enum class Unpacking { NotAContainer, TooLong, Unpacked };
+
+// A container whose data would be longer than `maxLength` is told apart from bytes that are no container at all.
+Unpacking Unpack(Bytes& buffer, size_t maxLength)
+{
+    ByteReader reader(buffer);
+    const auto header = reader.Read<ContainerHeader>();
+    const ByteSpan stream = reader.ReadRest();
+    if (header.Magic != kContainerMagic || header.StreamLength != stream.size() ||
+        header.DataLength > kMaxDeflateRatio * header.StreamLength)
+        return Unpacking::NotAContainer;
+    if (header.DataLength > maxLength)
+        return Unpacking::TooLong;
+
+    // The spare byte shows a stream that holds more than it claims; given no room at all, zlib would not tell.
+    Bytes data(size_t{header.DataLength} + 1);
+    auto dataLength = static_cast<uLongf>(data.size());
+    if (uncompress(data.data(), &dataLength, stream.data(), header.StreamLength) != Z_OK ||
+        dataLength != header.DataLength)
+        return Unpacking::NotAContainer;
+
+    data.resize(dataLength);
+    buffer = std::move(data);
+    return Unpacking::Unpacked;
+}
+
+// The longest base64 text of a container that holds at most `maxLength` bytes. Deflate adds less than 12 bytes and a
+// thousandth to what it packs, whatever the data.
+uint64_t LongestPackedText(size_t maxLength)
+{
+    constexpr uint64_t kMostAddedBytes = 12;
+    constexpr uint64_t kMostAddedPart = 1000;
+    const uint64_t longest = sizeof(ContainerHeader) + maxLength + maxLength / kMostAddedPart + 1 + kMostAddedBytes;
+    return (longest + kBytesPerGroup - 1) / kBytesPerGroup * kDigitsPerGroup;
+}
 
 }  // namespace
 
@@ -93,25 +130,9 @@ bool PackZlibContainer(Bytes& buffer)
     return true;
 }
 
-bool UnpackZlibContainer(Bytes& buffer)
+bool UnpackZlibContainer(Bytes& buffer, size_t maxLength)
 {
-    ByteReader reader(buffer);
-    const auto header = reader.Read<ContainerHeader>();
-    const ByteSpan stream = reader.ReadRest();
-    if (header.Magic != kContainerMagic || header.StreamLength != stream.size() ||
-        header.DataLength > kMaxDeflateRatio * header.StreamLength)
-        return false;
-
-    // The spare byte shows a stream that holds more than it claims; given no room at all, zlib would not tell.
-    Bytes data(size_t{header.DataLength} + 1);
-    auto dataLength = static_cast<uLongf>(data.size());
-    if (uncompress(data.data(), &dataLength, stream.data(), header.StreamLength) != Z_OK ||
-        dataLength != header.DataLength)
-        return false;
-
-    data.resize(dataLength);
-    buffer = std::move(data);
-    return true;
+    return Unpack(buffer, maxLength) == Unpacking::Unpacked;
 }
 
 OString EncodePackedText(ByteSpan bytes)
@@ -121,9 +142,14 @@ OString EncodePackedText(ByteSpan bytes)
     return AsText(Base64Encode(buffer));
 }
 
-Bytes DecodePackedText(const OString& text)
+Bytes DecodePackedText(const OString& text, size_t maxLength)
 {
-    Bytes buffer = Base64Decode(TextBytes(text.NarrowView()));
-    UnpackZlibContainer(buffer);
+    const ByteSpan digits = TextBytes(text.NarrowView());
+    if (digits.size() > LongestPackedText(maxLength))
+        return {};
+    Bytes buffer = Base64Decode(digits);
+    const Unpacking unpacking = Unpack(buffer, maxLength);
+    if (unpacking == Unpacking::TooLong || (unpacking == Unpacking::NotAContainer && buffer.size() > maxLength))
+        return {};
     return buffer;
 }

@@ -18,8 +18,12 @@ void Base64EncodeInPlace(Bytes& buffer);
 // The container is "ZLIB", the 32-bit lengths of the data and of the stream, and a zlib stream. Both functions replace
 // the buffer's contents, or return false and leave them alone.
 bool PackZlibContainer(Bytes& buffer);
-bool UnpackZlibContainer(Bytes& buffer);
+// Data longer than `maxLength`, which the caller takes from what the data is for, is refused before anything is
+// allocated for it, and inflating stops there.
+bool UnpackZlibContainer(Bytes& buffer, size_t maxLength);
 
 [[nodiscard]] OString EncodePackedText(ByteSpan bytes);
-// Base64 that holds no valid container gives its plain bytes: records that were stored unpacked rely on it.
-[[nodiscard]] Bytes DecodePackedText(const OString& text);
+// Base64 that holds no valid container gives its plain bytes: records that were stored unpacked rely on it. Empty when
+// the bytes, packed or plain, would be longer than `maxLength`, which the caller takes from what they are for; a text
+// too long to hold a container of that much is refused before it is decoded.
+[[nodiscard]] Bytes DecodePackedText(const OString& text, size_t maxLength);

@@ -54,6 +54,9 @@ static_assert(sizeof(LocalHeader) == 30);
 constexpr unsigned kOpenFlags = OFile::kRead | OFile::kShareRead;
 constexpr int kRawDeflateWindowBits = -MAX_WBITS;
 
+// An entry is a text, a picture or a companion library: none comes near this, and a larger claim is not allocated.
+constexpr uint32_t kLongestEntry = 64 * 1024 * 1024;
+
 // Empty when the range does not lie inside the file.
 Bytes ReadRange(OFile& file, uint64_t offset, uint32_t size)
 {
@@ -90,9 +93,15 @@ std::optional<ZipDirectoryEntry> ReadDirectoryEntry(ByteReader& reader)
     return ZipDirectoryEntry{AsText(name), record.LocalHeaderOffset};
 }
 
+bool CanHoldEntry(const LocalHeader& header)
+{
+    return header.Size != 0 && header.Size <= kLongestEntry && header.Size <= header.CompressedSize * kMaxDeflateRatio;
+}
+
+// The output has room for exactly `size` bytes, so inflating stops there.
 std::optional<Bytes> Inflate(Bytes compressed, uint32_t size)
 {
-    if (size == 0 || size > compressed.size() * kMaxDeflateRatio)
+    if (compressed.empty())
         return std::nullopt;
 
     Bytes data(size);
@@ -146,7 +155,7 @@ std::optional<ZipContents> ReadZipEntry(const OString& archivePath, const ZipDir
 {
     OFile file(archivePath, kOpenFlags);
     const auto header = ReadRecord<LocalHeader>(file, entry.LocalHeaderOffset);
-    if (!header)
+    if (!header || !CanHoldEntry(*header))
         return std::nullopt;
 
     const uint64_t dataOffset =

@@ -25,6 +25,9 @@ struct PresetRecordHeader {
 };
 static_assert(sizeof(PresetRecordHeader) == 8);
 
+// The 16-bit sizes of a device mode's public and private parts allow no longer record.
+constexpr size_t kLongestPresetRecord = sizeof(PresetRecordHeader) + 2 * size_t{UINT16_MAX};
+
 // A copy has a device mode of its own and is in no list.
 class Preset : public ONamedNode {
 public:

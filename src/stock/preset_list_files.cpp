@@ -29,7 +29,7 @@ std::unique_ptr<Preset> ParsePresetRecord(const TextRecord& record, const Printe
         else if (key == kDescriptionKey)
             preset->SetDescription(value);
         else if (key == kPresetDataKey)
-            std::ignore = preset->LoadDevMode(DecodePackedText(value), model);
+            std::ignore = preset->LoadDevMode(DecodePackedText(value, kLongestPresetRecord), model);
     }
     if (preset->GetName().IsEmpty())
         return nullptr;

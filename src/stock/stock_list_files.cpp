@@ -29,6 +29,9 @@ static_assert(sizeof(StockFileHeader) == 8);
 
 constexpr std::array kStockFileSignature{'S', 'F', 'M', '1'};
 
+// A record's data begins with a StockData, and whatever follows it is passed over, within this much.
+constexpr size_t kLongestStockData = 1024;
+
 // "Protected" acts on every later "Data" line, those of later records included: defaults documents rely on that.
 std::optional<Stock> ParseStockRecord(const TextRecord& record, bool& protect)
 {
@@ -40,7 +43,7 @@ std::optional<Stock> ParseStockRecord(const TextRecord& record, bool& protect)
         } else if (key == kProtectedKey) {
             protect = value == "true";
         } else if (key == kStockDataKey) {
-            const Bytes data = DecodePackedText(value);
+            const Bytes data = DecodePackedText(value, kLongestStockData);
             ByteReader reader(data);
             stock.SetData(reader.Read<StockData>());
             stock.SetEditable(!protect);

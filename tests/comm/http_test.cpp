@@ -131,30 +131,35 @@ TEST(HttpExchange, GivesUpOnAnAbsurdBodyAsSoonAsItIsAnnounced)
     EXPECT_LE(received, 1024u);
 }
 
-TEST(HttpExchange, WaitsForASlowLinkButNotForADrip)
+// Each receive takes a kilobyte and just under a time-out, so no single wait ever runs out.
+TEST(HttpExchange, EndsTwoTimeOutsAfterItBeganHoweverSteadilyThePeerSends)
 {
     struct Case {
-        int BytesEachTime;
         size_t BodySize;
         uint32_t Timeout;
         bool IsAnswered;
-    } current;
+        size_t MostReceived;
+    };
     ManualClock clock;
+    size_t received = 0;
     const auto slowly = REDIRECT_IMPORT(
         GetModuleHandleW(nullptr), recv,
         [&, thread = GetCurrentThreadId()](auto original, SOCKET socket, char* data, int size, int flags) {
             if (GetCurrentThreadId() != thread)
                 return original(socket, data, size, flags);
             clock.Now += 29000;
-            return original(socket, data, std::min(size, current.BytesEachTime), flags);
+            const int count = original(socket, data, std::min(size, 1024), flags);
+            received += std::max(count, 0);
+            return count;
         });
 
-    for (const Case& next : {Case{1024, 50000, 30000, true}, Case{20, 60, 30000, true}, Case{1, 60, 30000, false},
-                             Case{100, 50000, 30000, false}, Case{1, 60, Socket::kNoTimeout, true}}) {
-        current = next;
+    for (const Case& next : {Case{1000, 30000, true, 2048}, Case{50000, 30000, false, 3072},
+                             Case{50000, Deadline::kNoTimeout, true, 51000}}) {
+        received = 0;
         const std::string answer = HttpListener::Response(200, std::string(next.BodySize, 'r'));
         EXPECT_EQ(Exchange(answer, "hello", next.Timeout).has_value(), next.IsAnswered)
-            << next.BytesEachTime << " of " << next.BodySize << " within " << next.Timeout;
+            << next.BodySize << " within " << next.Timeout;
+        EXPECT_LE(received, next.MostReceived) << next.BodySize << " within " << next.Timeout;
     }
 }
 

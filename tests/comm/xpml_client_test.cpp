@@ -64,6 +64,32 @@ TEST_F(XpmlClientTest, AFailingServerCostsTheConfiguredAttemptsAndLeavesTheReply
     EXPECT_EQ(AsText(m_reply), "earlier");
 }
 
+// A kilobyte arrives just before each time-out would end, so that no single wait runs out.
+TEST_F(XpmlClientTest, APeerThatKeepsSendingCostsEachAttemptTwoTimeOutsAndAFewKilobytes)
+{
+    const std::wstring printer = Install(kSharedLabel);
+    SharedNetwork().SetNumber(L"Connection Retries", 1);
+    SharedNetwork().SetNumber(L"Connection Timeout", 1000);
+    Reply(kAskVersion, std::string(200'000, 'v'));
+    ManualClock clock;
+    size_t received = 0;
+    const auto dripping = REDIRECT_IMPORT(
+        GetModuleHandleW(nullptr), recv,
+        [&, thread = GetCurrentThreadId()](auto original, SOCKET socket, char* data, int size, int flags) {
+            if (GetCurrentThreadId() != thread)
+                return original(socket, data, size, flags);
+            clock.Now += 900;
+            const int count = original(socket, data, std::min(size, 1024), flags);
+            received += std::max(count, 0);
+            return count;
+        });
+
+    EXPECT_EQ(Ask(printer), XpmlResult::NoAnswer);
+    EXPECT_EQ(NetworkAttempts(), 2u);
+    EXPECT_LE(received, 2 * 3 * 1024u);
+    EXPECT_EQ(AsText(m_reply), "earlier");
+}
+
 TEST_F(XpmlClientTest, StaysOffTheNetworkWhenItIsSwitchedOffOrHasNoAttempts)
 {
     const std::wstring local = Install(kLabel1);

@@ -315,6 +315,29 @@ TEST_F(AutomationExports, TheLastCompleteNetworkBlockWinsAndRestartsTheMonitorOn
     EXPECT_EQ(m_driver.Monitor.MessagesWith("<network action='restart'/>").size(), 1u);
 }
 
+// Values outside the ranges become the nearest end of them, as on the connection page. The client reads retries as
+// signed numbers and time-outs as unsigned ones.
+TEST_F(AutomationExports, AnImportedNetworkBlockKeepsTheRetriesAndTheTimeOutToTheConnectionPagesRanges)
+{
+    const struct {
+        const char* Retries;
+        const char* Timeout;
+        uint32_t StoredRetries;
+        uint32_t StoredTimeout;
+    } cases[] = {
+        {"7fffffff", "00000000", 10'000, 1},
+        {"ffffffff", "ffffffff", 0, 1'440'000},
+        {"00002710", "0015f900", 10'000, 1'440'000},
+        {"00000005", "000001f4", 5, 500},
+    };
+    for (const auto& [retries, timeout, storedRetries, storedTimeout] : cases) {
+        ImportAndSave(std::string("<network>\n[NETWORK:]\n\"Connection Retries\"=dword:") + retries +
+                      "\n\"Connection Timeout\"=dword:" + timeout + "\n</network>\n");
+        EXPECT_EQ(RegistryKey::LocalNetwork().Number(L"Connection Retries"), storedRetries) << retries;
+        EXPECT_EQ(RegistryKey::LocalNetwork().Number(L"Connection Timeout"), storedTimeout) << timeout;
+    }
+}
+
 TEST_F(AutomationExports, ABinaryFileIsReadOnlyWithItsOwnSection)
 {
     const std::string presetFile = "DM32" + BytesOf(kCompleteDevModeSize) + LoadedDriver::DefaultDevMode(m_name);

@@ -4,10 +4,12 @@
 #include "common/import_redirection.h"
 #include "common/text.h"
 #include "services/file.h"
+#include "support/test_archive.h"
 #include "support/test_files.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <future>
 #include <thread>
@@ -70,6 +72,24 @@ TEST(ResourceFile, AnEntryWithAWrongLocalHeaderIsMissing)
         EXPECT_FALSE(archive.GetResource("Numbers.txt")) << offset << " + " << addend;
         EXPECT_TRUE(archive.GetResource("X.d"));
     }
+}
+
+// Zeros inflate a thousandfold, so a small archive can claim gigabytes; no claim above 64 MiB is allocated.
+TEST(ResourceFile, AnEntryLargerThanAnyThatTheDriverKeepsIsMissing)
+{
+    const fs::path path = ScratchFolder() / "large.zip";
+    WriteTestArchive(path, {{"large.bmp", std::string(80 * 1024 * 1024, '\0')}, {"X.d", "x"}});
+    OResourceFile archive({path.wstring()});
+    size_t largest = 0;
+    const auto watch = REDIRECT_IMPORT(GetModuleHandleW(nullptr), malloc,
+                                       [&, thread = GetCurrentThreadId()](auto original, size_t size) {
+                                           if (GetCurrentThreadId() == thread)
+                                               largest = std::max(largest, size);
+                                           return original(size);
+                                       });
+    EXPECT_FALSE(archive.GetResource("large.bmp"));
+    EXPECT_TRUE(archive.GetResource("X.d"));
+    EXPECT_LT(largest, 1024u * 1024);
 }
 
 TEST(ResourceFile, ADamagedDirectoryKeepsEarlierEntriesAndDefersLaterArchives)

@@ -10,18 +10,7 @@
 namespace {
 
 constexpr size_t kPieceSize = 1024;
-
-// The socket's time-out never ends an exchange with a peer that keeps sending, so these do.
 constexpr size_t kMaxHeadSize = 64 * 1024;
-constexpr size_t kMaxBodySize = 64 * 1024 * 1024;
-constexpr uint64_t kSpareTimeouts = 8;
-
-// Each whole piece earns the peer one more time-out, so that a long response can cross a slow link but a drip of single
-// bytes cannot hold the caller.
-bool IsTooSlow(size_t received, uint32_t elapsed, uint32_t timeout)
-{
-    return timeout != Socket::kNoTimeout && elapsed > timeout * (kSpareTimeouts + received / kPieceSize);
-}
 
 }  // namespace
 
@@ -29,11 +18,11 @@ std::optional<HttpResponse> SendHttpRequest(HttpRequest& request, const OString&
                                             uint32_t timeout)
 {
     try {
+        const Deadline deadline(timeout, kTimeoutsPerExchange * timeout);
         Socket socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
-        socket.SetTimeout(timeout);
-        socket.Connect(socket.ResolveAddress(server, port));
-        socket.Send(request.Serialize());
-        std::optional<HttpResponse> response = ReceiveHttpResponse(socket, timeout);
+        socket.Connect(socket.ResolveAddress(server, port), deadline);
+        socket.Send(request.Serialize(), deadline);
+        std::optional<HttpResponse> response = ReceiveHttpResponse(socket, deadline);
         socket.Close();
 
         if (!response || !response->HasParsedStatusCode() || response->StatusCode != HttpResponse::kOk)
@@ -44,13 +33,12 @@ std::optional<HttpResponse> SendHttpRequest(HttpRequest& request, const OString&
     }
 }
 
-std::optional<HttpResponse> ReceiveHttpResponse(Socket& socket, uint32_t timeout)
+std::optional<HttpResponse> ReceiveHttpResponse(Socket& socket, const Deadline& deadline)
 {
-    const DWORD start = GetTickCount();
     Bytes received;
     size_t bodySize = 0;  // as announced; 0 until the head is in
     std::array<uint8_t, kPieceSize> piece;
-    while (const size_t count = socket.Receive(piece)) {
+    while (const size_t count = socket.Receive(piece, deadline)) {
         AppendBytes(received, ByteSpan(piece).first(count));
         if (received.size() >= bodySize) {
             HttpResponse response;
@@ -59,8 +47,8 @@ std::optional<HttpResponse> ReceiveHttpResponse(Socket& socket, uint32_t timeout
             bodySize = std::max(response.GetHeader(HttpMessage::kContentLength).ToInt(), 0);
         }
 
-        const bool isTooLarge = bodySize == 0 ? received.size() > kMaxHeadSize : bodySize > kMaxBodySize;
-        if (isTooLarge || IsTooSlow(received.size(), GetTickCount() - start, timeout))
+        const bool isTooLarge = bodySize == 0 ? received.size() > kMaxHeadSize : bodySize > kLongestReply;
+        if (isTooLarge)
             break;
     }
     return std::nullopt;

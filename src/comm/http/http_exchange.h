@@ -6,14 +6,24 @@
 #include "comm/http/socket.h"
 #include "foundation/string.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 
-// The response when it is complete and says 200; nothing for every other outcome. The time-out, in milliseconds,
-// applies to each send and each receive.
+// No reply of the port monitor comes near this: the largest, a print server's settings, is the registry text of one
+// printer's shared keys.
+constexpr size_t kLongestReply = 16 * 1024 * 1024;
+
+// An exchange may take this many time-outs in all: one for the monitor to answer, as each single wait may, and one
+// more for its answer to arrive.
+constexpr uint64_t kTimeoutsPerExchange = 2;
+
+// The response when it is complete and says 200; nothing for every other outcome. Connecting, each send and each
+// receive wait at most the time-out, in milliseconds, and the whole exchange ends kTimeoutsPerExchange of them after it
+// began; Deadline::kNoTimeout sets no limit at all.
 [[nodiscard]] std::optional<HttpResponse> SendHttpRequest(HttpRequest& request, const OString& server, uint16_t port,
                                                           uint32_t timeout);
 
-// Nothing when the peer closes early, sends far more than any response holds, or keeps sending less than a kilobyte for
-// each time-out. Throws SocketException.
-[[nodiscard]] std::optional<HttpResponse> ReceiveHttpResponse(Socket& socket, uint32_t timeout);
+// Nothing when the peer closes early or announces or sends more than any response holds. Throws SocketException, also
+// when the deadline passes.
+[[nodiscard]] std::optional<HttpResponse> ReceiveHttpResponse(Socket& socket, const Deadline& deadline);

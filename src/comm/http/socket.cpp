@@ -3,11 +3,14 @@
 
 #include "platform/handles.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
 
 constexpr WORD kWinsockVersion = MAKEWORD(2, 2);
+constexpr long kMillisecondsPerSecond = 1000;
+constexpr long kMicrosecondsPerMillisecond = 1000;
 
 // Passes on the result of a call that fails with SOCKET_ERROR.
 int Check(int result)
@@ -29,6 +32,18 @@ in_addr LookUpHost(const Char* host, const AddressInfo& hints, auto lookUp, auto
 }
 
 }  // namespace
+
+Deadline::Deadline(uint32_t eachWait, uint64_t total) : m_start(GetTickCount()), m_eachWait(eachWait), m_total(total) {}
+
+uint32_t Deadline::NextWait() const
+{
+    if (m_eachWait == kNoTimeout)
+        return kNoTimeout;
+    const uint64_t elapsed = static_cast<DWORD>(GetTickCount() - m_start);
+    if (elapsed >= m_total)
+        throw SocketException(WSAETIMEDOUT);
+    return static_cast<uint32_t>(std::min<uint64_t>(m_eachWait, m_total - elapsed));
+}
 
 void WinsockStartup()
 {
@@ -89,19 +104,58 @@ sockaddr_in Socket::ResolveAddress(const OString& host, uint16_t port) const
     return address;
 }
 
-void Socket::Connect(const sockaddr_in& address)
+void Socket::Connect(const sockaddr_in& address, const Deadline& deadline)
 {
-    Check(connect(m_handle, reinterpret_cast<const sockaddr*>(&address), sizeof address));
+    const uint32_t wait = deadline.NextWait();
+    if (wait == Deadline::kNoTimeout)
+        Check(connect(m_handle, reinterpret_cast<const sockaddr*>(&address), sizeof address));
+    else
+        ConnectWithin(address, wait);
 }
 
-void Socket::Send(ByteSpan bytes)
+void Socket::ConnectWithin(const sockaddr_in& address, uint32_t milliseconds)
 {
-    while (!bytes.empty())
+    SetBlocking(false);
+    if (connect(m_handle, reinterpret_cast<const sockaddr*>(&address), sizeof address) == SOCKET_ERROR &&
+        WSAGetLastError() != WSAEWOULDBLOCK)
+        throw SocketException(WSAGetLastError());
+
+    fd_set connected;
+    fd_set failed;
+    FD_ZERO(&connected);
+    FD_ZERO(&failed);
+    FD_SET(m_handle, &connected);
+    FD_SET(m_handle, &failed);
+    timeval limit{.tv_sec = static_cast<long>(milliseconds / kMillisecondsPerSecond),
+                  .tv_usec = static_cast<long>(milliseconds % kMillisecondsPerSecond) * kMicrosecondsPerMillisecond};
+    if (Check(select(0, nullptr, &connected, &failed, &limit)) == 0)
+        throw SocketException(WSAETIMEDOUT);
+    if (FD_ISSET(m_handle, &failed)) {
+        int error = 0;
+        int size = sizeof error;
+        getsockopt(m_handle, SOL_SOCKET, SO_ERROR, reinterpret_cast<char*>(&error), &size);
+        throw SocketException(error != 0 ? error : WSAECONNREFUSED);
+    }
+    SetBlocking(true);
+}
+
+void Socket::SetBlocking(bool blocking)
+{
+    u_long nonBlocking = blocking ? 0 : 1;
+    Check(ioctlsocket(m_handle, static_cast<long>(FIONBIO), &nonBlocking));
+}
+
+void Socket::Send(ByteSpan bytes, const Deadline& deadline)
+{
+    while (!bytes.empty()) {
+        SetTimeout(deadline.NextWait());
         bytes = bytes.subspan(Check(send(m_handle, AsText(bytes).data(), static_cast<int>(bytes.size()), 0)));
+    }
 }
 
-size_t Socket::Receive(std::span<uint8_t> buffer)
+size_t Socket::Receive(std::span<uint8_t> buffer, const Deadline& deadline)
 {
+    SetTimeout(deadline.NextWait());
     return Check(recv(m_handle, reinterpret_cast<char*>(buffer.data()), static_cast<int>(buffer.size()), 0));
 }
 

@@ -43,7 +43,7 @@ int WriteFonts(const DataFontList& list, OCore::OStream& stream, const char* typ
 // Data of another size is ignored. False for data of the right size that belongs to another class.
 bool ReadData(DataFont& font, const OString& value, size_t recordSize, const PrinterModel& model)
 {
-    const Bytes record = DecodePackedText(value);
+    const Bytes record = DecodePackedText(value, recordSize);
     if (record.size() != recordSize)
         return true;
     if (!font.ReadRecord(record))

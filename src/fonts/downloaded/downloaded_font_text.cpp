@@ -65,7 +65,7 @@ OString FormatMetrics(const DownloadedFont& font)
 
 void ParseMetrics(const OString& value, DownloadedFont& font)
 {
-    const Bytes bytes = DecodePackedText(value);
+    const Bytes bytes = DecodePackedText(value, sizeof(TEXTMETRICW));
     if (bytes.size() != sizeof(TEXTMETRICW))
         return;
 

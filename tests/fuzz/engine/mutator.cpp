@@ -163,7 +163,7 @@ void Mutator::DamageOnce(std::string& bytes)
 bool Mutator::DamageContainer(std::string& bytes)
 {
     Bytes container = ToBytes(TextBytes(bytes));
-    if (!UnpackZlibContainer(container))
+    if (!UnpackZlibContainer(container, UINT32_MAX))
         return false;
     std::string payload(AsText(container));
     DamageOnce(payload);

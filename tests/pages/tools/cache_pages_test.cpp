@@ -171,12 +171,15 @@ TEST(CacheItems, NamesGoBySignedBytesIgnoringAsciiCase)
               (std::array{3u, 4u, 5u, 2u, 1u}));
 }
 
-// An exchange sort: i = 0 swaps with j = 2, and the two objects 1 and 2 that tie in every key are not put back.
-TEST(CacheItems, ObjectsThatTieInEveryKeyTakeTheExchangeSortsOrder)
+// An exchange sort would swap 1 with 3 and leave 2 before 1.
+TEST(CacheItems, ObjectsThatTieInEveryKeyKeepTheOrderOfTheReplyEitherWay)
 {
-    UTCacheItemInfo items[] = {{.Id = 1, .Number = 2}, {.Id = 2, .Number = 2}, {.Id = 3, .Number = 1}};
-    SortCacheItems(items, CacheSortMode::Object, false);
-    EXPECT_EQ((std::array{items[0].Id, items[1].Id, items[2].Id}), (std::array{3u, 2u, 1u}));
+    for (const bool descending : {false, true}) {
+        UTCacheItemInfo items[] = {{.Id = 1, .Number = 2}, {.Id = 2, .Number = 2}, {.Id = 3, .Number = 1}};
+        SortCacheItems(items, CacheSortMode::Object, descending);
+        const std::array expected = descending ? std::array{1u, 2u, 3u} : std::array{3u, 1u, 2u};
+        EXPECT_EQ((std::array{items[0].Id, items[1].Id, items[2].Id}), expected);
+    }
 }
 
 TEST_F(CachePages, ANameWithoutTerminatorEndsWithItsField)

@@ -16,10 +16,6 @@
 
 namespace {
 
-constexpr int kHighestTcpPort = 65535;
-constexpr int kMostRetries = 10'000;
-constexpr int kLongestConnectionTimeout = 1'440'000;  // milliseconds
-
 constexpr int kReportTabStops[] = {80};  // points
 constexpr int kReportMargin = 2;         // pixels
 
@@ -31,10 +27,11 @@ constexpr std::string_view kVersionAndSystemQuery = "<state name='Monitor Versio
 
 ppNetworkSetup_Connection::ppNetworkSetup_Connection()
     : m_fields{{
-          {IDC_TCP_PORT, IDC_TCP_PORT_LABEL, &NetworkSetupRecord::TcpPort, 1, kHighestTcpPort},
-          {IDC_CONNECTION_RETRIES, IDC_CONNECTION_RETRIES_LABEL, &NetworkSetupRecord::Retries, 0, kMostRetries},
-          {IDC_CONNECTION_TIMEOUT, IDC_CONNECTION_TIMEOUT_LABEL, &NetworkSetupRecord::Timeout, 1,
-           kLongestConnectionTimeout},
+          {IDC_TCP_PORT, IDC_TCP_PORT_LABEL, &NetworkSetupRecord::TcpPort, NetworkSetting::kTcpPortRange},
+          {IDC_CONNECTION_RETRIES, IDC_CONNECTION_RETRIES_LABEL, &NetworkSetupRecord::Retries,
+           NetworkSetting::kRetriesRange},
+          {IDC_CONNECTION_TIMEOUT, IDC_CONNECTION_TIMEOUT_LABEL, &NetworkSetupRecord::Timeout,
+           NetworkSetting::kTimeoutRange},
       }}
 {}
 
@@ -67,7 +64,7 @@ void ppNetworkSetup_Connection::ShowFields()
 {
     const bool usesTcp = !m_record->TcpDisabled && !GetOwner().GetPortMonitorState().IsBidiDisabled();
     for (Field& field : m_fields) {
-        field.Control.SetRange(field.Minimum, field.Maximum);
+        field.Control.SetRange(field.Range.Minimum, field.Range.Maximum);
         field.Control.Enable(usesTcp);
         EnableControl(field.LabelId, usesTcp);
         if (usesTcp)
@@ -84,7 +81,7 @@ CommandResult ppNetworkSetup_Connection::OnCommand(int id, int code, LPARAM)
         return kNotHandled;
     switch (code) {
     case EN_UPDATE:
-        m_record->*field->Value = Clamp(field->Control.GetInt(), field->Minimum, field->Maximum);
+        m_record->*field->Value = Clamp(field->Control.GetInt(), field->Range.Minimum, field->Range.Maximum);
         return kHandled;
     case EN_KILLFOCUS: m_fieldsDirty = true; return kHandled;
     default: return kNotHandled;

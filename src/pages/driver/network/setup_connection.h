@@ -1,6 +1,7 @@
 // The page for the port, the retries and the time-out with which the port monitor is reached, and for how that goes.
 #pragma once
 
+#include "comm/monitor_settings.h"
 #include "core/page/prtpage.h"
 #include "pages/driver/network/setup_record.h"
 #include "toolkit/edit.h"
@@ -26,8 +27,7 @@ private:
         int Id;
         int LabelId;
         int NetworkSetupRecord::*Value;
-        int Minimum;
-        int Maximum;
+        SettingRange Range;
         UEdit Control{};
     };
 

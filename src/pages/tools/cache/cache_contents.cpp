@@ -70,20 +70,15 @@ std::optional<CacheContents> ParseCacheContents(ByteSpan block)
     return contents;
 }
 
-// Sorted by exchange, as the page always has been: objects that tie in every key (one kind and number in two
-// locations) keep the order that this sort gives them. A cache holds a few hundred objects at most.
+// A reply may list tens of thousands of objects. Those that tie in every key (one kind and number in two locations)
+// keep the order of the reply.
 void SortCacheItems(std::span<UTCacheItemInfo> items, CacheSortMode mode, bool descending)
 {
-    const auto comesAfter = [=](const UTCacheItemInfo& a, const UTCacheItemInfo& b) {
+    const auto comesBefore = [=](const UTCacheItemInfo& a, const UTCacheItemInfo& b) {
         std::strong_ordering order = CompareItems(a, b, mode);
         if (std::is_eq(order))
             order = CompareItems(a, b, CacheSortMode::Object);
-        return descending ? std::is_lt(order) : std::is_gt(order);
+        return descending ? std::is_gt(order) : std::is_lt(order);
     };
-    for (size_t i = 0; i + 1 < items.size(); ++i) {
-        for (size_t j = i + 1; j < items.size(); ++j) {
-            if (comesAfter(items[i], items[j]))
-                std::swap(items[i], items[j]);
-        }
-    }
+    std::ranges::stable_sort(items, comesBefore);
 }

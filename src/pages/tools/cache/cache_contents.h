@@ -37,5 +37,5 @@ struct CacheContents {
 // In the order of the list's columns. Sizes and uses start with the largest, the others with the smallest.
 enum class CacheSortMode { Object, Size, Age, Uses, Name };
 
-// Items that are equal in the mode go by kind and number.
+// Items that are equal in the mode go by kind and number, and then by their order in the reply.
 void SortCacheItems(std::span<UTCacheItemInfo> items, CacheSortMode mode, bool descending);

@@ -1,0 +1,129 @@
+// Whether importing a settings document takes time in proportion to its lines, and memory in proportion to its size,
+// even where each of its values announces far more than its use can hold.
+#include "benches.h"
+
+#include "common/text.h"
+#include "driver/automation.h"
+#include "figures.h"
+#include "foundation/codecs.h"
+
+#include <psapi.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <regex>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kDocumentTurns = 2;
+constexpr int kDocumentRuns = 3;  // the fewest imports of each document in a turn
+constexpr int kShortGroups = 100;
+constexpr int kLongGroups = 1'000;
+constexpr double kMostDocumentRatio = 12;
+constexpr long long kBytesPerMegabyte = 1024 * 1024;
+// The import may hold the document a few times over, and the lists that it fills; never what the values announce.
+constexpr long long kMostPeakPerDocumentByte = 8;
+
+constexpr char kDocumentRoot[] = "<driver version='6.6'>\r\n\r\n";
+
+// A few kilobytes of text that announce four megabytes, more than any device mode, stock or font record holds.
+std::string OversizedValue()
+{
+    const OString packed = EncodePackedText(Bytes(4 * kBytesPerMegabyte));
+    return std::string(packed.NarrowView());
+}
+
+constexpr uint32_t kNetworkSection = 0x400;
+
+// The printer's own network block with numbers out of range, so that the monitor keeps its port.
+std::string OutOfRangeNetworkBlock(const std::string& exported)
+{
+    const size_t start = exported.find("<network>");
+    const size_t end = exported.find("</network>", start);
+    Require(start != exported.npos && end != exported.npos, "the printer exported no network block");
+    std::string block = exported.substr(start, end + std::strlen("</network>\r\n\r\n") - start);
+    block = std::regex_replace(block, std::regex("\"Connection Retries\"=dword:[0-9a-f]+"),
+                               "\"Connection Retries\"=dword:7fffffff");
+    return std::regex_replace(block, std::regex("\"Connection Timeout\"=dword:[0-9a-f]+"),
+                              "\"Connection Timeout\"=dword:ffffffff");
+}
+
+// One of each kind of record, some carrying the oversized value, and the network block.
+std::string Group(int number, const std::string& oversized, const std::string& network)
+{
+    const std::string name = std::to_string(number);
+    return "<stock>\r\nName=Bench stock " + name + "\r\nData=" + oversized + "\r\n</stock>\r\n\r\n" +
+           "<preset>\r\nName=Bench preset " + name + "\r\nDescription=A preset\r\nData=" + oversized +
+           "\r\n</preset>\r\n\r\n" + "<preset default='true'>\r\nData=" + oversized + "\r\n</preset>\r\n\r\n" +
+           "<font type='Substitution'>\r\nFontName=Bench Sans " + name +
+           "\r\nPrinterFont=Swiss 721\r\nWeight=400\r\n</font>\r\n\r\n" +
+           "<font type='Downloaded'>\r\nFontName=Bench " + name + "\r\nTextMetric=" + oversized +
+           "\r\nType=Bitmap\r\nEncodingTable=" + oversized + "\r\n</font>\r\n\r\n" + network;
+}
+
+fs::path WriteDocument(const fs::path& folder, int groups, const std::string& oversized, const std::string& network)
+{
+    std::string document = kDocumentRoot;
+    for (int number = 1; number <= groups; ++number)
+        document += Group(number, oversized, network);
+    const fs::path file = folder / ("document" + std::to_string(groups) + ".sds");
+    WriteBytes(file, document);
+    return file;
+}
+
+PROCESS_MEMORY_COUNTERS MemoryCounters()
+{
+    PROCESS_MEMORY_COUNTERS counters{.cb = sizeof(PROCESS_MEMORY_COUNTERS)};
+    Require(GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters), "the memory counters");
+    return counters;
+}
+
+}  // namespace
+
+void BenchLargeDocument(const LoadedDriver& driver, const std::wstring& printer)
+{
+    const fs::path folder = fs::temp_directory_path() / "cvnorui-bench-document";
+    fs::create_directories(folder);
+    const Automation automation(driver, printer);
+    // The network settings are put back at the end, or later figures would wait for an absent monitor for ages.
+    const fs::path network = folder / "network.sds";
+    automation.Export(network, kNetworkSection);
+    const std::string block = OutOfRangeNetworkBlock(ReadBytes(network));
+    const std::string oversized = OversizedValue();
+    const fs::path shortDocument = WriteDocument(folder, kShortGroups, oversized, block);
+    const fs::path longDocument = WriteDocument(folder, kLongGroups, oversized, block);
+
+    const auto timeImport = [&](const fs::path& document) {
+        automation.Reset();
+        automation.Save();
+        const double start = NowMilliseconds();
+        automation.Import(document);
+        return NowMilliseconds() - start;
+    };
+    // The first import of the long document alone decides the peak, before the lists and caches are warm.
+    automation.Reset();
+    automation.Save();
+    const long long before = static_cast<long long>(MemoryCounters().PagefileUsage);
+    automation.Import(longDocument);
+    const long long peakGrowth = static_cast<long long>(MemoryCounters().PeakPagefileUsage) - before;
+
+    Timings shortTimes, longTimes;
+    for (int turn = 0; turn < kDocumentTurns; ++turn) {
+        shortTimes.Add(kDocumentRuns, [&] { return timeImport(shortDocument); });
+        longTimes.Add(kDocumentRuns, [&] { return timeImport(longDocument); });
+    }
+    automation.Reset();
+    automation.Save();
+    automation.Import(network, kNetworkSection);
+
+    ReportRatio("import of a document of 1,000 groups of records (100 as baseline)", longTimes.Median(),
+                shortTimes.Median(), kMostDocumentRatio);
+    const auto documentSize = static_cast<long long>(fs::file_size(longDocument));
+    ReportCount("peak memory added by the first import of 1,000 groups", std::max(peakGrowth, 0LL) / kBytesPerMegabyte,
+                kMostPeakPerDocumentByte * documentSize / kBytesPerMegabyte, "MB");
+    fs::remove_all(folder);
+}
