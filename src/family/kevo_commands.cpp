@@ -6,11 +6,14 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string_view>
 
 namespace {
 
 // Moves the files in memory to the flash drive.
 constexpr const char* kMoveCommand = "MOVE";
+// Besides the control characters: the quote that ends a name, and the wildcards.
+constexpr std::string_view kRefusedInNames = "\"*?";
 
 // Memory is the drive of a command that names none.
 OString DriveLetterOf(int location)
@@ -29,12 +32,26 @@ void WriteFileOperand(prtstream& stream, const OString& driveLetter, const OStri
     stream << "\"" << name << "\"";
 }
 
+void WriteKill(prtstream& stream, const OString& name, int location)
+{
+    const PrinterModel* model = stream.GetPrinterModel();
+    stream << "KILL ";
+    WriteFileOperand(stream, model && IsKevo2(*model) ? DriveLetterOf(location) : OString(), name);
+    stream.EndLine();
+
+    // KEVO1 names no drives, and a deletion reaches its flash only with the move.
+    if (model && IsKevo1(*model) && location == StorageLocation::kFlash)
+        (stream << kMoveCommand).EndLine();
+}
+
 }  // namespace
 
 bool IsSafePrinterFileName(const OString& name)
 {
     // The narrow form is what is sent, and conversion may turn a look-alike into a real quote.
-    return std::ranges::none_of(name.NarrowView(), [](uint8_t byte) { return byte == '"' || byte < ' '; });
+    return std::ranges::none_of(name.NarrowView(), [](char byte) {
+        return static_cast<uint8_t>(byte) < ' ' || kRefusedInNames.find(byte) != std::string_view::npos;
+    });
 }
 
 OString GetDownloadDriveLetter(const prtstream& stream, int location)
@@ -47,14 +64,17 @@ OString GetDownloadDriveLetter(const prtstream& stream, int location)
     return std::ranges::any_of(GetDownloadDrives(*model), isThatDrive) ? letter : OString();
 }
 
-void WriteDownloadHeader(prtstream& stream, const OString& name, int location, int size)
+bool WriteDownloadHeader(prtstream& stream, const OString& name, int location, int size)
 {
+    if (!IsSafePrinterFileName(name))
+        return false;
     stream << "DOWNLOAD ";
     WriteFileOperand(stream, GetDownloadDriveLetter(stream, location), name);
     if (size >= 0)
         stream << "," << size << ",";
     else
         stream.EndLine();
+    return true;
 }
 
 void WriteDownloadTrailer(prtstream& stream, int location)
@@ -64,14 +84,15 @@ void WriteDownloadTrailer(prtstream& stream, int location)
         (stream << kMoveCommand).EndLine();
 }
 
-void WriteDeleteCommand(prtstream& stream, const OString& name, int location)
+bool WriteDeleteCommand(prtstream& stream, const OString& name, int location)
 {
-    const PrinterModel* model = stream.GetPrinterModel();
-    stream << "KILL ";
-    WriteFileOperand(stream, model && IsKevo2(*model) ? DriveLetterOf(location) : OString(), name);
-    stream.EndLine();
+    if (!IsSafePrinterFileName(name))
+        return false;
+    WriteKill(stream, name, location);
+    return true;
+}
 
-    // KEVO1 names no drives, and a deletion reaches its flash only with the move.
-    if (model && IsKevo1(*model) && location == StorageLocation::kFlash)
-        (stream << kMoveCommand).EndLine();
+void WriteDeleteAllCommand(prtstream& stream, int location)
+{
+    WriteKill(stream, kAllPrinterFiles, location);
 }
