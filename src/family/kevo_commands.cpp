@@ -5,15 +5,11 @@
 #include "family/storage_locations.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <string_view>
 
 namespace {
 
 // Moves the files in memory to the flash drive.
 constexpr const char* kMoveCommand = "MOVE";
-// Besides the control characters: the quote that ends a name, and the wildcards.
-constexpr std::string_view kRefusedInNames = "\"*?";
 
 // Memory is the drive of a command that names none.
 OString DriveLetterOf(int location)
@@ -45,14 +41,6 @@ void WriteKill(prtstream& stream, const OString& name, int location)
 }
 
 }  // namespace
-
-bool IsSafePrinterFileName(const OString& name)
-{
-    // The narrow form is what is sent, and conversion may turn a look-alike into a real quote.
-    return std::ranges::none_of(name.NarrowView(), [](char byte) {
-        return static_cast<uint8_t>(byte) < ' ' || kRefusedInNames.find(byte) != std::string_view::npos;
-    });
-}
 
 OString GetDownloadDriveLetter(const prtstream& stream, int location)
 {

@@ -1,6 +1,7 @@
 // The KEVO commands that store and delete files on the printer. A location is a StorageLocation number.
 #pragma once
 
+#include "comm/printer_file_names.h"
 #include "comm/printer_stream.h"
 #include "foundation/string.h"
 
@@ -10,13 +11,10 @@ constexpr const char* kAllPrinterFiles = "*";
 // In place of a size, for a program: its text follows on the next line and ends with "EOP".
 constexpr int kNoDownloadSize = -1;
 
-// Whether the name can stand between a command's quotes as the name of one file. A double quote or a control character
-// would end the command and have the printer run the rest, and "*" or "?" would name other files too. Check every name
-// before a command is begun; the writers below refuse such a name all the same, and then write nothing.
-[[nodiscard]] bool IsSafePrinterFileName(const OString& name);
-
 // "F" or "E" when the stream's model takes downloads straight to that location; otherwise empty.
 [[nodiscard]] OString GetDownloadDriveLetter(const prtstream& stream, int location);
+
+// The writers of a named file refuse a name that IsSafePrinterFileName refuses, and then write nothing.
 
 // The file's bytes go between these two. A model that cannot download to the location gets the file into memory and
 // is then told to move it. Without the header, write neither the bytes nor the trailer.
