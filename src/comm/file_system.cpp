@@ -59,3 +59,8 @@ FileResult FileSystem::RemoveFile(const OString&)
 {
     return FileResult::NotSupported;
 }
+
+FileResult FileSystem::RemoveAllFiles(const OString&)
+{
+    return FileResult::NotSupported;
+}

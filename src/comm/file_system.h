@@ -32,7 +32,7 @@ namespace FolderCapability {
 inline constexpr uint32_t kRead = 0x00001;  // retrieve files, open subfolders
 inline constexpr uint32_t kWrite = 0x00002;
 inline constexpr uint32_t kDelete = 0x00004;
-inline constexpr uint32_t kDeleteAll = 0x00008;  // at once, through the name "*"
+inline constexpr uint32_t kDeleteAll = 0x00008;  // at once, through FileSystem::RemoveAllFiles
 inline constexpr uint32_t kRename = 0x00080;
 inline constexpr uint32_t kCut = 0x00100;
 inline constexpr uint32_t kPasteMoved = 0x00200;
@@ -104,5 +104,8 @@ public:
     // Both replace an existing destination. Here they read and write, then remove, and stop at the first failure.
     [[nodiscard]] virtual FileResult CopyFileTo(const OString& source, const OString& destination);
     [[nodiscard]] virtual FileResult MoveFileTo(const OString& source, const OString& destination);
+    // Removes the one file that the path names, and never others through a wildcard.
     [[nodiscard]] virtual FileResult RemoveFile(const OString& path);
+    // Removes every file of the directory at once, where its listing has FolderCapability::kDeleteAll.
+    [[nodiscard]] virtual FileResult RemoveAllFiles(const OString& directory);
 };

@@ -70,13 +70,22 @@ private:
     bool m_confirmed = false;
 };
 
+// A key name may hold any character but a backslash. Between the entry's quotes a quote of the name is doubled, so
+// that no comma or semicolon of the name ends it, and the name is escaped as the element's text.
+std::string WriteRequestEntry(const SharedKeysExport::Key& key)
+{
+    OString name = key.Name.AsSent;
+    name.Replace("\"", "\"\"");
+    return "\"" + XpmlText(name) + "\"," + std::string(OString::FromHex32(key.Checksum).NarrowView()) + ";";
+}
+
 // The monitor expects "encode" outside "settings" here, where it names the encoding of the reply, and inside it in an
 // update.
 std::string WriteRequest(const SharedKeysExport& exported)
 {
     std::string message = "<encode out='lz77'><settings action='request'>";
     for (const SharedKeysExport::Key& key : exported.GetKeys())
-        message += StringToUtf8("\"" + key.Name.AsSent + "\"," + OString::FromHex32(key.Checksum) + ";").NarrowView();
+        message += WriteRequestEntry(key);
     return message + "</settings></encode>";
 }
 

@@ -22,6 +22,25 @@ constexpr int kDirectQueryJobId = 1;
 using QueryFunction = int WINAPI(HWND parent, const wchar_t* commandLine);
 constexpr int kQueryCompleted = 1;
 
+// One argument of a command line as the C runtime and CommandLineToArgvW read it back: in double quotes, with each
+// quote in it and the backslashes before it, and the backslashes before the closing quote, escaped by a backslash each.
+OString QuoteArgument(const OString& text)
+{
+    std::wstring quoted = L"\"";
+    size_t backslashes = 0;
+    for (const wchar_t character : text.WideView()) {
+        if (character == L'\\') {
+            ++backslashes;
+            continue;
+        }
+        quoted.append(character == L'"' ? 2 * backslashes + 1 : backslashes, L'\\');
+        quoted += character;
+        backslashes = 0;
+    }
+    quoted.append(2 * backslashes, L'\\');
+    return quoted + L'"';
+}
+
 bool ReportsStatusThrough(const PrinterModel* model, const OString& portType)
 {
     const uint16_t statusPorts = model ? model->GetStatusPorts() : 0;
@@ -117,8 +136,9 @@ bool SpoolerInterface_UI::WaitForBatch(const OString& jobName, int jobId, HWND p
     if (!query)
         return false;
 
-    const OString command =
-        "open \"" + m_owner.GetPrinterName() + "\" -jn \"" + MakeQueryId(jobName) + "\" -ji " + OString(jobId);
+    // Names may hold quotes and blanks, and the library reads its command as a command line.
+    const OString command = "open " + QuoteArgument(m_owner.GetPrinterName()) + " -jn " +
+                            QuoteArgument(MakeQueryId(jobName)) + " -ji " + OString(jobId);
     return query(parent, command.WideStr()) == kQueryCompleted;
 }
 

@@ -39,6 +39,15 @@ std::string XpmlAttribute(const char* name, const OString& value)
     return attribute + '\'';
 }
 
+std::string XpmlText(const OString& text)
+{
+    const OString utf8 = StringToUtf8(text);
+    std::string content;
+    for (const char character : utf8.NarrowView())
+        AppendEscaped(content, character);
+    return content;
+}
+
 std::string XpmlPackedData(ByteSpan bytes)
 {
     return "<encode in='base64;lz77'>" + std::string(EncodePackedText(bytes).NarrowView()) + "</encode>";

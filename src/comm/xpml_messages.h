@@ -20,6 +20,8 @@ struct SendQueryRequest {
 
 // " name='value'", with & < > " ' in the value written as entities.
 [[nodiscard]] std::string XpmlAttribute(const char* name, const OString& value);
+// The text in UTF-8 as an element's content, with & < > " and nul written as entities.
+[[nodiscard]] std::string XpmlText(const OString& text);
 // The bytes, compressed and in base64, inside the "encode" element that says so.
 [[nodiscard]] std::string XpmlPackedData(ByteSpan bytes);
 

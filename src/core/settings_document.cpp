@@ -1,6 +1,7 @@
 // The order of a settings document's sections, and the older binary files that an import accepts too.
 #include "core/settings_document.h"
 
+#include "core/imported_font_files.h"
 #include "core/prtui.h"
 #include "core/settings_sections.h"
 #include "services/file.h"
@@ -70,9 +71,13 @@ void ReadFonts(prtui& printer, OFile& file, uint32_t sections, SettingsDocumentC
     if (sections & SettingsSection::kSubstitutions)
         counts.Substitutions = printer.GetAliasFonts().ReadSubstitutionTextRecords(file, model);
     if (sections & SettingsSection::kDownloadedFonts)
-        counts.DownloadedFonts = printer.GetDownloadedFontManager().ReadTextRecords(file, model);
+        counts.DownloadedFonts = printer.GetDownloadedFontManager().ReadTextRecords(
+            file, model, [&](const DownloadedFont& font, const DownloadedFont* replaced) {
+                return MayKeepPrinterFile(printer, font, replaced);
+            });
     if (sections & SettingsSection::kOptionalFonts)
-        counts.OptionalFonts = printer.GetOptionalFonts().ReadTextRecords(file, model);
+        counts.OptionalFonts = printer.GetOptionalFonts().ReadTextRecords(
+            file, model, [&](const OptionalFontInfo& font) { return MayKeepPrinterFile(printer, font); });
 }
 
 // Whether the section counts as imported.

@@ -75,7 +75,8 @@ void WriteProgram(prtstream& stream, OString name, int location, ByteSpan text)
     if (const OString lowerCase = ".bas"; name.EndsWith(lowerCase))
         name = name.Left(name.GetLength() - lowerCase.GetLength()) + ".BAS";
 
-    WriteDownloadHeader(stream, name, location, kNoDownloadSize);
+    if (!WriteDownloadHeader(stream, name, location, kNoDownloadSize))
+        return;
     stream.Write(text);
     stream.EndLine() << "EOP";
     WriteDownloadTrailer(stream, location);
@@ -83,7 +84,8 @@ void WriteProgram(prtstream& stream, OString name, int location, ByteSpan text)
 
 void WriteDataFile(prtstream& stream, const OString& name, int location, ByteSpan data)
 {
-    WriteDownloadHeader(stream, name, location, static_cast<int>(data.size()));
+    if (!WriteDownloadHeader(stream, name, location, static_cast<int>(data.size())))
+        return;
     stream.Write(data);
     WriteDownloadTrailer(stream, location);
 }
@@ -169,10 +171,20 @@ FileResult FileSystem_Norvik::RemoveFile(const OString& path)
     if (!IsSafePrinterFileName(target.Name))
         return FileResult::InvalidName;
 
+    const int location = LocationOf(FindDriveByName(target.Drive));
+    return RunDeletion([&] { WriteDeleteCommand(m_stream, target.Name, location); });
+}
+
+FileResult FileSystem_Norvik::RemoveAllFiles(const OString& directory)
+{
+    const int location = LocationOf(FindDriveByName(SplitPath(directory).Drive));
+    return RunDeletion([&] { WriteDeleteAllCommand(m_stream, location); });
+}
+
+FileResult FileSystem_Norvik::RunDeletion(const std::function<void()>& writeCommand)
+{
     const OString parameters = ModelSays(IsKevo1) ? kRemoveFileParameter : "";
-    return ResultOf(RunWithoutAnswer(m_loadString(IDS_DELETE_PRINTER_FILE), parameters, [&] {
-        WriteDeleteCommand(m_stream, target.Name, LocationOf(FindDriveByName(target.Drive)));
-    }));
+    return ResultOf(RunWithoutAnswer(m_loadString(IDS_DELETE_PRINTER_FILE), parameters, writeCommand));
 }
 
 std::optional<Bytes> FileSystem_Norvik::FetchAnswer(const OString& title, const OString& command)

@@ -24,6 +24,7 @@ public:
     [[nodiscard]] FileResult ListDirectory(const OString& path, FilePropertiesArray& listing) override;
     [[nodiscard]] FileResult WriteWholeFile(const OString& path, ByteSpan data) override;
     [[nodiscard]] FileResult RemoveFile(const OString& path) override;
+    [[nodiscard]] FileResult RemoveAllFiles(const OString& directory) override;
 
 private:
     [[nodiscard]] bool ModelSays(bool (&feature)(const PrinterModel&)) const;
@@ -34,6 +35,7 @@ private:
     [[nodiscard]] bool RunQuery(const OString& title, const OString& command);
     [[nodiscard]] bool RunWithoutAnswer(const OString& title, const OString& parameters,
                                         const std::function<void()>& writeCommand);
+    [[nodiscard]] FileResult RunDeletion(const std::function<void()>& writeCommand);
 
     prtstream& m_stream;
     PortMonitorState& m_monitor;

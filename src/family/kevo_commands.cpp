@@ -5,7 +5,6 @@
 #include "family/storage_locations.h"
 
 #include <algorithm>
-#include <cstdint>
 
 namespace {
 
@@ -29,13 +28,19 @@ void WriteFileOperand(prtstream& stream, const OString& driveLetter, const OStri
     stream << "\"" << name << "\"";
 }
 
-}  // namespace
-
-bool IsSafePrinterFileName(const OString& name)
+void WriteKill(prtstream& stream, const OString& name, int location)
 {
-    // The narrow form is what is sent, and conversion may turn a look-alike into a real quote.
-    return std::ranges::none_of(name.NarrowView(), [](uint8_t byte) { return byte == '"' || byte < ' '; });
+    const PrinterModel* model = stream.GetPrinterModel();
+    stream << "KILL ";
+    WriteFileOperand(stream, model && IsKevo2(*model) ? DriveLetterOf(location) : OString(), name);
+    stream.EndLine();
+
+    // KEVO1 names no drives, and a deletion reaches its flash only with the move.
+    if (model && IsKevo1(*model) && location == StorageLocation::kFlash)
+        (stream << kMoveCommand).EndLine();
 }
+
+}  // namespace
 
 OString GetDownloadDriveLetter(const prtstream& stream, int location)
 {
@@ -47,14 +52,17 @@ OString GetDownloadDriveLetter(const prtstream& stream, int location)
     return std::ranges::any_of(GetDownloadDrives(*model), isThatDrive) ? letter : OString();
 }
 
-void WriteDownloadHeader(prtstream& stream, const OString& name, int location, int size)
+bool WriteDownloadHeader(prtstream& stream, const OString& name, int location, int size)
 {
+    if (!IsSafePrinterFileName(name))
+        return false;
     stream << "DOWNLOAD ";
     WriteFileOperand(stream, GetDownloadDriveLetter(stream, location), name);
     if (size >= 0)
         stream << "," << size << ",";
     else
         stream.EndLine();
+    return true;
 }
 
 void WriteDownloadTrailer(prtstream& stream, int location)
@@ -64,14 +72,15 @@ void WriteDownloadTrailer(prtstream& stream, int location)
         (stream << kMoveCommand).EndLine();
 }
 
-void WriteDeleteCommand(prtstream& stream, const OString& name, int location)
+bool WriteDeleteCommand(prtstream& stream, const OString& name, int location)
 {
-    const PrinterModel* model = stream.GetPrinterModel();
-    stream << "KILL ";
-    WriteFileOperand(stream, model && IsKevo2(*model) ? DriveLetterOf(location) : OString(), name);
-    stream.EndLine();
+    if (!IsSafePrinterFileName(name))
+        return false;
+    WriteKill(stream, name, location);
+    return true;
+}
 
-    // KEVO1 names no drives, and a deletion reaches its flash only with the move.
-    if (model && IsKevo1(*model) && location == StorageLocation::kFlash)
-        (stream << kMoveCommand).EndLine();
+void WriteDeleteAllCommand(prtstream& stream, int location)
+{
+    WriteKill(stream, kAllPrinterFiles, location);
 }

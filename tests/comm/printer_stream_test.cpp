@@ -2,8 +2,10 @@
 #include "comm/printer_stream.h"
 
 #include "comm/comm_test.h"
+#include "comm/xpml_messages.h"
 #include "common/import_redirection.h"
 #include "common/text.h"
+#include "platform/handles.h"
 #include "services/user_info.h"
 #include "support/manual_clock.h"
 #include "support/printer_connection.h"
@@ -210,6 +212,26 @@ TEST_F(PrinterStreamTest, AnOlderMonitorGetsTheQueriesAsOneRawJob)
     EXPECT_TRUE(m_stream.GetResponse("get files", response));
     EXPECT_EQ(AsText(response), "\x1A");
     EXPECT_EQ(m_monitor.Messages().back().Text, "<query action='get' value='response' name='get_files' />");
+}
+
+// The monitor library reads its command as a command line: no name may add an argument or end in another one.
+TEST_F(PrinterStreamTest, AnOlderMonitorIsToldEachNameAsOneArgument)
+{
+    UseMonitor("7.0.1");
+    for (const OString job : {"Say \"hi\" -ji 9", "Ends in \\", "A \\\" B \\\\\"\" C"}) {
+        const int jobId = m_stream.BeginQueries(job);
+        m_stream.AddQuery(job);
+        m_stream.SendQueries();
+        EXPECT_TRUE(m_stream.QueryJob(job, jobId));
+
+        int count = 0;
+        const std::wstring command = RegistryKey::StandIns().Text(L"Last Query Command").value_or(L"");
+        const UniqueLocal<wchar_t**> words(CommandLineToArgvW(command.c_str(), &count));
+        const std::vector<std::wstring> arguments(words.Get(), words.Get() + count);
+        EXPECT_EQ(arguments, (std::vector<std::wstring>{L"open", kLabel1.Name, L"-jn", MakeQueryId(job).WideStr(),
+                                                        L"-ji", std::to_wstring(jobId)}))
+            << ToUtf8(command);
+    }
 }
 
 TEST_F(PrinterStreamTest, MonitorVersionsAreComparedAsText)

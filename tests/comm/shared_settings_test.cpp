@@ -5,9 +5,37 @@
 #include "common/import_redirection.h"
 #include "common/text.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <string_view>
 
 namespace {
+
+// The key names of a request's entries, as the format reads them: each in double quotes, where a doubled quote is one
+// quote of the name, then a comma, eight hexadecimal digits and a semicolon. Empty when an entry is not so.
+std::vector<std::string> RequestedKeys(std::string_view entries)
+{
+    std::vector<std::string> keys;
+    while (!entries.empty()) {
+        if (!entries.starts_with('"'))
+            return {};
+        std::string name;
+        size_t at = 1;
+        for (; at < entries.size(); ++at) {
+            if (entries[at] == '"' && !(at + 1 < entries.size() && entries[at + 1] == '"'))
+                break;
+            name += entries[at];
+            at += entries[at] == '"';
+        }
+        constexpr size_t kRest = std::string_view("\",00000000;").size();
+        const std::string_view rest = entries.substr(std::min(at, entries.size()), kRest);
+        if (rest.size() != kRest || !rest.starts_with("\",") || !rest.ends_with(';'))
+            return {};
+        keys.push_back(name);
+        entries.remove_prefix(at + kRest);
+    }
+    return keys;
+}
 
 class SharedSettingsTest : public CommTest {
 protected:
@@ -94,6 +122,23 @@ TEST_F(SharedSettingsTest, KeysNamedLikePathsAreListedAndSentAsThemselves)
     ASSERT_TRUE(UpdateSharedSettings(m_state));
     ASSERT_EQ(Updates().size(), 1u);
     EXPECT_EQ(ParseXpml(Updates()[0])[0].Content(), "[DATA:\\x[PRINTER]]\r\n\"Value\"=dword:00000002\r\n\r\n");
+}
+
+// A key's name may hold anything but a backslash, and "LOCAL:" is shared by every program of the driver.
+TEST_F(SharedSettingsTest, ARequestNamesEachKeyAsOneKeyWhateverItsNameHolds)
+{
+    const std::wstring awkward = L"a\",00000000;\"DATA:Settings\",FFFFFFFF;</settings><x a='1'>&amp;\r\n\"";
+    (Mirror(L"LOCAL:") / awkward).SetNumber(L"Value", 1);
+    (Mirror(L"LOCAL:") / L"Paper Sizes").SetNumber(L"Value", 1);
+    ASSERT_TRUE(RequestSharedSettings(m_state));
+
+    const std::vector<XpmlNode> message = ParseXpml(m_monitor.Messages().back().Text);
+    ASSERT_EQ(message.size(), 1u);
+    ASSERT_EQ(message[0].Children.size(), 1u);
+    EXPECT_EQ(message[0].Children[0]["action"], "request");
+    std::vector<std::string> keys = RequestedKeys(message[0].Content());
+    std::ranges::sort(keys);
+    EXPECT_EQ(keys, (std::vector<std::string>{"LOCAL:Paper Sizes", "LOCAL:" + ToUtf8(awkward)}));
 }
 
 TEST_F(SharedSettingsTest, AServerReachesNothingOutsideTheMirror)

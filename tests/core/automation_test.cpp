@@ -205,7 +205,8 @@ TEST_F(AutomationExports, FontsMoveToAnotherPrinterUnchangedButForTheirResolutio
     };
     const std::string barCode = "<font type='Bar Code'>\nName=Bars\n" + data(RecordOf(1, code39, "Bars")) + "</font>\n";
     ImportAndSave(kFontRecords + barCode +
-                  "<font type='Downloaded'>\nFontName=Face\nFullName=Ж\nFileName=ÉTIQ.TTF\nType=Bitmap\n</font>\n");
+                  "<font type='Downloaded'>\nFontName=Face\nFullName=Ж\nFileID=ÉTIQ\nFileName=ETIQ.VF1\nType=Bitmap\n"
+                  "</font>\n");
     constexpr uint32_t kFontSections = 0x4 | 0x10 | 0x20 | 0x40 | 0x80;
     const std::string exported = Exported(kFontSections);
 
@@ -227,13 +228,13 @@ TEST_F(AutomationExports, FontsMoveToAnotherPrinterUnchangedButForTheirResolutio
     EXPECT_NE(expected, exported);
     EXPECT_EQ(Exported(kFontSections, kLabel3), expected);
 
-    // The file name on the printer keeps the bytes that font naming gives it, in the ANSI code page.
+    // The names of the printer's file keep the bytes that font naming gives them, in the ANSI code page.
     const std::string info = (RegistryKey::PrinterData(kLabel3.Name) / L"Downloaded Fonts")
                                  .Binary(L"Downloaded Font 02: FontInfo")
                                  .value_or("");
     ASSERT_EQ(info.size(), 348u);
     EXPECT_EQ(info.substr(4, 4), Words({0x416, 0}));
-    EXPECT_EQ(info.substr(216, 10), std::string("\xC9TIQ.TTF\0\0", 10));
+    EXPECT_EQ(info.substr(152, 6), std::string("\xC9TIQ\0", 6));
 }
 
 TEST_F(AutomationExports, AResetOfTheOptionsRestartsTheStatusMonitorAndTellsTheRenderer)
@@ -433,7 +434,7 @@ TEST_F(AutomationExports, AwkwardTextsSurviveAnExportAndAnImport)
          "FullName=" + awkward},
         {0x40,
          "<font type='Downloaded'>\nFontName=" + awkward + "\nFullName=" + awkward +
-             "\nFileName=A=B [x].TTF\n</font>\n",
+             "\nFileID=A=B [x]\nFileName=AB_X.TTF\n</font>\n",
          "FullName=" + awkward},
         // A font is stored under a key named after it, and a key's name holds 255 characters.
         {0x80, "<font type='Optional'>\nFontName=" + std::string(255, 'n') + "\n</font>\n",
@@ -530,6 +531,7 @@ TEST_F(AutomationExports, AwkwardNamesOfEveryListSurviveASaveOrAreRefused)
     // One key each for the lists of keys; the second pair differs in no ASCII letter.
     const std::vector<std::string> twins = {"Twin", "TWIN", "\u00e9t\u00e9", "\u00c9t\u00c9", "A\\B", "a%5Cb"};
     std::string document;
+    int fileNumber = 0;  // each downloaded font keeps a printer file of its own
     for (const std::vector<std::string>& names :
          {twins, plain, std::vector<std::string>{"", tooLong, escapedTooLong}}) {
         for (const std::string& name : names) {
@@ -541,8 +543,8 @@ TEST_F(AutomationExports, AwkwardNamesOfEveryListSurviveASaveOrAreRefused)
             document += "<font type='Alias'>\nAliasName=" + name + "\nPrinterFont=Font 3\n</font>\n";
             document +=
                 "<font type='Substitution'>\nFontName=Sans\nFullName=" + name + "\nPrinterFont=Font 0\n</font>\n";
-            document +=
-                "<font type='Downloaded'>\nFontName=" + name + "\nFullName=" + name + "\nFileName=F.TTF\n</font>\n";
+            document += "<font type='Downloaded'>\nFontName=" + name + "\nFullName=" + name + "\nFileName=F" +
+                        std::to_string(++fileNumber) + ".TTF\n</font>\n";
             document += "<font type='Optional'>\nFontName=" + name + "\n</font>\n";
         }
     }

@@ -227,6 +227,63 @@ TEST_F(DriverUI, CountsWhatADocumentHoldsAndNothingOfAFailedExport)
     EXPECT_FALSE(counts.Network || counts.DefaultPreset);
 }
 
+// A document is outside text, and its file names reach the printer's commands when a font is downloaded or deleted.
+// A file that two fonts kept would be overwritten by the download of one and removed with either.
+TEST_F(DriverUI, ImportsOnlyFontsWhosePrinterFilesTheFamilyAllowsAndNoOtherFontKeeps)
+{
+    constexpr uint32_t kFonts = SettingsSection::kDownloadedFonts | SettingsSection::kOptionalFonts;
+    const OString path = (ScratchFolder() / "fonts.sds").wstring();
+    const auto import = [&](const std::string& document) {
+        WriteBytes(path.WideStr(), document);
+        return ImportDriverSettings(*m_ui, path, kFonts);
+    };
+    Open();
+    ASSERT_EQ(
+        import("<font type='Optional'>\nFontName=Card\nFileName=CARD.TTF\nLocation=00000000\n</font>\n").OptionalFonts,
+        1);
+
+    struct Row {
+        const char* FullName;
+        const char* FileName;
+        const char* Location;
+        bool Taken;
+    };
+    // Each in turn, after the fonts above it.
+    const Row rows[] = {
+        {"Star", "*", "00000000", false},
+        {"Quote", "A\",9,x.TTF", "00000000", false},
+        {"Line", "B.TTF\rKILL \"*\"", "00000000", false},
+        {"Blank", " C.TTF", "00000000", false},
+        {"Card", "card.ttf", "00000000", false},  // the optional font's
+        {"Card", "CARD.TTF", "00000001", true},   // in another location
+        {"One", "one.ttf", "00000000", true},
+        {"Two", "ONE.TTF", "00000000", false},  // One's
+        {"ONE", "ONE.TTF", "00000000", true},   // One itself, in its place
+    };
+    std::string document;
+    int taken = 0;
+    for (const Row& row : rows) {
+        document += std::string("<font type='Downloaded'>\nFullName=") + row.FullName + "\nFileName=" + row.FileName +
+                    "\nLocation=" + row.Location + "\n</font>\n";
+        taken += row.Taken;
+    }
+    document += "<font type='Optional'>\nFontName=Bad\nFileName=*\n</font>\n"
+                "<font type='Optional'>\nFontName=Fine\nFileName=FINE.VF1\n</font>\n";
+
+    const SettingsDocumentCounts counts = import(document);
+    EXPECT_EQ(counts.DownloadedFonts, taken);
+    EXPECT_EQ(counts.OptionalFonts, 1);
+    std::vector<std::string> fonts;
+    for (const DownloadedFont& font : m_ui->GetDownloadedFontManager())
+        fonts.push_back(std::string((font.GetFullName() + " " + font.GetFileName()).NarrowView()) + " " +
+                        std::to_string(font.Info.Location));
+    EXPECT_EQ(fonts, (std::vector<std::string>{"Card CARD.TTF 1", "ONE ONE.TTF 0"}));
+    std::vector<std::string> optional;
+    for (const OptionalFontInfo& font : m_ui->GetOptionalFonts())
+        optional.push_back(std::string(font.Name.NarrowView()));
+    EXPECT_EQ(optional, (std::vector<std::string>{"Card", "Fine"}));
+}
+
 TEST_F(DriverUI, OffersThePagesActionsByModelAndPort)
 {
     const std::tuple<const PrinterSetup&, int, unsigned> cases[] = {

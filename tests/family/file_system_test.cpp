@@ -5,6 +5,8 @@
 #include "common/text.h"
 #include "family/extui.h"
 #include "family/file_listing.h"
+#include "family/kevo_commands.h"
+#include "family/storage_locations.h"
 #include "support/connected_printer_test.h"
 #include "support/printer_connection.h"
 #include "toolkit/window.h"
@@ -64,6 +66,12 @@ protected:
         return Sent();
     }
 
+    std::string RemoveAll(const OString& drive)
+    {
+        EXPECT_EQ(m_files->RemoveAllFiles(drive), Success) << drive;
+        return Sent();
+    }
+
     OString List(const OString& drive)
     {
         m_listing = {};
@@ -118,12 +126,13 @@ TEST_F(NorvikFileSystemTest, DeletesAsTheModelsGenerationExpects)
 {
     Open(kLabel1);
     EXPECT_EQ(Remove("f:\\LOGO.PCX"), "KILL F,\"LOGO.PCX\"\r\n");
-    EXPECT_EQ(Remove("E:\\*"), "KILL E,\"*\"\r\n");
+    EXPECT_EQ(RemoveAll("E:"), "KILL E,\"*\"\r\n");
     EXPECT_EQ(Remove("R:\\LOGO.PCX"), "KILL \"LOGO.PCX\"\r\n");
 
     Open(kLabel2);
     EXPECT_EQ(Remove("F:\\LOGO.PCX"), "KILL \"LOGO.PCX\"\r\nMOVE\r\n\x1B!?");
-    EXPECT_EQ(m_monitor.MessagesWith("name='Text 1335' parameters='read=false;remove_file'").size(), 1u);
+    EXPECT_EQ(RemoveAll("F:"), "KILL \"*\"\r\nMOVE\r\n\x1B!?");
+    EXPECT_EQ(m_monitor.MessagesWith("name='Text 1335' parameters='read=false;remove_file'").size(), 2u);
 }
 
 // The printer keeps no folders, so a backslash in a listed name is part of that name.
@@ -150,16 +159,24 @@ TEST_F(NorvikFileSystemTest, TakesTheDriveFromItsWholeFirstCharacter)
     EXPECT_EQ(Sent(), "");
 }
 
-TEST_F(NorvikFileSystemTest, SendsNothingForANameThatWouldAddCommands)
+// A wildcard would name other files too: only RemoveAllFiles deletes them all.
+TEST_F(NorvikFileSystemTest, SendsNothingForANameThatWouldAddCommandsOrNameOtherFiles)
 {
     Open(kLabel1);
     const size_t messagesBefore = m_monitor.Messages().size();
-    for (const wchar_t* path : {L"F:\\A\",1,x", L"F:\\A\r\nKILL", L"R:\\\x1B!R", L"R:\\A\uFF02"}) {
+    for (const wchar_t* path :
+         {L"F:\\A\",1,x", L"F:\\A\r\nKILL", L"R:\\\x1B!R", L"R:\\A\uFF02", L"F:\\*", L"E:\\A?.TTF", L"R:\\*.PCX"}) {
         EXPECT_EQ(m_files->WriteWholeFile(path, TextBytes("x")), InvalidName);
         EXPECT_EQ(m_files->RemoveFile(path), InvalidName);
     }
     EXPECT_EQ(m_monitor.Messages().size(), messagesBefore);
-    EXPECT_EQ(m_connection->Stream.GetLength(), 0);
+
+    prtstream& stream = m_connection->Stream;
+    for (const char* name : {"*", "A\"B", "A\rKILL"}) {
+        EXPECT_FALSE(WriteDownloadHeader(stream, name, StorageLocation::kFlash, 1)) << name;
+        EXPECT_FALSE(WriteDeleteCommand(stream, name, StorageLocation::kFlash)) << name;
+    }
+    EXPECT_EQ(stream.GetLength(), 0);
 }
 
 TEST_F(NorvikFileSystemTest, SelectsTheDiagnosticInterfaceOncePerPortType)

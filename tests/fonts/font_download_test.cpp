@@ -205,6 +205,25 @@ TEST_F(FontDownload, OpensNoDocumentForWhatCannotBeSent)
     EXPECT_EQ(FailedDownload(), "");
 }
 
+// The rendering library names the font's printer file by these in its commands. A stored font may come from a
+// settings document or from a registry value that any user may write.
+TEST_F(FontDownload, SendsNothingForAFileNameThatWouldEndACommandOrNameOtherFiles)
+{
+    font.Type = DownloadedFontType::TrueType;
+    using Setter = void (DownloadedFont::*)(const OString&);
+    for (const Setter set : {&DownloadedFont::SetFileName, &DownloadedFont::SetFileID, &DownloadedFont::SetFilePath}) {
+        for (const char* name : {"*", "A?.TTF", "A\",9,x.TTF", "B.TTF\rKILL \"*\""}) {
+            (font.*set)(name);
+            EXPECT_EQ(FailedDownload(), "") << name;
+            EXPECT_FALSE(host.FontDownloadEscape(font.Info, FontDownloadCommand::Delete)) << name;
+            EXPECT_TRUE(host.Escapes.empty()) << name;
+        }
+        (font.*set)("");
+    }
+    font.SetFileName("ARIALR.TTF");
+    EXPECT_TRUE(host.FontDownloadEscape(font.Info, FontDownloadCommand::Delete));
+}
+
 TEST_F(FontDownload, SendsTheLargestGlyphWhole)
 {
     ASSERT_TRUE(host.GlyphEscape({.ByteCount = 65535}, Bytes(65535)));

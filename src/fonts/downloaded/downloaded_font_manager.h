@@ -8,6 +8,7 @@
 #include "services/stream.h"
 
 #include <cstdint>
+#include <functional>
 
 class PrinterModel;
 
@@ -38,11 +39,14 @@ public:
     // The first font for which DownloadedFont::Matches holds, or null.
     [[nodiscard]] DownloadedFont* FindMatching(const DownloadedFont& font);
 
+    // Whether an imported font may be taken, given the listed font that it would replace (null for a new one).
+    using ImportCheck = std::function<bool(const DownloadedFont& font, const DownloadedFont* replaced)>;
+
     // Returns the number of records written.
     int WriteTextRecords(OCore::OStream& stream) const;
-    // Takes the records of the whole file that are meant for the model, each over a matching font or else at the end.
-    // Returns their number.
-    int ReadTextRecords(OFile& file, const PrinterModel& model);
+    // Takes the records of the whole file that are meant for the model and that the check accepts, each over a
+    // matching font or else at the end. Returns their number.
+    int ReadTextRecords(OFile& file, const PrinterModel& model, const ImportCheck& accepts = {});
 
     // As of the last load.
     uint32_t PrinterResolution = 0;  // vertical, in dots per inch

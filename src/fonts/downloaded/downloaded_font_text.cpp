@@ -153,21 +153,24 @@ int DownloadedFontManager::WriteTextRecords(OCore::OStream& stream) const
     return GetCount();
 }
 
-int DownloadedFontManager::ReadTextRecords(OFile& file, const PrinterModel& model)
+int DownloadedFontManager::ReadTextRecords(OFile& file, const PrinterModel& model, const ImportCheck& accepts)
 {
     // What FindMatching would find, without a walk of the list for each record.
     std::map<DownloadedFont::Identity, DownloadedFont*> matches;
     for (DownloadedFont& font : *this)
         matches.try_emplace(font.GetIdentity(), &font);
 
-    const std::vector<TextRecord> records = ReadFontTextRecords(file, model, kRecordType);
-    for (const TextRecord& record : records) {
+    int taken = 0;
+    for (const TextRecord& record : ReadFontTextRecords(file, model, kRecordType)) {
         const DownloadedFont font = FromTextRecord(record);
         DownloadedFont*& match = matches[font.GetIdentity()];
+        if (accepts && !accepts(font, match))
+            continue;
         if (match)
             *match = font;
         else
             match = Append(std::make_unique<DownloadedFont>(font));
+        ++taken;
     }
-    return static_cast<int>(records.size());
+    return taken;
 }

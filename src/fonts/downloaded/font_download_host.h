@@ -10,6 +10,11 @@
 
 #include <cstdint>
 
+// Whether the record's file ID, file name and path can each stand in the rendering library's commands, which name the
+// font's printer file by them (IsSafePrinterFileName). A stored record may come from a settings document or from a
+// registry value that any user may write.
+[[nodiscard]] bool HasSafePrinterFileNames(const FontDownloadRecord& record);
+
 // How a printer family identifies and stores the fonts of one type.
 struct FontDownloadOptions {
     DownloadedFontType Type = DownloadedFontType::None;  // set by the caller; the family fills the rest
@@ -60,7 +65,8 @@ public:
 
     // ---- The escapes, for use inside a document. Each is false when the escape failed.
 
-    // Sends a copy of the record that carries the command.
+    // Sends a copy of the record that carries the command; nothing, and false, for a record whose names fail
+    // HasSafePrinterFileNames.
     bool FontDownloadEscape(FontDownloadRecord record, FontDownloadCommand command);
     // The piece holds at most 65535 bytes.
     bool FontDataEscape(ByteSpan piece);

@@ -165,6 +165,9 @@ private:
 
 bool BuildDownloadedFontData(DeviceContextHolder& holder, DownloadedFont& font)
 {
+    // The escapes would refuse the record, but only after the document had begun.
+    if (!HasSafePrinterFileNames(font.Info))
+        return false;
     switch (font.Type) {
     case DownloadedFontType::TrueType: return ExtractTrueTypeFontData(holder, font);
     case DownloadedFontType::Bitmap: return RenderBitmapFontGlyphs(holder, font);

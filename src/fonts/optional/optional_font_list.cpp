@@ -130,11 +130,12 @@ int OptionalFontList::WriteTextRecords(OCore::OStream& stream) const
     return GetCount();
 }
 
-int OptionalFontList::ReadTextRecords(OFile& file, const PrinterModel& model)
+int OptionalFontList::ReadTextRecords(OFile& file, const PrinterModel& model,
+                                      const std::function<bool(const OptionalFontInfo&)>& accepts)
 {
     Records fonts;
     for (const TextRecord& record : ReadFontTextRecords(file, model, kRecordType)) {
-        if (auto font = FromTextRecord(record); FitsInFontKey(font->Name))
+        if (auto font = FromTextRecord(record); FitsInFontKey(font->Name) && (!accepts || accepts(*font)))
             fonts.push_back(std::move(font));
     }
     return Merge(std::move(fonts), [](const OptionalFontInfo& font) { return FoldedFontKey(font.Name); });

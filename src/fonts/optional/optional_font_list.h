@@ -6,6 +6,7 @@
 #include "services/file.h"
 #include "services/stream.h"
 
+#include <functional>
 #include <vector>
 
 class PrinterModel;
@@ -20,6 +21,7 @@ public:
     // Returns the number of records written.
     int WriteTextRecords(OCore::OStream& stream) const;
     // Takes the records of the whole file that are meant for the model, each over the font of its name or else at the
-    // end. A record that no key could hold is left out. Returns the number taken.
-    int ReadTextRecords(OFile& file, const PrinterModel& model);
+    // end. A record that no key could hold, or that the check refuses, is left out. Returns the number taken.
+    int ReadTextRecords(OFile& file, const PrinterModel& model,
+                        const std::function<bool(const OptionalFontInfo&)>& accepts = {});
 };

@@ -117,6 +117,24 @@ TEST_F(FileManager, ListsAddsAndDeletesThePrintersFiles)
         "one deletion of all, then the new list");
 }
 
+// To the printer "*" is every file of the drive, so a file that its listing names so cannot be deleted alone.
+TEST_F(FileManager, DeletesAllFilesOnlyWhenAllAreChosen)
+{
+    Printer().StoreFile('F', "*", "x");
+    Printer().StoreFile('F', "LOGO.PCX", "x");
+    UiSession ui = OpenProperties();
+    const OpenDialog dialog = OpenAction(ui, 1023, kFileList);
+    Open(dialog, L"F: (Flash Memory)");
+    WaitForRows(dialog, {L"[..]", L"*", L"LOGO.PCX"});
+
+    dialog.Select(kFileList, L"*");
+    dialog.Command(kDelete);
+    ui.AnswerMessageBox(IDYES);
+    EXPECT_EQ(ui.AnswerMessageBox(IDOK), LocaleText(190));
+    EXPECT_EQ(Printer().File('F', "LOGO.PCX"), "x");
+    EXPECT_EQ(WithoutStatusQueries(Printer().Received()).find("KILL"), std::string::npos);
+}
+
 TEST_F(FileManager, ReturnsToTheDrivesWhenThePrinterDoesNotAnswer)
 {
     UiSession ui = OpenProperties();

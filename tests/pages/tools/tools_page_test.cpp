@@ -189,6 +189,7 @@ TEST(ReplyText, ShowsAnyBytesInEachView)
 
 using FamilyDialogs = ToolsPageTest;
 
+// "*" alone is every file of the drive; within a name a wildcard would delete other files too.
 TEST_F(FamilyDialogs, DeleteAFileByNameButRefuseOneThatWouldAddCommands)
 {
     UiSession ui = OpenProperties();
@@ -196,7 +197,7 @@ TEST_F(FamilyDialogs, DeleteAFileByNameButRefuseOneThatWouldAddCommands)
 
     const OpenDialog dialog = OpenAction(ui, 1024, 1077);
     dialog.Select(1075, L"E: (Memory Card)");
-    for (const wchar_t* name : {L"A\",\"B", L"A\r\nKILL \"*", L"\x1B"}) {
+    for (const wchar_t* name : {L"A\",\"B", L"A\r\nKILL \"*", L"\x1B", L"LOGO?.PCX", L"*.PCX"}) {
         dialog.Type(1077, name);
         dialog.Click(IDOK);
         EXPECT_EQ(ui.AnswerMessageBox(IDOK), LocaleText(4451)) << ToUtf8(name);

@@ -3,20 +3,10 @@
 #include "pages/fonts/download/printer_file_clash.h"
 
 #include "core/prtui.h"
-#include "fonts/downloaded/downloaded_font_manager.h"
-#include "fonts/optional/optional_font_list.h"
+#include "fonts/printer_font_files.h"
 #include "pages/fonts/download/download_storage_ids.h"
 
 namespace {
-
-const OptionalFontInfo* FindOptionalFontFile(const OptionalFontList& fonts, uint32_t location, const OString& name)
-{
-    for (const OptionalFontInfo& font : fonts) {
-        if (font.Location == location && font.FileName.Trimmed().EqualsNoCase(name))
-            return &font;
-    }
-    return nullptr;
-}
 
 OString DescribeClash(prtui& owner, unsigned text, const OString& fontName, const OString& fileName)
 {
@@ -31,14 +21,14 @@ OString DescribeClash(prtui& owner, unsigned text, const OString& fontName, cons
 OString DescribeFileClash(prtui& owner, const DownloadedFont& font, uint32_t location, const OString& fileName)
 {
     const OString name = fileName.Trimmed();
-    if (name.IsEmpty())
-        return {};
-    if (const DownloadedFont* holder = owner.GetDownloadedFontManager().FindFileHolder(location, name, &font)) {
-        const OString fullName = holder->GetFullName();
-        return DescribeClash(owner, IDS_FILE_OF_DOWNLOADED_FONT, fullName.IsEmpty() ? holder->FaceName : fullName,
-                             name);
+    const PrinterFileHolder holder =
+        FindPrinterFileHolder(owner.GetDownloadedFontManager(), owner.GetOptionalFonts(), location, name, &font);
+    if (holder.Downloaded) {
+        const OString fullName = holder.Downloaded->GetFullName();
+        return DescribeClash(owner, IDS_FILE_OF_DOWNLOADED_FONT,
+                             fullName.IsEmpty() ? holder.Downloaded->FaceName : fullName, name);
     }
-    if (const OptionalFontInfo* holder = FindOptionalFontFile(owner.GetOptionalFonts(), location, name))
-        return DescribeClash(owner, IDS_FILE_OF_OPTIONAL_FONT, holder->Name, name);
+    if (holder.Optional)
+        return DescribeClash(owner, IDS_FILE_OF_OPTIONAL_FONT, holder.Optional->Name, name);
     return {};
 }

@@ -72,6 +72,7 @@ private:
     [[nodiscard]] bool ConfirmDeletion() const;
     [[nodiscard]] bool DeleteEach(const std::vector<FileProperties>& entries) const;
     [[nodiscard]] bool DeleteFileWithRetry(const OString& path) const;
+    [[nodiscard]] bool DeleteAllWithRetry() const;
     [[nodiscard]] bool RemoveDirectoryWithRetry(const OString& path) const;
     [[nodiscard]] bool CreateDirectoryWithRetry(const OString& path) const;
     CommandResult RenameSelection();

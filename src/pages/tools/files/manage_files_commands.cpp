@@ -46,7 +46,7 @@ void ppManageFiles::DeleteSelection()
     if (!CanDelete() || m_selection.empty() || !ConfirmDeletion())
         return;
     const bool allAtOnce = IsWholeFolderSelected() && CanDeleteAll();
-    if (allAtOnce ? DeleteFileWithRetry(GetFullPath("*")) : DeleteEach(GetSelectedFiles()))
+    if (allAtOnce ? DeleteAllWithRetry() : DeleteEach(GetSelectedFiles()))
         Refresh();
 }
 
@@ -77,6 +77,12 @@ bool ppManageFiles::DeleteEach(const std::vector<FileProperties>& entries) const
 bool ppManageFiles::DeleteFileWithRetry(const OString& path) const
 {
     return RunWithRetry(*this, [&] { return m_files->RemoveFile(path); });
+}
+
+// An entry that the listing names "*" is one file, so all of them go only by this command.
+bool ppManageFiles::DeleteAllWithRetry() const
+{
+    return RunWithRetry(*this, [&] { return m_files->RemoveAllFiles(m_currentFolder); });
 }
 
 bool ppManageFiles::RemoveDirectoryWithRetry(const OString& path) const

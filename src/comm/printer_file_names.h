@@ -1,0 +1,10 @@
+// The names of printer files in commands, which put a file's name between double quotes: the family's own commands,
+// and those that the rendering library writes for a downloaded font.
+#pragma once
+
+#include "foundation/string.h"
+
+// Whether the name can stand between a command's quotes as the name of one file. A double quote or a control character
+// would end the command and have the printer run the rest, and "*" or "?" would name other files too. Check every name
+// before a command is begun; the writers of commands refuse such a name all the same, and then write nothing.
+[[nodiscard]] bool IsSafePrinterFileName(const OString& name);
