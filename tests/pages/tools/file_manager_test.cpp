@@ -5,13 +5,14 @@
 #include "pages/tools/files/entry_names.h"
 #include "pages/tools/files/file_retrieval.h"
 #include "pages/tools/files/storage_sizes.h"
-#include "services/paths.h"
 
+#include <algorithm>
 #include <array>
 #include <initializer_list>
 #include <map>
 #include <set>
 #include <shlobj.h>
+#include <string_view>
 
 namespace {
 
@@ -437,31 +438,40 @@ TEST_F(HostFileManager, RetrievesATreeAndReportsWhatCouldNotBeWritten)
     EXPECT_EQ((UserSettings() / L"Manage Printer Files").Text(L"Retrieve Directory"), out.wstring());
 }
 
-// A file system whose files hold their own names, for a listing that names anything at all.
+// A file system whose files hold their own paths below the drive, for a listing that names anything at all. Each of
+// its folders holds one file, "inside".
 class FileRetrievalNames : public testing::Test {
 protected:
     using Contents = std::map<std::wstring, std::string>;
 
-    // Retrieves the entries into an empty folder, which must leave some out, and gives the files of the scratch folder
-    // then, by their paths from the target.
-    Contents Retrieve(std::initializer_list<const wchar_t*> names)
+    // Retrieves the entries, the named ones as folders, into an empty folder, which must leave some out, and gives the
+    // files of the scratch folder then, by their paths from the target.
+    Contents Retrieve(std::initializer_list<const wchar_t*> names,
+                      std::initializer_list<std::wstring_view> folders = {})
     {
         struct NamedFiles : FileSystem {
+            FileResult ListDirectory(const OString&, FilePropertiesArray& listing) override
+            {
+                listing = {FolderCapability::kRead, {{"inside"}}};
+                return FileResult::Success;
+            }
             FileResult ReadWholeFile(const OString& path, Bytes& data) override
             {
-                const std::string name = ToUtf8(GetFileNamePart(path).WideView());
+                const std::string name = ToUtf8(path.WideView().substr(kDrive.size() + 1));
                 data.assign(name.begin(), name.end());
                 return FileResult::Success;
             }
         } files;
         std::vector<FileProperties> entries;
-        for (const wchar_t* name : names)
-            entries.push_back({name});
+        for (const wchar_t* name : names) {
+            const bool isFolder = std::ranges::find(folders, name) != folders.end();
+            entries.push_back({name, isFolder ? EntryFlag::kDirectory : EntryFlag::kFile});
+        }
         fs::remove_all(m_target);
         fs::create_directories(m_target);
 
         const prtpage page;
-        EXPECT_FALSE(FileRetrieval(page, files).Run("F:", m_target.c_str(), entries, true));
+        EXPECT_FALSE(FileRetrieval(page, files).Run(OString(kDrive), m_target.c_str(), entries, true));
 
         Contents found;
         for (const fs::directory_entry& entry : fs::recursive_directory_iterator(ScratchFolder())) {
@@ -471,6 +481,7 @@ protected:
         return found;
     }
 
+    static constexpr std::wstring_view kDrive = L"F:";
     const fs::path m_target = ScratchFolder() / "target";
 };
 
@@ -488,6 +499,12 @@ TEST_F(FileRetrievalNames, SkipALaterTwinOfAFile)
     EXPECT_EQ(
         Retrieve({L"A.TXT", L"a.txt", L"\u00C4.TXT", L"\u00E4.txt", L"b", L"b.", L"c", L"c ", L"d.x"}),
         (Contents{{L"A.TXT", "A.TXT"}, {L"\u00C4.TXT", "\xC3\x84.TXT"}, {L"b", "b"}, {L"c", "c"}, {L"d.x", "d.x"}}));
+}
+
+TEST_F(FileRetrievalNames, SkipALaterTwinOfAFolder)
+{
+    EXPECT_EQ(Retrieve({L"Logs", L"logs.", L"LOGS"}, {L"Logs", L"logs."}),
+              (Contents{{L"Logs\\inside", "Logs\\inside"}}));
 }
 
 TEST(SaveAs, ProposesOnlyANameThatAFileHereMayHave)
