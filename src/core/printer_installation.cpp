@@ -49,8 +49,9 @@ void PlaceCompanionFiles(OResourceFile& archives)
     place("cvnetmon.ddz", system + "\\cvnetmon.ddz");
     place("cvevtmsg.dll", system + "\\cvevtmsg.dll");
     place(GetDebugLibraryName(), GetDebugLibraryPath());
-    if (place("Quavorin(x64).dll", system + "\\Quavorin.dll"))
-        RunCommandLine("regsvr32.exe /s /c Quavorin.dll", SW_HIDE);
+    const OString automationLibrary = system + "\\Quavorin.dll";
+    if (place("Quavorin(x64).dll", automationLibrary))
+        RunSystemProgram(SystemPrograms::kRegisterServer, "/s /c " + QuoteArgument(automationLibrary), SW_HIDE);
     place("cvqav(x64).exe", windows + "\\cvqav.exe");
     place("cvqav_nc(x64).exe", windows + "\\cvqav_nc.exe");
 }
@@ -105,5 +106,6 @@ bool HasFirewall(const OSystemVersion& system)
 void OpenFirewallPort(const OString& printerName)
 {
     const OString port(NetworkSetting::kTcpPort.Read(PrinterRegistry(printerName)));
-    RunCommandLine("netsh firewall add portopening tcp " + port + " \"Corvane Driver Networking\"", SW_HIDE);
+    RunSystemProgram(SystemPrograms::kNetworkShell,
+                     "firewall add portopening tcp " + port + " \"Corvane Driver Networking\"", SW_HIDE);
 }

@@ -21,11 +21,15 @@ protected:
         return DRIVER_EXPORT(m_driver, DrvDocumentEvent)(printer.Get(), kDC, event, sizeof input, input, 0, nullptr);
     }
 
+    // Each is started by the full path that begins its command line, so that no folder is searched.
     std::vector<std::wstring> HiddenPrograms() const
     {
         std::vector<std::wstring> lines;
         for (const SideEffects::Program& program : m_sideEffects.Programs()) {
             EXPECT_EQ(program.ShowMode, SW_HIDE);
+            EXPECT_TRUE(program.Application.starts_with(L"C:\\windows\\system32\\"))
+                << ToUtf8(program.Application) << " for " << ToUtf8(program.CommandLine);
+            EXPECT_TRUE(program.CommandLine.starts_with(L'"' + program.Application + L"\" "));
             lines.push_back(program.CommandLine);
         }
         return lines;
@@ -59,11 +63,13 @@ TEST_F(DriverEvents, InitialisingInstallsDefaultsCompanionsAndAnnouncements)
         std::filesystem::remove(companion);
     }
     const std::wstring folder = InstalledDriverFolder().wstring();
-    EXPECT_EQ(HiddenPrograms(), (std::vector<std::wstring>{
-                                    L"regsvr32.exe /s /c Quavorin.dll",
-                                    L"rundll32.exe " + folder + L"\\cvnetmon.d64,StatusMonitor open \"Label 1\" -i",
-                                    L"netsh firewall add portopening tcp 6160 \"Corvane Driver Networking\"",
-                                }));
+    EXPECT_EQ(
+        HiddenPrograms(),
+        (std::vector<std::wstring>{
+            LR"("C:\windows\system32\regsvr32.exe" /s /c "C:\windows\system32\Quavorin.dll")",
+            LR"("C:\windows\system32\rundll32.exe" )" + folder + LR"(\cvnetmon.d64,StatusMonitor open "Label 1" -i)",
+            LR"("C:\windows\system32\netsh.exe" firewall add portopening tcp 6160 "Corvane Driver Networking")",
+        }));
     EXPECT_EQ(run.Text(L"Corvane Drivers"), L"cvqav_nc.exe startup");
     EXPECT_EQ((RegistryKey::Machine() / L"Debug").Text(L"dbghelp"), folder + L"\\cvdbghelp.d64");
 
