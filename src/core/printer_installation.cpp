@@ -13,6 +13,7 @@
 #include "services/system_version.h"
 #include "settings/printer_data.h"
 
+#include <optional>
 #include <tuple>
 
 namespace {
@@ -66,6 +67,21 @@ void AnnounceLibraries(HANDLE printer)
     SetStatusMonitorValue(printer, statusMonitor);
 }
 
+// The default when the value is unset; nothing for a value that is not a port number, such as a text or 0.
+std::optional<int> ReadFirewallPort(const ORegistry& store)
+{
+    constexpr int kHighestPort = 65535;
+    const StoredSetting<int>& setting = NetworkSetting::kTcpPort;
+    DWORD type = REG_NONE;
+    DWORD size = 0;
+    if (!store.QueryValueInfo(setting.GetKey(), &type, &size))
+        return setting.Default;
+    const int port = setting.Read(store);
+    if (type != REG_DWORD || size != sizeof(DWORD) || port < 1 || port > kHighestPort)
+        return std::nullopt;
+    return port;
+}
+
 }  // namespace
 
 void InstallPrinterFiles(HANDLE printer, InstallOptions options)
@@ -105,7 +121,9 @@ bool HasFirewall(const OSystemVersion& system)
 
 void OpenFirewallPort(const OString& printerName)
 {
-    const OString port(NetworkSetting::kTcpPort.Read(PrinterRegistry(printerName)));
+    const std::optional<int> port = ReadFirewallPort(PrinterRegistry(printerName));
+    if (!port)
+        return;
     RunSystemProgram(SystemPrograms::kNetworkShell,
-                     "firewall add portopening tcp " + port + " \"Corvane Driver Networking\"", SW_HIDE);
+                     "firewall add portopening tcp " + OString(*port) + " \"Corvane Driver Networking\"", SW_HIDE);
 }

@@ -35,6 +35,16 @@ protected:
         return lines;
     }
 
+    std::vector<std::wstring> FirewallRules() const
+    {
+        std::vector<std::wstring> rules;
+        for (const std::wstring& line : HiddenPrograms()) {
+            if (line.find(L"netsh") != std::wstring::npos)
+                rules.push_back(line.substr(line.find(L" tcp ") + 5));
+        }
+        return rules;
+    }
+
     static inline const HDC kDC = reinterpret_cast<HDC>(0x1234);
 
     std::vector<std::pair<int, std::string>> m_escapes;
@@ -109,6 +119,36 @@ TEST_F(DriverEvents, AConnectionIsInstalledWithoutUpdatingItsServer)
 
     EXPECT_EQ(SendDocumentEvent(kServersLabel, DOCUMENTEVENT_ENDDOCPOST), 1);
     EXPECT_EQ(m_driver.Monitor.MessagesWith("action='update'").size(), 1u);
+}
+
+TEST_F(DriverEvents, TheFirewallIsOpenedOnlyForAPortNumber)
+{
+    m_driver.AddPrinter(kLabel1);
+    const RegistryKey network = RegistryKey::LocalNetwork();
+    const RegistryKey::Value kept = network.Get(L"TCP Port").value();
+    const RegistryKey::Value refused[] = {
+        {REG_DWORD, BytesOf(DWORD{0})},
+        {REG_DWORD, BytesOf(DWORD{70000})},
+        {REG_DWORD, BytesOf(DWORD{0xFFFFFFFF})},
+        {REG_SZ, std::string("4\0"
+                             "4\0"
+                             "5\0\0\0",
+                             8)},
+        {REG_SZ, std::string("4\0\0\0", 4)},
+        {REG_BINARY, std::string("\xBD\x01\0\0", 4)},
+    };
+    const size_t before = FirewallRules().size();
+    for (const RegistryKey::Value& port : refused) {
+        network.Set(L"TCP Port", port);
+        EXPECT_TRUE(SendPrinterEvent(kLabel1.Name, PRINTER_EVENT_INITIALIZE));
+    }
+    network.Set(L"TCP Port", {REG_DWORD, BytesOf(DWORD{65535})});
+    EXPECT_TRUE(SendPrinterEvent(kLabel1.Name, PRINTER_EVENT_INITIALIZE));
+    network.Set(L"TCP Port", kept);
+
+    const std::vector<std::wstring> rules = FirewallRules();
+    ASSERT_EQ(rules.size(), before + 1);
+    EXPECT_EQ(rules.back(), L"65535 \"Corvane Driver Networking\"");
 }
 
 TEST_F(DriverEvents, OnlyAConnectionSucceedsWithoutItsPrinter)
