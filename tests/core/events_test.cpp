@@ -4,6 +4,7 @@
 #include "common/import_redirection.h"
 #include "core/printer_installation.h"
 #include "services/system_version.h"
+#include "support/access_list.h"
 #include "support/deny_writes.h"
 
 namespace {
@@ -149,6 +150,21 @@ TEST_F(DriverEvents, TheFirewallIsOpenedOnlyForAPortNumber)
     const std::vector<std::wstring> rules = FirewallRules();
     ASSERT_EQ(rules.size(), before + 1);
     EXPECT_EQ(rules.back(), L"65535 \"Corvane Driver Networking\"");
+}
+
+// The connection's settings live in the user's mirror; the machine's own key of that name is another printer's.
+TEST_F(DriverEvents, AConnectionLeavesTheAccessListsOfThisMachinesKeysAlone)
+{
+    InstallPrinter(kServersLabel, kDriverLibrary);
+    const RegistryKey data = RegistryKey::PrinterData(kServersLabel.Name);
+    (data / L"Settings").SetNumber(L"Speed", 4);
+    SetAccessList(data, L"D:P(A;OICI;KA;;;BA)(A;OICI;KA;;;SY)");
+    SetAccessList(data / L"Settings", L"D:P(A;OICI;KR;;;WD)(A;OICI;KA;;;BA)(A;OICI;KA;;;SY)");
+
+    EXPECT_TRUE(SendPrinterEvent(kServersLabel.Name, PRINTER_EVENT_ADD_CONNECTION));
+
+    EXPECT_EQ(AccessListOf(data), "S-1-5-32-544=full S-1-5-18=full ");
+    EXPECT_EQ(AccessListOf(data / L"Settings"), "S-1-1-0=read S-1-5-32-544=full S-1-5-18=full ");
 }
 
 TEST_F(DriverEvents, OnlyAConnectionSucceedsWithoutItsPrinter)
