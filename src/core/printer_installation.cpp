@@ -18,12 +18,17 @@
 
 namespace {
 
-// Every user writes the monitor's mailbox, the shared stocks and the printer's settings.
-void OpenKeysToEveryone(const ORegistry& store)
+// Every user writes the monitor's mailbox, the shared stocks and the printer's settings. The spooler acts with its own
+// rights on the port in "NETWORK:", which the firewall opens, and "SECURITY:" says whom the driver restricts: everyone
+// reads those two, and only administrators and the system change them. A connection's store keeps its keys in the
+// user's mirror and leaves every access list alone.
+void SetKeyAccess(const ORegistry& store)
 {
-    constexpr unsigned kWholeTree = ORegistry::kAccessEveryoneFull | ORegistry::kSecurityResetSubkeys;
-    store.SetKeySecurity("LOCAL:", kWholeTree | ORegistry::kSecurityCreateKey);
-    store.SetKeySecurity("DATA:", kWholeTree);
+    constexpr unsigned kWholeTree = ORegistry::kSecurityResetSubkeys | ORegistry::kSecurityCreateKey;
+    store.SetKeySecurity("LOCAL:", ORegistry::kAccessEveryoneFull | kWholeTree);
+    store.SetKeySecurity("DATA:", ORegistry::kAccessEveryoneFull | ORegistry::kSecurityResetSubkeys);
+    store.SetKeySecurity(NetworkSetting::kSection, ORegistry::kAccessEveryoneRead | kWholeTree);
+    store.SetKeySecurity(SecuritySetting::kSection, ORegistry::kAccessEveryoneRead | kWholeTree);
 }
 
 // The installation goes on all the same: the printer prints with its model's defaults, but not without its companion
@@ -94,7 +99,7 @@ void InstallPrinterFiles(HANDLE printer, InstallOptions options)
     driverUI->Open(printer, nullptr, 0);
 
     const PrinterModel& model = driverUI->GetModel();
-    OpenKeysToEveryone(model.GetPrinterRegistry());
+    SetKeyAccess(model.GetPrinterRegistry());
     model.ApplyDefaultDriverSettings();
     const SettingsDocumentCounts imported = ImportDefaultSettings(*driverUI, SettingsSection::kAll);
     const bool stored = driverUI->SaveSettings();

@@ -3,6 +3,7 @@
 
 #include "common/import_redirection.h"
 #include "core/printer_installation.h"
+#include "core/settings_document.h"
 #include "services/system_version.h"
 #include "support/access_list.h"
 #include "support/deny_writes.h"
@@ -120,6 +121,38 @@ TEST_F(DriverEvents, AConnectionIsInstalledWithoutUpdatingItsServer)
 
     EXPECT_EQ(SendDocumentEvent(kServersLabel, DOCUMENTEVENT_ENDDOCPOST), 1);
     EXPECT_EQ(m_driver.Monitor.MessagesWith("action='update'").size(), 1u);
+}
+
+// What the spooler does with its own rights is not for other users to choose: the firewall opens the port in
+// "NETWORK:", and "SECURITY:" says who is restricted. Everything else stays open to every user.
+TEST_F(DriverEvents, OnlyAdministratorsAndTheSystemChangeThePortAndTheAccessLevels)
+{
+    m_driver.AddPrinter(kLabel1);
+    const RegistryKey data = RegistryKey::PrinterData(kLabel1.Name);
+    const std::string everyoneReads = "S-1-1-0=read S-1-5-32-544=full S-1-5-18=full ";
+    const std::string everyoneWrites = "S-1-1-0=full S-1-5-32-544=full S-1-5-18=full ";
+    const auto expectAccess = [&](const char* after) {
+        EXPECT_EQ(AccessListOf(RegistryKey::LocalNetwork()), everyoneReads) << after;
+        EXPECT_EQ(AccessListOf(data / L"Security"), everyoneReads) << after;
+        for (const RegistryKey& open : {data, RegistryKey::Machine()})
+            EXPECT_EQ(AccessListOf(open), everyoneWrites) << after << ": " << ToUtf8(open.Path());
+    };
+    expectAccess("installed");
+
+    // Neither the blocks of a settings document nor a reset make the keys anew.
+    const Automation handle(m_driver, kLabel1.Name);
+    WriteBytes(ScratchFolder() / "network.sds",
+               "<network>\n[NETWORK:]\n\"Connection Retries\"=dword:00000003\n</network>\n"
+               "<security>\n[SECURITY:]\n\"Local Access Level\"=dword:00000002\n"
+               "</security>\n");
+    handle.Import(ScratchFolder() / "network.sds", SettingsSection::kNetwork);
+    EXPECT_EQ(RegistryKey::LocalNetwork().Number(L"Connection Retries"), 3u);
+    EXPECT_EQ((data / L"Security").Number(L"Local Access Level"), 2u);
+    expectAccess("imported");
+
+    handle.Reset(SettingsSection::kNetwork);
+    EXPECT_FALSE((data / L"Security").Number(L"Local Access Level"));
+    expectAccess("reset");
 }
 
 TEST_F(DriverEvents, TheFirewallIsOpenedOnlyForAPortNumber)
