@@ -63,6 +63,13 @@ inline constexpr StoredSetting<int> kLocalAccessLevel{kSection, "Local Access Le
 inline constexpr StoredSetting<int> kNetworkAccessLevel{kSection, "Network Access Level", 1};
 }  // namespace SecuritySetting
 
+// Deletes the values and subkeys of "NETWORK:" or "SECURITY:" but keeps the key, and with it the access list that lets
+// only administrators and the system change it.
+inline bool EmptySection(const ORegistry& store, const char* section)
+{
+    return store.DeleteMatching(OString(section) + "*");
+}
+
 // The printer's store on this computer's own keys, also when another computer owns the printer.
 [[nodiscard]] inline PrinterRegistry UnmirroredStore(const OString& printerName)
 {

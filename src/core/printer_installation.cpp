@@ -13,16 +13,22 @@
 #include "services/system_version.h"
 #include "settings/printer_data.h"
 
+#include <optional>
 #include <tuple>
 
 namespace {
 
-// Every user writes the monitor's mailbox, the shared stocks and the printer's settings.
-void OpenKeysToEveryone(const ORegistry& store)
+// Every user writes the monitor's mailbox, the shared stocks and the printer's settings. The spooler acts with its own
+// rights on the port in "NETWORK:", which the firewall opens, and "SECURITY:" says whom the driver restricts: everyone
+// reads those two, and only administrators and the system change them. A connection's store keeps its keys in the
+// user's mirror and leaves every access list alone.
+void SetKeyAccess(const ORegistry& store)
 {
-    constexpr unsigned kWholeTree = ORegistry::kAccessEveryoneFull | ORegistry::kSecurityResetSubkeys;
-    store.SetKeySecurity("LOCAL:", kWholeTree | ORegistry::kSecurityCreateKey);
-    store.SetKeySecurity("DATA:", kWholeTree);
+    constexpr unsigned kWholeTree = ORegistry::kSecurityResetSubkeys | ORegistry::kSecurityCreateKey;
+    store.SetKeySecurity("LOCAL:", ORegistry::kAccessEveryoneFull | kWholeTree);
+    store.SetKeySecurity("DATA:", ORegistry::kAccessEveryoneFull | ORegistry::kSecurityResetSubkeys);
+    store.SetKeySecurity(NetworkSetting::kSection, ORegistry::kAccessEveryoneRead | kWholeTree);
+    store.SetKeySecurity(SecuritySetting::kSection, ORegistry::kAccessEveryoneRead | kWholeTree);
 }
 
 // The installation goes on all the same: the printer prints with its model's defaults, but not without its companion
@@ -49,8 +55,9 @@ void PlaceCompanionFiles(OResourceFile& archives)
     place("cvnetmon.ddz", system + "\\cvnetmon.ddz");
     place("cvevtmsg.dll", system + "\\cvevtmsg.dll");
     place(GetDebugLibraryName(), GetDebugLibraryPath());
-    if (place("Quavorin(x64).dll", system + "\\Quavorin.dll"))
-        RunCommandLine("regsvr32.exe /s /c Quavorin.dll", SW_HIDE);
+    const OString automationLibrary = system + "\\Quavorin.dll";
+    if (place("Quavorin(x64).dll", automationLibrary))
+        RunSystemProgram(SystemPrograms::kRegisterServer, "/s /c " + QuoteArgument(automationLibrary), SW_HIDE);
     place("cvqav(x64).exe", windows + "\\cvqav.exe");
     place("cvqav_nc(x64).exe", windows + "\\cvqav_nc.exe");
 }
@@ -65,6 +72,21 @@ void AnnounceLibraries(HANDLE printer)
     SetStatusMonitorValue(printer, statusMonitor);
 }
 
+// The default when the value is unset; nothing for a value that is not a port number, such as a text or 0.
+std::optional<int> ReadFirewallPort(const ORegistry& store)
+{
+    constexpr int kHighestPort = 65535;
+    const StoredSetting<int>& setting = NetworkSetting::kTcpPort;
+    DWORD type = REG_NONE;
+    DWORD size = 0;
+    if (!store.QueryValueInfo(setting.GetKey(), &type, &size))
+        return setting.Default;
+    const int port = setting.Read(store);
+    if (type != REG_DWORD || size != sizeof(DWORD) || port < 1 || port > kHighestPort)
+        return std::nullopt;
+    return port;
+}
+
 }  // namespace
 
 void InstallPrinterFiles(HANDLE printer, InstallOptions options)
@@ -77,7 +99,7 @@ void InstallPrinterFiles(HANDLE printer, InstallOptions options)
     driverUI->Open(printer, nullptr, 0);
 
     const PrinterModel& model = driverUI->GetModel();
-    OpenKeysToEveryone(model.GetPrinterRegistry());
+    SetKeyAccess(model.GetPrinterRegistry());
     model.ApplyDefaultDriverSettings();
     const SettingsDocumentCounts imported = ImportDefaultSettings(*driverUI, SettingsSection::kAll);
     const bool stored = driverUI->SaveSettings();
@@ -104,6 +126,9 @@ bool HasFirewall(const OSystemVersion& system)
 
 void OpenFirewallPort(const OString& printerName)
 {
-    const OString port(NetworkSetting::kTcpPort.Read(PrinterRegistry(printerName)));
-    RunCommandLine("netsh firewall add portopening tcp " + port + " \"Corvane Driver Networking\"", SW_HIDE);
+    const std::optional<int> port = ReadFirewallPort(PrinterRegistry(printerName));
+    if (!port)
+        return;
+    RunSystemProgram(SystemPrograms::kNetworkShell,
+                     "firewall add portopening tcp " + OString(*port) + " \"Corvane Driver Networking\"", SW_HIDE);
 }

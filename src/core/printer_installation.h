@@ -20,5 +20,6 @@ void RegisterRunKeyEntry();
 
 // Windows has a firewall from 5.1 with service pack 2 on.
 [[nodiscard]] bool HasFirewall(const OSystemVersion& system);
-// Lets other computers reach the port monitor's listener. Does not wait.
+// Lets other computers reach the port monitor's listener. Does not wait; does nothing unless "NETWORK:TCP Port" is
+// unset or a number from 1 to 65535.
 void OpenFirewallPort(const OString& printerName);

@@ -49,8 +49,8 @@ void ResetAliasFonts(prtui& printer, AliasFontKind kind)
 void ResetNetwork(const prtui& printer)
 {
     const PrinterRegistry store = UnmirroredStore(printer.GetPrinterName());
-    store.Delete(NetworkSetting::kSection, true);
-    store.Delete(SecuritySetting::kSection, true);
+    EmptySection(store, NetworkSetting::kSection);
+    EmptySection(store, SecuritySetting::kSection);
 }
 
 void ClearSections(prtui& printer, uint32_t sections)

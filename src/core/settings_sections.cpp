@@ -111,7 +111,7 @@ BlocksRead ReadKeyBlocks(const KeyBlock& block, const prtui& printer, OFile& fil
     BlocksRead read = BlocksRead::None;
     file.Seek(0);
     while (std::optional<OStringArray> text = ReadNextKeyText(block, file)) {
-        store.Delete(block.Key, true);
+        EmptySection(store, block.Key);
         store.HeadersFromPrefix(block.Key, *text);
         const bool stored = store.ImportText(*text, ORegistry::kImportEmptyKeysFirst, {block.Key});
         read = stored ? BlocksRead::Stored : BlocksRead::NotStored;

@@ -5,40 +5,21 @@
 #include "services/command_line.h"
 #include "services/module.h"
 
-#include <string>
-
-namespace {
-
-// A program reads the result as one argument. Backslashes are special only in front of a quote, and doubled there.
-OString QuoteArgument(const OString& text)
-{
-    std::wstring quoted(1, L'"');
-    size_t backslashes = 0;
-    for (const wchar_t character : text.WideView()) {
-        if (character == L'"')
-            quoted.append(backslashes + 1, L'\\');
-        backslashes = character == L'\\' ? backslashes + 1 : 0;
-        quoted += character;
-    }
-    return quoted.append(backslashes, L'\\') + L'"';
-}
-
-}  // namespace
-
-OString MakeStatusMonitorCommandLine(const OString& libraryPath, const OString& command, const OString& printerName,
-                                     bool show)
+OString MakeStatusMonitorArguments(const OString& libraryPath, const OString& command, const OString& printerName,
+                                   bool show)
 {
     const OString library = libraryPath.Contains(" ") ? QuoteArgument(libraryPath) : libraryPath;
-    OString line = "rundll32.exe " + library + ",StatusMonitor " + command + " " + QuoteArgument(printerName);
+    OString arguments = library + ",StatusMonitor " + command + " " + QuoteArgument(printerName);
     if (!show && command.EqualsNoCase(StatusMonitorCommand::kOpen))
-        line += " -i";
-    return line;
+        arguments += " -i";
+    return arguments;
 }
 
 void LaunchStatusMonitor(const prtui& printer, const OString& command, bool show)
 {
-    RunCommandLine(
-        MakeStatusMonitorCommandLine(GetNetworkMonitorLibraryPath(), command, printer.GetPrinterName(), show),
+    RunSystemProgram(
+        SystemPrograms::kRunDll,
+        MakeStatusMonitorArguments(GetNetworkMonitorLibraryPath(), command, printer.GetPrinterName(), show),
         show ? SW_SHOWNORMAL : SW_HIDE);
 }
 

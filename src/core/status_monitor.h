@@ -13,8 +13,9 @@ inline constexpr const char* kHide = "hide";
 inline constexpr const char* kCleanUp = "cleanup";
 }  // namespace StatusMonitorCommand
 
-[[nodiscard]] OString MakeStatusMonitorCommandLine(const OString& libraryPath, const OString& command,
-                                                   const OString& printerName, bool show);
+// What follows rundll32's path on the command line: the library, its entry, the command and the printer.
+[[nodiscard]] OString MakeStatusMonitorArguments(const OString& libraryPath, const OString& command,
+                                                 const OString& printerName, bool show);
 
 // Does not wait, and ignores a process that cannot be started.
 void LaunchStatusMonitor(const prtui& printer, const OString& command, bool show);

@@ -4,11 +4,14 @@
 #include "foundation/lock.h"
 #include "platform/handles.h"
 #include "platform/minidump.h"
+#include "platform/security.h"
 #include "services/module.h"
 #include "services/paths.h"
 #include "services/registry.h"
 
+#include <cstdint>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -34,15 +37,75 @@ UniqueModule LoadDebugLibrary()
     return UniqueModule(LoadLibraryW((GetSystemDirectoryPath() + "\\dbghelp.dll").WideStr()));
 }
 
-std::optional<OString> MakeDumpFolder()
+struct DumpFolder {
+    UniqueHandle Handle;  // held while the dump is written, so that the folder cannot be moved away
+    OString Path;
+};
+
+// The user of the process itself: a thread that impersonates a client is not who owns what the process keeps.
+std::optional<OString> ProcessUserSid()
+{
+    UniqueHandle token;
+    if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, token.Put()))
+        return std::nullopt;
+    DWORD size = 0;
+    GetTokenInformation(token.Get(), TokenUser, nullptr, 0, &size);
+    std::vector<uint8_t> record(size);
+    UniqueLocal<wchar_t*> text;
+    if (record.empty() || !GetTokenInformation(token.Get(), TokenUser, record.data(), size, &size) ||
+        !ConvertSidToStringSidW(reinterpret_cast<const TOKEN_USER*>(record.data())->User.Sid, text.Put()))
+        return std::nullopt;
+    return OString(text.Get());
+}
+
+bool IsTrustedOwner(PSID owner, const OString& processUser)
+{
+    UniqueLocal<wchar_t*> text;
+    return IsWellKnownSid(owner, WinLocalSystemSid) || IsWellKnownSid(owner, WinBuiltinAdministratorsSid) ||
+           (ConvertSidToStringSidW(owner, text.Put()) && processUser == OString(text.Get()));
+}
+
+// A dump holds the process's private memory, and the temporary folder may be the machine's: the folder must be a real
+// one that the process's user, the system or the administrators own, or whoever made it could read the dumps.
+std::optional<DumpFolder> OpenPrivateFolder(const OString& path, const OString& processUser)
+{
+    constexpr DWORD kShareAllButDeletion = FILE_SHARE_READ | FILE_SHARE_WRITE;
+    UniqueHandle folder(CreateFileW(path.WideStr(), READ_CONTROL | FILE_READ_ATTRIBUTES, kShareAllButDeletion, nullptr,
+                                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+    BY_HANDLE_FILE_INFORMATION information{};
+    if (!folder || !GetFileInformationByHandle(folder.Get(), &information))
+        return std::nullopt;
+    const DWORD attributes = information.dwFileAttributes;
+    if (!(attributes & FILE_ATTRIBUTE_DIRECTORY) || (attributes & FILE_ATTRIBUTE_REPARSE_POINT))
+        return std::nullopt;
+
+    PSID owner = nullptr;
+    UniqueLocal<PSECURITY_DESCRIPTOR> descriptor;
+    if (GetSecurityInfo(folder.Get(), SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION, &owner, nullptr, nullptr, nullptr,
+                        descriptor.Put()) != ERROR_SUCCESS ||
+        !owner || !IsTrustedOwner(owner, processUser))
+        return std::nullopt;
+    return DumpFolder{std::move(folder), path};
+}
+
+// A folder that is made here gets an access list of its own, which its dumps inherit.
+std::optional<DumpFolder> MakeDumpFolder()
 {
     const OString temporaryFolder = GetTemporaryDirectoryPath();
-    if (temporaryFolder.IsEmpty())
+    const std::optional<OString> processUser = ProcessUserSid();
+    if (temporaryFolder.IsEmpty() || !processUser)
         return std::nullopt;
-    const OString folder = temporaryFolder + L"Corvane";
-    if (!CreateDirectoryW(folder.WideStr(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS)
+
+    const OString path = temporaryFolder + L"Corvane";
+    const OString privateAccess = "D:P(A;OICI;FA;;;SY)(A;OICI;FA;;;BA)(A;OICI;FA;;;" + *processUser + ")";
+    UniqueLocal<PSECURITY_DESCRIPTOR> descriptor;
+    if (!ConvertStringSecurityDescriptorToSecurityDescriptorW(privateAccess.WideStr(), SDDL_REVISION_1,
+                                                              descriptor.Put(), nullptr))
         return std::nullopt;
-    return folder;
+    SECURITY_ATTRIBUTES security{sizeof security, descriptor.Get(), FALSE};
+    if (!CreateDirectoryW(path.WideStr(), &security) && GetLastError() != ERROR_ALREADY_EXISTS)
+        return std::nullopt;
+    return OpenPrivateFolder(path, *processUser);
 }
 
 // Creating the file is also the test for a free name, so two processes that fail at once cannot pick the same.
@@ -74,7 +137,7 @@ std::optional<OString> WriteMiniDump(StructuredException cause)
         return std::nullopt;
 
     const auto folder = MakeDumpFolder();
-    const auto file = folder ? CreateDumpFile(*folder) : std::nullopt;
+    const auto file = folder ? CreateDumpFile(folder->Path) : std::nullopt;
     if (!file)
         return std::nullopt;
 

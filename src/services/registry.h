@@ -133,11 +133,12 @@ public:
     // applied all the same.
     bool ImportText(const OStringArray& lines, unsigned flags, const std::vector<OString>& allowedKeys) const;
 
-    // ---- Key security. These two open the key itself, never what OpenKey would put in its place.
+    // ---- Key security. These two open keys themselves, in the place where this store keeps them.
 
-    // Replaces the key's access list. False when that failed for the key or for one of its subkeys.
+    // Replaces the key's access list. False when that failed for the key or for one of its subkeys, and for a key that
+    // the store keeps elsewhere (StoredKeyPathOf), whose access list is left as it is.
     bool SetKeySecurity(const OString& keyPath, unsigned flags) const;
-    // Whether the key exists and the current user may write to it.
+    // Whether the key exists, where the store keeps it, and the current user may write to it.
     [[nodiscard]] bool CanWriteKey(const OString& keyPath) const;
 
     // ---- Paths
@@ -170,6 +171,8 @@ protected:
     virtual void ExpandPathAliases(OString& path) const;
     // Opens the key for writing or, failing that, for reading; null when it cannot be opened or created.
     [[nodiscard]] virtual UniqueRegKey OpenKey(const OString& resolvedKeyPath, bool create) const;
+    // Where the store keeps the key of a resolved path: the path itself, unless a derived store puts it elsewhere.
+    [[nodiscard]] virtual OString StoredKeyPathOf(const OString& resolvedKeyPath) const { return resolvedKeyPath; }
 
     // An alias that ends in a colon is replaced at the start of the path, in any letter case. One without a colon is a
     // placeholder, replaced wherever it stands.
@@ -193,7 +196,7 @@ private:
 
     [[nodiscard]] static OString SubkeyPath(const OString& keyPath, const OString& rawName);
     [[nodiscard]] std::optional<OString> ResolveKey(const OString& keyPath) const;
-    [[nodiscard]] std::optional<RootAndSubkey> LocateKey(const OString& keyPath) const;
+    [[nodiscard]] std::optional<OString> ResolveWholeKey(const OString& keyPath) const;
     [[nodiscard]] std::optional<OpenValue> OpenValueKey(const OString& valuePath, bool create) const;
     int ListNames(const OString& keyPath, NameLister lister, OStringArray& names) const;
     int ListMatchingNames(const OString& path, NameLister lister, OStringArray& names) const;

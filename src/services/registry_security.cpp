@@ -123,15 +123,18 @@ bool SecureKey(const KeyLocation& location, unsigned mode, bool create)
 
 }  // namespace
 
-std::optional<ORegistry::RootAndSubkey> ORegistry::LocateKey(const OString& keyPath) const
+std::optional<OString> ORegistry::ResolveWholeKey(const OString& keyPath) const
 {
     const auto resolved = ParsePath(m_basePath, keyPath + "/*");
-    return resolved ? SplitRootKey(resolved->Key) : std::nullopt;
+    return resolved ? std::optional(resolved->Key) : std::nullopt;
 }
 
 bool ORegistry::SetKeySecurity(const OString& keyPath, unsigned flags) const
 {
-    const auto location = LocateKey(keyPath);
+    // A key kept elsewhere is not this store's to open up: the machine's own key of that path may belong to another
+    // printer, and the place where the store keeps it may be in the user's own hive.
+    const auto resolved = ResolveWholeKey(keyPath);
+    const auto location = resolved && StoredKeyPathOf(*resolved) == *resolved ? SplitRootKey(*resolved) : std::nullopt;
     if (!location)
         return false;
     const unsigned mode = flags & kAccessModeMask;
@@ -141,6 +144,7 @@ bool ORegistry::SetKeySecurity(const OString& keyPath, unsigned flags) const
 
 bool ORegistry::CanWriteKey(const OString& keyPath) const
 {
-    const auto location = LocateKey(keyPath);
+    const auto resolved = ResolveWholeKey(keyPath);
+    const auto location = resolved ? SplitRootKey(StoredKeyPathOf(*resolved)) : std::nullopt;
     return location && OpenDirectly(*location, KEY_WRITE);
 }

@@ -170,7 +170,12 @@ void PrinterRegistry::FillPlaceholders(OString& path) const
 
 UniqueRegKey PrinterRegistry::OpenKey(const OString& resolvedKeyPath, bool create) const
 {
-    return ORegistry::OpenKey(Redirected ? MirrorPathOf(resolvedKeyPath) : resolvedKeyPath, create);
+    return ORegistry::OpenKey(StoredKeyPathOf(resolvedKeyPath), create);
+}
+
+OString PrinterRegistry::StoredKeyPathOf(const OString& resolvedKeyPath) const
+{
+    return Redirected ? MirrorPathOf(resolvedKeyPath) : resolvedKeyPath;
 }
 
 OString PrinterRegistry::MirrorPathOf(const OString& resolvedKeyPath) const

@@ -46,6 +46,8 @@ public:
 protected:
     void ExpandPathAliases(OString& path) const override;
     [[nodiscard]] UniqueRegKey OpenKey(const OString& resolvedKeyPath, bool create) const override;
+    // The mirror's key while the store is redirected.
+    [[nodiscard]] OString StoredKeyPathOf(const OString& resolvedKeyPath) const override;
 
 private:
     void FillPlaceholders(OString& path) const;

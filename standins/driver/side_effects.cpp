@@ -11,7 +11,7 @@ SideEffects::SideEffects(HMODULE module)
         [this](auto original, LPCWSTR program, LPWSTR line, auto processSecurity, auto threadSecurity, BOOL inherit,
                DWORD flags, void* environment, LPCWSTR folder, STARTUPINFOW* startup, PROCESS_INFORMATION* process) {
             const std::scoped_lock lock(m_mutex);
-            m_programs.push_back({line, startup->wShowWindow});
+            m_programs.push_back({program ? program : L"", line, startup->wShowWindow});
             *process = {};
             return !m_startsPrograms || original(program, line, processSecurity, threadSecurity, inherit, flags,
                                                  environment, folder, startup, process);

@@ -11,6 +11,7 @@
 class SideEffects {
 public:
     struct Program {
+        std::wstring Application;  // empty when the command line's first word is searched for
         std::wstring CommandLine;
         WORD ShowMode;
     };

@@ -388,12 +388,12 @@ TEST_F(DriverUI, MarksExactlyTheListedFontsPresentAndNoneAfterAFailedListing)
 
 TEST(StatusMonitorCommandLine, KeepsThePathAndTheNameOneArgumentEach)
 {
-    EXPECT_EQ(MakeStatusMonitorCommandLine("C:\\d\\m.d64", "open", "\\\\host\\A B", true),
-              R"(rundll32.exe C:\d\m.d64,StatusMonitor open "\\host\A B")");
-    EXPECT_EQ(MakeStatusMonitorCommandLine("C:\\my d\\m.d64", "OPEN", "4\" wide", false),
-              R"(rundll32.exe "C:\my d\m.d64",StatusMonitor OPEN "4\" wide" -i)");
-    EXPECT_EQ(MakeStatusMonitorCommandLine("m.d64", "hide", "\\\\host\\\" x", false),
-              R"(rundll32.exe m.d64,StatusMonitor hide "\\host\\\" x")");
+    EXPECT_EQ(MakeStatusMonitorArguments("C:\\d\\m.d64", "open", "\\\\host\\A B", true),
+              R"(C:\d\m.d64,StatusMonitor open "\\host\A B")");
+    EXPECT_EQ(MakeStatusMonitorArguments("C:\\my d\\m.d64", "OPEN", "4\" wide", false),
+              R"("C:\my d\m.d64",StatusMonitor OPEN "4\" wide" -i)");
+    EXPECT_EQ(MakeStatusMonitorArguments("m.d64", "hide", "\\\\host\\\" x", false),
+              R"(m.d64,StatusMonitor hide "\\host\\\" x")");
 }
 
 TEST(CopyrightNotice, GivesItsFirstAndLastYear)

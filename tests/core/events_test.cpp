@@ -3,7 +3,9 @@
 
 #include "common/import_redirection.h"
 #include "core/printer_installation.h"
+#include "core/settings_document.h"
 #include "services/system_version.h"
+#include "support/access_list.h"
 #include "support/deny_writes.h"
 
 namespace {
@@ -21,14 +23,28 @@ protected:
         return DRIVER_EXPORT(m_driver, DrvDocumentEvent)(printer.Get(), kDC, event, sizeof input, input, 0, nullptr);
     }
 
+    // Each is started by the full path that begins its command line, so that no folder is searched.
     std::vector<std::wstring> HiddenPrograms() const
     {
         std::vector<std::wstring> lines;
         for (const SideEffects::Program& program : m_sideEffects.Programs()) {
             EXPECT_EQ(program.ShowMode, SW_HIDE);
+            EXPECT_TRUE(program.Application.starts_with(L"C:\\windows\\system32\\"))
+                << ToUtf8(program.Application) << " for " << ToUtf8(program.CommandLine);
+            EXPECT_TRUE(program.CommandLine.starts_with(L'"' + program.Application + L"\" "));
             lines.push_back(program.CommandLine);
         }
         return lines;
+    }
+
+    std::vector<std::wstring> FirewallRules() const
+    {
+        std::vector<std::wstring> rules;
+        for (const std::wstring& line : HiddenPrograms()) {
+            if (line.find(L"netsh") != std::wstring::npos)
+                rules.push_back(line.substr(line.find(L" tcp ") + 5));
+        }
+        return rules;
     }
 
     static inline const HDC kDC = reinterpret_cast<HDC>(0x1234);
@@ -59,11 +75,13 @@ TEST_F(DriverEvents, InitialisingInstallsDefaultsCompanionsAndAnnouncements)
         std::filesystem::remove(companion);
     }
     const std::wstring folder = InstalledDriverFolder().wstring();
-    EXPECT_EQ(HiddenPrograms(), (std::vector<std::wstring>{
-                                    L"regsvr32.exe /s /c Quavorin.dll",
-                                    L"rundll32.exe " + folder + L"\\cvnetmon.d64,StatusMonitor open \"Label 1\" -i",
-                                    L"netsh firewall add portopening tcp 6160 \"Corvane Driver Networking\"",
-                                }));
+    EXPECT_EQ(
+        HiddenPrograms(),
+        (std::vector<std::wstring>{
+            LR"("C:\windows\system32\regsvr32.exe" /s /c "C:\windows\system32\Quavorin.dll")",
+            LR"("C:\windows\system32\rundll32.exe" )" + folder + LR"(\cvnetmon.d64,StatusMonitor open "Label 1" -i)",
+            LR"("C:\windows\system32\netsh.exe" firewall add portopening tcp 6160 "Corvane Driver Networking")",
+        }));
     EXPECT_EQ(run.Text(L"Corvane Drivers"), L"cvqav_nc.exe startup");
     EXPECT_EQ((RegistryKey::Machine() / L"Debug").Text(L"dbghelp"), folder + L"\\cvdbghelp.d64");
 
@@ -103,6 +121,83 @@ TEST_F(DriverEvents, AConnectionIsInstalledWithoutUpdatingItsServer)
 
     EXPECT_EQ(SendDocumentEvent(kServersLabel, DOCUMENTEVENT_ENDDOCPOST), 1);
     EXPECT_EQ(m_driver.Monitor.MessagesWith("action='update'").size(), 1u);
+}
+
+// What the spooler does with its own rights is not for other users to choose: the firewall opens the port in
+// "NETWORK:", and "SECURITY:" says who is restricted. Everything else stays open to every user.
+TEST_F(DriverEvents, OnlyAdministratorsAndTheSystemChangeThePortAndTheAccessLevels)
+{
+    m_driver.AddPrinter(kLabel1);
+    const RegistryKey data = RegistryKey::PrinterData(kLabel1.Name);
+    const std::string everyoneReads = "S-1-1-0=read S-1-5-32-544=full S-1-5-18=full ";
+    const std::string everyoneWrites = "S-1-1-0=full S-1-5-32-544=full S-1-5-18=full ";
+    const auto expectAccess = [&](const char* after) {
+        EXPECT_EQ(AccessListOf(RegistryKey::LocalNetwork()), everyoneReads) << after;
+        EXPECT_EQ(AccessListOf(data / L"Security"), everyoneReads) << after;
+        for (const RegistryKey& open : {data, RegistryKey::Machine()})
+            EXPECT_EQ(AccessListOf(open), everyoneWrites) << after << ": " << ToUtf8(open.Path());
+    };
+    expectAccess("installed");
+
+    // Neither the blocks of a settings document nor a reset make the keys anew.
+    const Automation handle(m_driver, kLabel1.Name);
+    WriteBytes(ScratchFolder() / "network.sds",
+               "<network>\n[NETWORK:]\n\"Connection Retries\"=dword:00000003\n</network>\n"
+               "<security>\n[SECURITY:]\n\"Local Access Level\"=dword:00000002\n"
+               "</security>\n");
+    handle.Import(ScratchFolder() / "network.sds", SettingsSection::kNetwork);
+    EXPECT_EQ(RegistryKey::LocalNetwork().Number(L"Connection Retries"), 3u);
+    EXPECT_EQ((data / L"Security").Number(L"Local Access Level"), 2u);
+    expectAccess("imported");
+
+    handle.Reset(SettingsSection::kNetwork);
+    EXPECT_FALSE((data / L"Security").Number(L"Local Access Level"));
+    expectAccess("reset");
+}
+
+TEST_F(DriverEvents, TheFirewallIsOpenedOnlyForAPortNumber)
+{
+    m_driver.AddPrinter(kLabel1);
+    const RegistryKey network = RegistryKey::LocalNetwork();
+    const RegistryKey::Value kept = network.Get(L"TCP Port").value();
+    const RegistryKey::Value refused[] = {
+        {REG_DWORD, BytesOf(DWORD{0})},
+        {REG_DWORD, BytesOf(DWORD{70000})},
+        {REG_DWORD, BytesOf(DWORD{0xFFFFFFFF})},
+        {REG_SZ, std::string("4\0"
+                             "4\0"
+                             "5\0\0\0",
+                             8)},
+        {REG_SZ, std::string("4\0\0\0", 4)},
+        {REG_BINARY, std::string("\xBD\x01\0\0", 4)},
+    };
+    const size_t before = FirewallRules().size();
+    for (const RegistryKey::Value& port : refused) {
+        network.Set(L"TCP Port", port);
+        EXPECT_TRUE(SendPrinterEvent(kLabel1.Name, PRINTER_EVENT_INITIALIZE));
+    }
+    network.Set(L"TCP Port", {REG_DWORD, BytesOf(DWORD{65535})});
+    EXPECT_TRUE(SendPrinterEvent(kLabel1.Name, PRINTER_EVENT_INITIALIZE));
+    network.Set(L"TCP Port", kept);
+
+    const std::vector<std::wstring> rules = FirewallRules();
+    ASSERT_EQ(rules.size(), before + 1);
+    EXPECT_EQ(rules.back(), L"65535 \"Corvane Driver Networking\"");
+}
+
+// The connection's settings live in the user's mirror; the machine's own key of that name is another printer's.
+TEST_F(DriverEvents, AConnectionLeavesTheAccessListsOfThisMachinesKeysAlone)
+{
+    InstallPrinter(kServersLabel, kDriverLibrary);
+    const RegistryKey data = RegistryKey::PrinterData(kServersLabel.Name);
+    (data / L"Settings").SetNumber(L"Speed", 4);
+    SetAccessList(data, L"D:P(A;OICI;KA;;;BA)(A;OICI;KA;;;SY)");
+    SetAccessList(data / L"Settings", L"D:P(A;OICI;KR;;;WD)(A;OICI;KA;;;BA)(A;OICI;KA;;;SY)");
+
+    EXPECT_TRUE(SendPrinterEvent(kServersLabel.Name, PRINTER_EVENT_ADD_CONNECTION));
+
+    EXPECT_EQ(AccessListOf(data), "S-1-5-32-544=full S-1-5-18=full ");
+    EXPECT_EQ(AccessListOf(data / L"Settings"), "S-1-1-0=read S-1-5-32-544=full S-1-5-18=full ");
 }
 
 TEST_F(DriverEvents, OnlyAConnectionSucceedsWithoutItsPrinter)

@@ -5,6 +5,8 @@
 #include "common/text.h"
 #include "foundation/raise_error.h"
 #include "foundation/string_array.h"
+#include "platform/handles.h"
+#include "platform/security.h"
 #include "services/event_watch.h"
 #include "support/test_files.h"
 
@@ -115,6 +117,103 @@ TEST_F(Frame, NamesTheLocationOfARaisedErrorAndAFailedDump)
     EXPECT_EQ(text, "Error: " + SystemText(1359) + "\r\nFunction: Load in loader (42)\r\nCaught in [_Entry]\r\n" +
                         "Attemped to generate minidump file but failed\r\n");
     EXPECT_EQ(lastError, 1359u);
+}
+
+// Each entry of a descriptor's access list as "who=rights", and whether it is protected from inheritance.
+std::string AccessListOf(PSECURITY_DESCRIPTOR descriptor)
+{
+    BOOL present = FALSE;
+    BOOL defaulted = FALSE;
+    ACL* list = nullptr;
+    SECURITY_DESCRIPTOR_CONTROL control = 0;
+    DWORD revision = 0;
+    if (!descriptor || !GetSecurityDescriptorDacl(descriptor, &present, &list, &defaulted) ||
+        !GetSecurityDescriptorControl(descriptor, &control, &revision))
+        return "none";
+    std::string text = control & SE_DACL_PROTECTED ? "protected: " : "inherits: ";
+    void* entry = nullptr;
+    for (DWORD index = 0; list && GetAce(list, index, &entry); ++index) {
+        auto& allowed = *static_cast<ACCESS_ALLOWED_ACE*>(entry);
+        UniqueLocal<char*> who;
+        ConvertSidToStringSidA(&allowed.SidStart, who.Put());
+        const bool inherited = (allowed.Header.AceFlags & (OBJECT_INHERIT_ACE | CONTAINER_INHERIT_ACE)) ==
+                               (OBJECT_INHERIT_ACE | CONTAINER_INHERIT_ACE);
+        text += who.Get() + std::string(allowed.Mask == FILE_ALL_ACCESS && inherited ? "=full " : "=other ");
+    }
+    return text;
+}
+
+std::string ProcessUser()
+{
+    UniqueHandle token;
+    OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, token.Put());
+    alignas(TOKEN_USER) char record[256];
+    DWORD size = 0;
+    GetTokenInformation(token.Get(), TokenUser, record, sizeof record, &size);
+    UniqueLocal<char*> text;
+    ConvertSidToStringSidA(reinterpret_cast<TOKEN_USER*>(record)->User.Sid, text.Put());
+    return text.Get();
+}
+
+// Wine keeps no more of a file's access list than its Unix permissions show, so the list is read where it is given.
+TEST_F(Frame, MakesItsDumpFolderForItsUserTheSystemAndTheAdministratorsOnly)
+{
+    std::vector<std::string> made;
+    const auto watch = REDIRECT_IMPORT(
+        GetModuleHandleW(nullptr), CreateDirectoryW, [&](auto original, LPCWSTR path, SECURITY_ATTRIBUTES* security) {
+            made.push_back(ToUtf8(path) + ": " + AccessListOf(security ? security->lpSecurityDescriptor : nullptr));
+            return original(path, security);
+        });
+    ReportOf(ReadUnmappedMemory);
+
+    EXPECT_TRUE(ReadBytes(DumpFile("cvcrash_0000.dmp")).starts_with("MDMP"));
+    EXPECT_EQ(made,
+              std::vector<std::string>{ToUtf8((ScratchFolder() / "Corvane").wstring()) +
+                                       ": protected: S-1-5-18=full S-1-5-32-544=full " + ProcessUser() + "=full "});
+}
+
+// Whoever made the folder, or what a link leads to, could read the process's memory in the dump.
+TEST_F(Frame, WritesNoDumpIntoAFolderOfAnotherOwnerOrALink)
+{
+    const struct {
+        const wchar_t* Owner;  // null: as the folder has it
+        DWORD Attributes;
+        bool Written;
+    } cases[] = {
+        {L"S-1-5-21-1-2-3-1001", 0, false},
+        {L"S-1-1-0", 0, false},
+        {nullptr, FILE_ATTRIBUTE_REPARSE_POINT, false},
+        {L"S-1-5-18", 0, true},
+        {L"S-1-5-32-544", 0, true},
+        {nullptr, 0, true},
+    };
+    for (const auto& [ownerText, attributes, written] : cases) {
+        std::filesystem::remove_all(ScratchFolder() / "Corvane");
+        std::filesystem::create_directory(ScratchFolder() / "Corvane");
+        UniqueLocal<PSID> owner;
+        if (ownerText)
+            ConvertStringSidToSidW(ownerText, owner.Put());
+        const auto ownedBy = REDIRECT_IMPORT(GetModuleHandleW(nullptr), GetSecurityInfo,
+                                             [&](auto original, HANDLE object, SE_OBJECT_TYPE type,
+                                                 SECURITY_INFORMATION wanted, PSID* folderOwner, auto... rest) {
+                                                 const DWORD status =
+                                                     original(object, type, wanted, folderOwner, rest...);
+                                                 if (owner && folderOwner)
+                                                     *folderOwner = owner.Get();
+                                                 return status;
+                                             });
+        const auto withAttributes =
+            REDIRECT_IMPORT(GetModuleHandleW(nullptr), GetFileInformationByHandle,
+                            [&](auto original, HANDLE file, BY_HANDLE_FILE_INFORMATION* information) {
+                                const BOOL read = original(file, information);
+                                information->dwFileAttributes |= attributes;
+                                return read;
+                            });
+
+        const OString text = ReportOf(ReadUnmappedMemory).first;
+        EXPECT_EQ(std::filesystem::exists(DumpFile("cvcrash_0000.dmp")), written) << ToUtf8(text.WideView());
+        EXPECT_EQ(text.EndsWith("Attemped to generate minidump file but failed\r\n"), !written);
+    }
 }
 
 TEST_F(Frame, ShowsOneMessageBoxUnderASheet)

@@ -1,6 +1,8 @@
 // Module paths, starting programs and version resources.
 #include "services/module.h"
 
+#include "common/import_redirection.h"
+#include "common/text.h"
 #include "platform/handles.h"
 #include "services/command_line.h"
 #include "services/exception.h"
@@ -8,6 +10,10 @@
 #include "support/test_files.h"
 
 #include <gtest/gtest.h>
+#include <shellapi.h>
+
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -20,17 +26,54 @@ TEST(Module, CompanionsLieBesideTheRecordedModule)
     SetModuleInstance(nullptr);
 }
 
-TEST(CommandLine, StartsAProgramThatExists)
+TEST(CommandLine, StartsAProgramOfWindowsByItsFullPathAlone)
 {
     const auto folder = ScratchFolder() / "made";
     const UniqueResource<HANDLE, FindCloseChangeNotification> change(
         FindFirstChangeNotificationW(ScratchFolder().c_str(), FALSE, FILE_NOTIFY_CHANGE_DIR_NAME));
+    std::vector<std::pair<std::wstring, std::wstring>> started;
+    const auto watch = REDIRECT_IMPORT(GetModuleHandleW(nullptr), CreateProcessW,
+                                       [&](auto original, LPCWSTR program, LPWSTR line, auto... rest) {
+                                           started.emplace_back(program ? program : L"(searched)", line);
+                                           return original(program, line, rest...);
+                                       });
 
-    EXPECT_FALSE(RunCommandLine("no_such_program.exe", SW_HIDE));
-    ASSERT_TRUE(RunCommandLine(L"cmd.exe /c mkdir \"" + folder.wstring() + L"\"", SW_HIDE));
+    EXPECT_FALSE(RunSystemProgram({SystemProgram::Folder::System, "no_such_program.exe"}, "", SW_HIDE));
+    const SystemProgram shell{SystemProgram::Folder::System, "cmd.exe"};
+    ASSERT_TRUE(RunSystemProgram(shell, "/c mkdir " + QuoteArgument(folder.wstring()), SW_HIDE));
 
     WaitForSingleObject(change.Get(), 60'000);
     EXPECT_TRUE(std::filesystem::exists(folder));
+    ASSERT_EQ(started.size(), 2u);
+    EXPECT_EQ(started[0], std::pair(std::wstring(LR"(C:\windows\system32\no_such_program.exe)"),
+                                    std::wstring(LR"("C:\windows\system32\no_such_program.exe")")));
+    EXPECT_EQ(started[1].first, L"C:\\windows\\system32\\cmd.exe");
+    EXPECT_EQ(started[1].second, LR"("C:\windows\system32\cmd.exe" /c mkdir "C:\scratch\made")");
+    EXPECT_EQ(GetSystemProgramPath(SystemPrograms::kHtmlHelp), "C:\\windows\\hh.exe");
+}
+
+// The system's own parser must give back each text whole.
+TEST(CommandLine, QuotesAnArgumentSoThatItIsReadBackWhole)
+{
+    const wchar_t* texts[] = {
+        L"",
+        L"Label 1",
+        LR"(C:\Program Files\Corvane\norcvenu.chm::/base/Test.html)",
+        LR"(4" wide)",
+        LR"(C:\folder\)",
+        LR"(\\host\" x)",
+        LR"(a\\"b""c)",
+        L"tab\there",
+    };
+    for (const wchar_t* text : texts) {
+        const OString line = "program.exe " + QuoteArgument(text) + " next";
+        int count = 0;
+        const UniqueLocal<wchar_t**> arguments(CommandLineToArgvW(line.WideStr(), &count));
+        ASSERT_EQ(count, 3) << ToUtf8(line.WideView());
+        EXPECT_EQ(std::wstring(arguments.Get()[1]), text) << ToUtf8(line.WideView());
+        EXPECT_EQ(std::wstring(arguments.Get()[2]), L"next");
+    }
+    EXPECT_EQ(QuoteArgument(LR"(C:\my d\m.d64)"), LR"("C:\my d\m.d64")");
 }
 
 TEST(FileVersionInfo, PrefersTheNeutralTranslation)

@@ -3,6 +3,8 @@
 #include "common/text.h"
 #include "settings/printer_data.h"
 #include "settings/spooler_query.h"
+#include "support/access_list.h"
+#include "support/deny_writes.h"
 #include "support/printer_test.h"
 
 #include <gtest/gtest.h>
@@ -101,6 +103,26 @@ TEST_F(PrinterRegistryTest, APrinterOfAnotherMachineUsesOnlyTheMirror)
 
     store.Redirected = false;
     EXPECT_EQ(store.GetString("Settings:Encoding"), "437");
+}
+
+// The machine's own key of that name may be another printer's, so its access list is neither asked nor changed.
+TEST_F(PrinterRegistryTest, APrinterOfAnotherMachineAsksTheMirrorWhetherItMayWrite)
+{
+    const PrinterRegistry store(Install(kShared));
+    const RegistryKey own = RegistryKey::PrinterData(L"Label 1");
+    own.SetText(L"Probe", L"own");
+    SetAccessList(own, L"D:P(A;OICI;KA;;;BA)(A;OICI;KA;;;SY)");
+    EXPECT_FALSE(store.SetKeySecurity("DATA:", ORegistry::kAccessEveryoneFull | ORegistry::kSecurityResetSubkeys));
+    EXPECT_EQ(AccessListOf(own), "S-1-5-32-544=full S-1-5-18=full ");
+
+    const auto readOnly = DenyWrites(own.Path());
+    EXPECT_FALSE(store.CanWriteKey("DATA:")) << "the mirror is still missing";
+    ASSERT_TRUE(store.SetString("Settings:Encoding", "850"));
+    EXPECT_TRUE(store.CanWriteKey("DATA:"));
+
+    PrinterRegistry unmirrored = store;
+    unmirrored.Redirected = false;
+    EXPECT_FALSE(unmirrored.CanWriteKey("DATA:"));
 }
 
 TEST_F(PrinterRegistryTest, WithoutAPrinterNoPrinterKeyIsCreated)

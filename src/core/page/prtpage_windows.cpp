@@ -88,10 +88,10 @@ void prtpage::ShowHelp()
 
 void prtpage::ShowHelpTopic(const OString& topic) const
 {
-    OString commandLine = "hh.exe " + GetLocale()->GetHelpFilePath();
+    OString helpPage = GetLocale()->GetHelpFilePath();
     if (!topic.IsEmpty())
-        commandLine += "::" + topic;
-    RunCommandLine(commandLine, SW_SHOWNORMAL);
+        helpPage += "::" + topic;
+    RunSystemProgram(SystemPrograms::kHtmlHelp, QuoteArgument(helpPage), SW_SHOWNORMAL);
 }
 
 void prtpage::OpenDocument(const OString& path)
@@ -99,5 +99,5 @@ void prtpage::OpenDocument(const OString& path)
     const HINSTANCE result =
         ShellExecuteW(GetDesktopWindow(), L"open", path.WideStr(), nullptr, nullptr, SW_SHOWNORMAL);
     if (reinterpret_cast<INT_PTR>(result) == SE_ERR_NOASSOC)
-        RunCommandLine("NOTEPAD.EXE " + path, SW_SHOWNORMAL);
+        RunSystemProgram(SystemPrograms::kNotepad, QuoteArgument(path), SW_SHOWNORMAL);
 }

@@ -221,7 +221,7 @@ TEST_F(AboutPage, ShowsThePicturesAndTheCopyrightAndOpensTheLicence)
     EXPECT_NE(AllTexts(sheet.CurrentPage()).find(L"Copyright \u00A9 2026 Corvane"), std::wstring::npos);
 
     sheet.Click(kLicense);
-    EXPECT_TRUE(m_sideEffects.Programs().back().CommandLine.ends_with(L"\\norcvenu.chm::/base/License.html"));
+    EXPECT_TRUE(m_sideEffects.Programs().back().CommandLine.ends_with(L"\\norcvenu.chm::/base/License.html\""));
 }
 
 TEST_F(AboutPage, TheInformationButtonOpensTheDevelopmentOptionsOnlyWithCtrlAltAndShift)

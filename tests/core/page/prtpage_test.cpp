@@ -261,13 +261,16 @@ TEST_F(BasePage, HelpAndDocumentsOpenInTheirPrograms)
     ui.WaitForDialog().Click(IDHELP);
     const auto noProgram = REDIRECT_IMPORT(GetModuleHandleW(nullptr), ShellExecuteW,
                                            [](auto...) { return reinterpret_cast<HINSTANCE>(SE_ERR_NOASSOC); });
-    prtpage::OpenDocument("C:\\Logs\\Jobs.csv");
+    prtpage::OpenDocument("C:\\Job Logs\\Jobs.csv");
 
+    // By their full paths, so that a program of the same name beside a document never runs in their place.
     const auto programs = effects.Programs();
     ASSERT_EQ(programs.size(), 2u);
+    EXPECT_EQ(programs[0].Application, L"C:\\windows\\hh.exe");
     EXPECT_EQ(programs[0].CommandLine,
-              L"hh.exe " + InstalledDriverFolder().wstring() + L"\\norcvenu.chm::/base/Test.html");
-    EXPECT_EQ(programs[1].CommandLine, L"NOTEPAD.EXE C:\\Logs\\Jobs.csv");
+              LR"("C:\windows\hh.exe" ")" + InstalledDriverFolder().wstring() + LR"(\norcvenu.chm::/base/Test.html")");
+    EXPECT_EQ(programs[1].Application, L"C:\\windows\\system32\\NOTEPAD.EXE");
+    EXPECT_EQ(programs[1].CommandLine, LR"("C:\windows\system32\NOTEPAD.EXE" "C:\Job Logs\Jobs.csv")");
 }
 
 // Every action has its own number as its flags.

@@ -208,7 +208,9 @@ TEST_F(RegionalOptionsPage, OffersTheAvailableLanguagesAndStoresBothChoices)
     EXPECT_EQ(sheet.Selection(IDC_MEASUREMENT_SYSTEM), 2);
 
     sheet.Click(IDC_WINDOWS_REGIONAL_OPTIONS);
-    EXPECT_EQ(m_sideEffects.Programs().back().CommandLine, L"RunDLL32.EXE shell32.dll,Control_RunDLL intl.cpl,,0");
+    EXPECT_EQ(m_sideEffects.Programs().back().Application, L"C:\\windows\\system32\\rundll32.exe");
+    EXPECT_EQ(m_sideEffects.Programs().back().CommandLine,
+              LR"("C:\windows\system32\rundll32.exe" shell32.dll,Control_RunDLL intl.cpl,,0)");
     EXPECT_FALSE(sheet.IsEnabled(kApplyButton));
 
     sheet.Select(IDC_LANGUAGE, L"Danish");

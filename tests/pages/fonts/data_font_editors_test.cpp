@@ -155,10 +155,10 @@ TEST_F(BarCodeEditor, OpensItsHelpOnceFromAmongTheOptions)
 
     std::vector<std::wstring> helpOpened;
     for (const SideEffects::Program& program : m_sideEffects.Programs()) {
-        if (program.CommandLine.starts_with(L"hh.exe "))
+        if (program.Application.ends_with(L"\\hh.exe"))
             helpOpened.push_back(program.CommandLine.substr(program.CommandLine.find(L"::")));
     }
-    EXPECT_EQ(helpOpened, std::vector<std::wstring>{L"::/base/BarCode_Font_Edit.html"});
+    EXPECT_EQ(helpOpened, std::vector<std::wstring>{L"::/base/BarCode_Font_Edit.html\""});
 }
 
 TEST_F(BarCodeEditor, SwapsTheOptionsAndKeepsAztecConsistent)

@@ -96,7 +96,7 @@ CommandResult ppRegional::SelectMeasurementSystem()
 
 CommandResult ppRegional::OpenWindowsOptions()
 {
-    RunCommandLine("RunDLL32.EXE shell32.dll,Control_RunDLL intl.cpl,,0", SW_SHOWNORMAL);
+    RunSystemProgram(SystemPrograms::kRunDll, "shell32.dll,Control_RunDLL intl.cpl,,0", SW_SHOWNORMAL);
     return kHandled;
 }
 
