@@ -8,6 +8,7 @@
 #include "services/module.h"
 #include "services/paths.h"
 #include "services/registry.h"
+#include "services/system_library.h"
 
 #include <cstdint>
 #include <utility>
@@ -34,7 +35,7 @@ UniqueModule LoadDebugLibrary()
         if (UniqueModule library{LoadLibraryW(ownCopy.WideStr())})
             return library;
     }
-    return UniqueModule(LoadLibraryW((GetSystemDirectoryPath() + "\\dbghelp.dll").WideStr()));
+    return LoadSystemLibrary(L"dbghelp.dll");
 }
 
 struct DumpFolder {
