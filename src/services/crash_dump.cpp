@@ -8,7 +8,6 @@
 #include "services/module.h"
 #include "services/paths.h"
 #include "services/registry.h"
-#include "services/system_library.h"
 
 #include <cstdint>
 #include <utility>
@@ -35,7 +34,7 @@ UniqueModule LoadDebugLibrary()
         if (UniqueModule library{LoadLibraryW(ownCopy.WideStr())})
             return library;
     }
-    return LoadSystemLibrary(L"dbghelp.dll");
+    return UniqueModule(LoadLibraryW((GetSystemDirectoryPath() + "\\dbghelp.dll").WideStr()));
 }
 
 struct DumpFolder {
