@@ -298,9 +298,14 @@ bool RunBitmap(const FuzzCase& fuzzCase)
 
 }  // namespace
 
-const FuzzKind kDocumentKind{"document", FileOfEachPrinter<ExportedDocument>, RunImport<ReadDocumentLists, 3>, 12, 24};
-const FuzzKind kPresetFileKind{"preset", FileOfEachPrinter<WritePresetFile>, RunImport<ReadPresetFile, 16>, 20, 80};
-const FuzzKind kStockFileKind{"sfm1", FileOfEachPrinter<WriteStockFile>, RunImport<ReadStockFile, 16>, 20, 80};
-const FuzzKind kBarCodeFileKind{"sbf1", FileOfEachPrinter<WriteBarCodeFile>, RunImport<ReadBarCodeFile, 16>, 20, 80};
-const FuzzKind kCharacterSetFileKind{"pcp1", MakeCharacterSetFiles, RunCharacterSetFile, 500, 0};
-const FuzzKind kBitmapKind{"bitmap", MakeBitmapFiles, RunBitmap, 200, 1000};
+const FuzzKind kDocumentKind{"document", FileOfEachPrinter<ExportedDocument>, RunImport<ReadDocumentLists, 3>, 12,
+                             24,         {4 * kMegabyte, 32, 8'000, 20'000}};
+const FuzzKind kPresetFileKind{"preset", FileOfEachPrinter<WritePresetFile>, RunImport<ReadPresetFile, 16>, 20,
+                               80,       {4 * kMegabyte, 32, 8'000, 20'000}};
+const FuzzKind kStockFileKind{"sfm1", FileOfEachPrinter<WriteStockFile>, RunImport<ReadStockFile, 16>, 20,
+                              80,     {4 * kMegabyte, 32, 8'000, 20'000}};
+const FuzzKind kBarCodeFileKind{"sbf1", FileOfEachPrinter<WriteBarCodeFile>, RunImport<ReadBarCodeFile, 16>, 20,
+                                80,     {4 * kMegabyte, 32, 8'000, 20'000}};
+const FuzzKind kCharacterSetFileKind{
+    "pcp1", MakeCharacterSetFiles, RunCharacterSetFile, 500, 0, {4 * kMegabyte, 16, 3'000, 3'000}};
+const FuzzKind kBitmapKind{"bitmap", MakeBitmapFiles, RunBitmap, 200, 1000, {4 * kMegabyte, 32, 8'000, 20'000}};
