@@ -179,6 +179,18 @@ void UseLists(Lists& lists, const PrinterModel& model)
     lists.Optional.WriteTextRecords(file);
 }
 
+// As the fonts page does for a font that the printer may hold, which sends the font's names to the printer.
+void DeleteDownloadedFonts(const std::wstring& printer)
+{
+    const std::unique_ptr<prtui> ui = OpenPrinterUI(printer);
+    for (const DownloadedFont& font : ui->GetDownloadedFontManager()) {
+        if (font.Status != DownloadedFontStatus::NotPresent && ui->StartFontDocument("Delete Font")) {
+            std::ignore = ui->FontDownloadEscape(font.Info, FontDownloadCommand::Delete);
+            ui->EndFontDocument();
+        }
+    }
+}
+
 bool ImportAndUse(const FuzzCase& fuzzCase)
 {
     const ScopeExit restore([&] { RestorePrinter(fuzzCase.Printer); });
@@ -186,6 +198,7 @@ bool ImportAndUse(const FuzzCase& fuzzCase)
     if (!ImportAndSave(fuzzCase))
         return false;
     UseStoredSettings(fuzzCase);
+    DeleteDownloadedFonts(fuzzCase.Printer);
     return true;
 }
 
