@@ -73,6 +73,12 @@ protected:
         }
         std::printf("%s passed: %d cases with seed %u, %d of them the slow way; the driver took %d\n", m_kind.Name,
                     count, seed, slow, taken);
+        ReportCosts();
+    }
+
+    // The most that the cases took, beside the kind's limits.
+    void ReportCosts() const
+    {
         constexpr size_t kKilobyte = 1024;
         const CaseLimits& limits = m_kind.Limits;
         std::printf("%s needed at most %zu KB, of %zu KB and %zu bytes for each byte of input, and of processor time "
@@ -92,6 +98,7 @@ TEST_P(Fuzz, SurvivesDamagedInput)
     if (const auto file = TextOption(L"FUZZ_REPLAY")) {
         Run(FuzzCase::Load(*file));
         std::printf("%s passed: the replayed case\n", m_kind.Name);
+        ReportCosts();
         return;
     }
     const std::vector<FuzzCase> samples = m_kind.MakeSamples();
