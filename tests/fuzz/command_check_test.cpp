@@ -29,11 +29,12 @@ constexpr SentCase kSentCases[] = {
     {CommandChannel::Printer, "DOWNLOAD \"A.TTF\",10,QJ\r\nQJ*QJ\"\r\n", false},
     {CommandChannel::Printer, "DOWNLOAD \"AUTO.BAS\"\r\nPRINT \"QJ\"QJ\"\r\nEOP\r\n", false},
     {CommandChannel::Printer, "KILL \"QJ'QJ\"\r\n", false},
-    // The monitor's messages quote both ways; a wildcard there reaches the printer as a command, or means nothing.
+    // The monitor's messages quote both ways; a line break or a wildcard ends nothing there.
     {CommandChannel::Monitor, "<query name='QJ'QJ'/>", true},
     {CommandChannel::Monitor, "open \"Label 1\" -jn \"QJ\"QJ\" -ji 4", true},
-    {CommandChannel::Monitor, "<settings action='request'>\"DATA:QJ\nQJ\",0000ABCD;</settings>", true},
-    {CommandChannel::Monitor, "<settings action='request'>\"DATA:Stocks\\QJ*QJ\",0000ABCD;</settings>", false},
+    {CommandChannel::Monitor, "<settings action='request'>\"DATA:QJ\"QJ\",0000ABCD;</settings>", true},
+    {CommandChannel::Monitor, "<settings action='request'>\"DATA:QJ*QJ\",0000ABCD;\"DATA:QJ\nQJ\",0;</settings>",
+     false},
     {CommandChannel::Monitor, "<query name='QJ&apos;QJ'/>", false},
 };
 

@@ -12,8 +12,9 @@
 namespace {
 
 constexpr std::string_view kForbiddenInPrinterCommands{"\r\n\0\"*?", 6};
-// The monitor's messages quote in both ways; a wildcard means nothing to them, and reaches the printer as a command.
-constexpr std::string_view kForbiddenInMonitorMessages{"\r\n\0\"'", 5};
+// The monitor's messages quote in both ways, and a line break or a wildcard ends nothing in them. The printer commands
+// that they carry reach the printer, and are checked there.
+constexpr std::string_view kForbiddenInMonitorMessages = "\"'";
 
 constexpr std::string_view kStatusQuery = "\x1B!?";
 constexpr std::string_view kDownload = "DOWNLOAD ";

@@ -1,5 +1,5 @@
-// Sees to it that no text from outside becomes a second command, a wildcard or the end of a quoted name in what the
-// driver sends to the printer or to the port monitor.
+// Sees to it that no text from outside becomes a second command or a wildcard in what the driver sends to the printer,
+// nor the end of a quoted name there or in what it sends to the port monitor.
 #pragma once
 
 #include <string>
