@@ -179,6 +179,18 @@ void UseLists(Lists& lists, const PrinterModel& model)
     lists.Optional.WriteTextRecords(file);
 }
 
+// As the fonts page does for a font that the printer may hold, which sends the font's names to the printer.
+void DeleteDownloadedFonts(const std::wstring& printer)
+{
+    const std::unique_ptr<prtui> ui = OpenPrinterUI(printer);
+    for (const DownloadedFont& font : ui->GetDownloadedFontManager()) {
+        if (font.Status != DownloadedFontStatus::NotPresent && ui->StartFontDocument("Delete Font")) {
+            std::ignore = ui->FontDownloadEscape(font.Info, FontDownloadCommand::Delete);
+            ui->EndFontDocument();
+        }
+    }
+}
+
 bool ImportAndUse(const FuzzCase& fuzzCase)
 {
     const ScopeExit restore([&] { RestorePrinter(fuzzCase.Printer); });
@@ -186,6 +198,7 @@ bool ImportAndUse(const FuzzCase& fuzzCase)
     if (!ImportAndSave(fuzzCase))
         return false;
     UseStoredSettings(fuzzCase);
+    DeleteDownloadedFonts(fuzzCase.Printer);
     return true;
 }
 
@@ -298,9 +311,14 @@ bool RunBitmap(const FuzzCase& fuzzCase)
 
 }  // namespace
 
-const FuzzKind kDocumentKind{"document", FileOfEachPrinter<ExportedDocument>, RunImport<ReadDocumentLists, 3>, 12, 24};
-const FuzzKind kPresetFileKind{"preset", FileOfEachPrinter<WritePresetFile>, RunImport<ReadPresetFile, 16>, 20, 80};
-const FuzzKind kStockFileKind{"sfm1", FileOfEachPrinter<WriteStockFile>, RunImport<ReadStockFile, 16>, 20, 80};
-const FuzzKind kBarCodeFileKind{"sbf1", FileOfEachPrinter<WriteBarCodeFile>, RunImport<ReadBarCodeFile, 16>, 20, 80};
-const FuzzKind kCharacterSetFileKind{"pcp1", MakeCharacterSetFiles, RunCharacterSetFile, 500, 0};
-const FuzzKind kBitmapKind{"bitmap", MakeBitmapFiles, RunBitmap, 200, 1000};
+const FuzzKind kDocumentKind{"document", FileOfEachPrinter<ExportedDocument>, RunImport<ReadDocumentLists, 3>, 12,
+                             24,         {4 * kMegabyte, 32, 8'000, 20'000}};
+const FuzzKind kPresetFileKind{"preset", FileOfEachPrinter<WritePresetFile>, RunImport<ReadPresetFile, 16>, 20,
+                               80,       {4 * kMegabyte, 32, 8'000, 20'000}};
+const FuzzKind kStockFileKind{"sfm1", FileOfEachPrinter<WriteStockFile>, RunImport<ReadStockFile, 16>, 20,
+                              80,     {4 * kMegabyte, 32, 8'000, 20'000}};
+const FuzzKind kBarCodeFileKind{"sbf1", FileOfEachPrinter<WriteBarCodeFile>, RunImport<ReadBarCodeFile, 16>, 20,
+                                80,     {4 * kMegabyte, 32, 8'000, 20'000}};
+const FuzzKind kCharacterSetFileKind{
+    "pcp1", MakeCharacterSetFiles, RunCharacterSetFile, 500, 0, {4 * kMegabyte, 16, 3'000, 3'000}};
+const FuzzKind kBitmapKind{"bitmap", MakeBitmapFiles, RunBitmap, 200, 1000, {4 * kMegabyte, 32, 8'000, 20'000}};

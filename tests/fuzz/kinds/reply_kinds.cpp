@@ -255,7 +255,8 @@ bool RunEscapeReplies(const FuzzCase& fuzzCase)
 
 }  // namespace
 
-const FuzzKind kHttpKind{"http", MakeHttpResponses, RunHttpResponse, 500, 100};
-const FuzzKind kXpmlKind{"xpml", MakeXpmlReplies, RunXpmlReplies, 3, 16};
-const FuzzKind kPrinterAnswerKind{"printer", MakePrinterAnswers, RunPrinterAnswer, 200, 100};
-const FuzzKind kEscapeKind{"escape", MakeEscapeReplies, RunEscapeReplies, 300, 300};
+const FuzzKind kHttpKind{"http", MakeHttpResponses, RunHttpResponse, 500, 100, {4 * kMegabyte, 32, 3'000, 20'000}};
+const FuzzKind kXpmlKind{"xpml", MakeXpmlReplies, RunXpmlReplies, 3, 16, {4 * kMegabyte, 32, 20'000, 20'000}};
+const FuzzKind kPrinterAnswerKind{
+    "printer", MakePrinterAnswers, RunPrinterAnswer, 200, 100, {4 * kMegabyte, 64, 15'000, 20'000}};
+const FuzzKind kEscapeKind{"escape", MakeEscapeReplies, RunEscapeReplies, 300, 300, {4 * kMegabyte, 32, 3'000, 20'000}};
