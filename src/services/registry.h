@@ -151,6 +151,8 @@ public:
     // The path of what the raw names, one below the other, name below keyPath. Each is one name of the path, whatever
     // it holds ("a/b", "50%41", "[PRINTER]", "a\b" as a value's name): every name that the registry lists, or that a
     // record, a setting or a peer gives, is put into a path by this. PathBelow("DATA:", {"a/b"}) is "DATA:a%2Fb".
+    // The registry has no key whose name holds a backslash and takes one for a separator, so a name given for a key
+    // must be free of it: listed names are, and a caller refuses or replaces one in any other.
     [[nodiscard]] static OString PathBelow(const OString& keyPath, std::initializer_list<OString> rawNames);
 
     // "HKEY_LOCAL_MACHINE\SOFTWARE\Corvane\Drivers" for "LOCAL:"; empty when the path cannot be resolved.

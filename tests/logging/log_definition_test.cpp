@@ -338,6 +338,12 @@ TEST(JobLogFiles, AreNamedOnlyInsideTheirFolder)
         {LogFileNaming::ByDocumentName, "C:\\x", ""},
         {LogFileNaming::ByDocumentName, "x:stream", ""},
         {LogFileNaming::Numbered, "..\\x", ""},
+        {LogFileNaming::ByDocumentName, "a*b?", ""},
+        // Windows opens a device for these, whatever the folder and the extension.
+        {LogFileNaming::ByLogName, "NUL", ""},
+        {LogFileNaming::ByDocumentName, "com1.x", ""},
+        {LogFileNaming::Numbered, "LPT1.x", ""},
+        {LogFileNaming::ByLogName, "CON_1", "CON_1.csv"},
     };
     for (const auto& [naming, name, fileName] : cases) {
         SCOPED_TRACE(name);
