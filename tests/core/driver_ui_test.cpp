@@ -247,6 +247,7 @@ TEST_F(DriverUI, ImportsOnlyFontsWhosePrinterFilesTheFamilyAllowsAndNoOtherFontK
         const char* FileName;
         const char* Location;
         bool Taken;
+        const char* Other = "";  // lines of further fields
     };
     // Each in turn, after the fonts above it.
     const Row rows[] = {
@@ -259,12 +260,14 @@ TEST_F(DriverUI, ImportsOnlyFontsWhosePrinterFilesTheFamilyAllowsAndNoOtherFontK
         {"One", "one.ttf", "00000000", true},
         {"Two", "ONE.TTF", "00000000", false},  // One's
         {"ONE", "ONE.TTF", "00000000", true},   // One itself, in its place
+        {"Id", "ID.TTF", "00000000", false, "FileID=X\rKILL \"*\"\n"},
+        {"Path", "PATH.TTF", "00000000", false, "FilePath=X\"\n"},
     };
     std::string document;
     int taken = 0;
     for (const Row& row : rows) {
         document += std::string("<font type='Downloaded'>\nFullName=") + row.FullName + "\nFileName=" + row.FileName +
-                    "\nLocation=" + row.Location + "\n</font>\n";
+                    "\nLocation=" + row.Location + "\n" + row.Other + "</font>\n";
         taken += row.Taken;
     }
     document += "<font type='Optional'>\nFontName=Bad\nFileName=*\n</font>\n"
