@@ -262,6 +262,7 @@ TEST_F(DriverUI, ImportsOnlyFontsWhosePrinterFilesTheFamilyAllowsAndNoOtherFontK
         {"ONE", "ONE.TTF", "00000000", true},   // One itself, in its place
         {"Id", "ID.TTF", "00000000", false, "FileID=X\rKILL \"*\"\n"},
         {"Path", "PATH.TTF", "00000000", false, "FilePath=X\"\n"},
+        {"Late", "late.ttf", "00000000", false},  // the file of an optional font further down
     };
     std::string document;
     int taken = 0;
@@ -271,11 +272,12 @@ TEST_F(DriverUI, ImportsOnlyFontsWhosePrinterFilesTheFamilyAllowsAndNoOtherFontK
         taken += row.Taken;
     }
     document += "<font type='Optional'>\nFontName=Bad\nFileName=*\n</font>\n"
-                "<font type='Optional'>\nFontName=Fine\nFileName=FINE.VF1\n</font>\n";
+                "<font type='Optional'>\nFontName=Fine\nFileName=FINE.VF1\n</font>\n"
+                "<font type='Optional'>\nFontName=Late\nFileName=LATE.TTF\nLocation=00000000\n</font>\n";
 
     const SettingsDocumentCounts counts = import(document);
     EXPECT_EQ(counts.DownloadedFonts, taken);
-    EXPECT_EQ(counts.OptionalFonts, 1);
+    EXPECT_EQ(counts.OptionalFonts, 2);
     std::vector<std::string> fonts;
     for (const DownloadedFont& font : m_ui->GetDownloadedFontManager())
         fonts.push_back(std::string((font.GetFullName() + " " + font.GetFileName()).NarrowView()) + " " +
@@ -284,7 +286,7 @@ TEST_F(DriverUI, ImportsOnlyFontsWhosePrinterFilesTheFamilyAllowsAndNoOtherFontK
     std::vector<std::string> optional;
     for (const OptionalFontInfo& font : m_ui->GetOptionalFonts())
         optional.push_back(std::string(font.Name.NarrowView()));
-    EXPECT_EQ(optional, (std::vector<std::string>{"Card", "Fine"}));
+    EXPECT_EQ(optional, (std::vector<std::string>{"Card", "Fine", "Late"}));
 }
 
 TEST_F(DriverUI, OffersThePagesActionsByModelAndPort)
