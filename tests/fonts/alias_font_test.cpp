@@ -3,9 +3,11 @@
 
 #include "font_fixture.h"
 #include "services/key_names.h"
+#include "support/deny_writes.h"
 
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -59,6 +61,17 @@ protected:
         std::set<std::pair<std::string, std::string>> mappings;
         for (const AliasFont& font : list)
             mappings.emplace(font.GetKeyName().NarrowView(), font.TargetName.NarrowView());
+        return mappings;
+    }
+
+    // Each stored record's kind, key name and printer font.
+    [[nodiscard]] std::set<std::tuple<AliasFontKind, std::string, std::string>> StoredMappings()
+    {
+        AliasFontList loaded;
+        loaded.LoadFromRegistry(Model());
+        std::set<std::tuple<AliasFontKind, std::string, std::string>> mappings;
+        for (const AliasFont& font : loaded)
+            mappings.emplace(font.Kind, font.GetKeyName().NarrowView(), font.TargetName.NarrowView());
         return mappings;
     }
 
@@ -224,6 +237,72 @@ TEST_F(AliasFonts, SaveIsRefusedForWhatWouldNotComeBack)
             list.RemoveAt(1);
         }
     }
+}
+
+// Whichever write the registry refuses first, every record that was stored comes back: as it was, or as it is now.
+TEST_F(AliasFonts, KeepEveryStoredRecordWhereverASaveIsRefused)
+{
+    for (int allowed = 0;; ++allowed) {
+        SCOPED_TRACE("writes refused after " + std::to_string(allowed));
+        list.Clear();
+        ListKey(AliasFontKind::Alias).Delete();
+        ListKey(AliasFontKind::Substitution).Delete();
+        const auto add = [this](AliasFontKind kind, const char* name, const char* target) {
+            Add({.SourceName = kind == AliasFontKind::Alias ? name : "Sans",
+                 .TargetName = target,
+                 .Kind = kind,
+                 .FullName = name});
+        };
+        for (const AliasFontKind kind : kBothKinds) {
+            add(kind, "Alpha", "1");
+            add(kind, "Beta", "2");
+            add(kind, "Gamma", "3");
+        }
+        ASSERT_TRUE(list.SaveToRegistry(Model()));
+        list.LoadFromRegistry(Model());
+        // In each kind: Alpha removed, Beta renamed, Gamma kept as it was, Epsilon added.
+        list.RemoveAt(3);
+        list.RemoveAt(0);
+        for (const int beta : {0, 2}) {
+            AliasFont& font = list[beta];
+            (font.Kind == AliasFontKind::Alias ? font.SourceName : font.FullName) = "Delta";
+            add(font.Kind, "Epsilon", "5");
+        }
+
+        const auto refusal = RefuseWritesAfter(allowed);
+        const bool saved = list.SaveToRegistry(Model());
+        const auto stored = StoredMappings();
+        for (const AliasFontKind kind : kBothKinds) {
+            const auto holds = [&](const char* name, const char* target) {
+                return stored.contains({kind, name, target});
+            };
+            EXPECT_TRUE(holds("Gamma", "3"));
+            EXPECT_TRUE(holds("Beta", "2") || holds("Delta", "2"));
+        }
+        if (saved) {
+            EXPECT_EQ(stored.size(), 6u) << "Delta, Epsilon and Gamma of each kind";
+            break;
+        }
+    }
+}
+
+// Two keys whose aliases, edited by hand, share a key: the save stores neither over the other, and says so.
+TEST_F(AliasFonts, LoseNoAliasOfAKeyEditedByHand)
+{
+    const RegistryKey key = ListKey(AliasFontKind::Alias);
+    for (const auto& [subkey, name, target] : {std::tuple(L"A", L"Price", L"1"), std::tuple(L"B", L"PRICE", L"2")}) {
+        (key / subkey).SetText(L"Source Name", name);
+        (key / subkey).SetText(L"Target Name", target);
+    }
+    list.LoadFromRegistry(Model());
+    Add({.SourceName = "Sign", .TargetName = "3", .Kind = AliasFontKind::Alias});
+
+    EXPECT_FALSE(list.SaveToRegistry(Model()));
+    const std::set<std::tuple<AliasFontKind, std::string, std::string>> expected = {
+        {AliasFontKind::Alias, "PRICE", "2"},
+        {AliasFontKind::Alias, "Price", "1"},
+        {AliasFontKind::Alias, "Sign", "3"}};
+    EXPECT_EQ(StoredMappings(), expected);
 }
 
 }  // namespace
