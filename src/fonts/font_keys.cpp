@@ -60,8 +60,3 @@ std::vector<FontKey> ListFontKeys(const PrinterModel& model, const OString& list
         keys.push_back({Replaced(storedName, kStoredBackslash, kBackslash), AtSubkey(model, listKey, storedName)});
     return keys;
 }
-
-bool DeleteFontKeys(const PrinterModel& model, const OString& listKey)
-{
-    return model.GetPrinterRegistry().DeleteMatching(listKey + "/*");
-}
