@@ -305,4 +305,21 @@ TEST_F(AliasFonts, LoseNoAliasOfAKeyEditedByHand)
     EXPECT_EQ(StoredMappings(), expected);
 }
 
+// A substitution is named by its key, so a new spelling of its full name makes the key again under that spelling.
+TEST_F(AliasFonts, KeepTheSpellingOfANameThatChangedOnlyInLetterCase)
+{
+    Add({.SourceName = "Sans", .TargetName = "Font 0", .FullName = "Sans Bold"});
+    Add({.SourceName = "Price", .TargetName = "Font 1", .Kind = AliasFontKind::Alias});
+    ASSERT_TRUE(list.SaveToRegistry(Model()));
+    list[0].FullName = "SANS BOLD";
+    list[1].SourceName = "PRICE";
+    ASSERT_TRUE(list.SaveToRegistry(Model()));
+
+    EXPECT_EQ(ListKey(AliasFontKind::Substitution).Subkeys(), Names{L"SANS BOLD"});
+    EXPECT_EQ(ListKey(AliasFontKind::Alias).Subkeys(), Names{L"PRICE"});
+    const std::set<std::tuple<AliasFontKind, std::string, std::string>> expected = {
+        {AliasFontKind::Alias, "PRICE", "Font 1"}, {AliasFontKind::Substitution, "SANS BOLD", "Font 0"}};
+    EXPECT_EQ(StoredMappings(), expected);
+}
+
 }  // namespace
