@@ -1,11 +1,14 @@
 // How a list that keeps each record in a place of its own (a subkey, or a numbered entry) is stored over what is there.
 // Every record is written before anything is deleted; no place is written over while it holds a record that is still to
-// be written elsewhere; and only then are the places deleted that no record of the list holds any more. A save that
-// fails half-way, or refuses a record, thus leaves each stored record as it was or as it is now, never gone.
+// be written elsewhere; and only when every write succeeded are the places deleted that no record of the list holds any
+// more. A save that fails half-way, or refuses a record, thus leaves each stored record as it was or as it is now,
+// never gone. A write that the store refuses part of the way through one record can leave that record's place holding a
+// part of it; nothing that the list still needs is kept only there.
 #pragma once
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <set>
