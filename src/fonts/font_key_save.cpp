@@ -54,15 +54,6 @@ bool SaveInFontKeys(const PrinterModel& model, const OString& listKey, const std
             placed[record].Source = stored[*sources[record]];
     }
 
-    // A key spelt otherwise than the record's name is made again under that name, as the registry keeps the spelling
-    // that a key was made with.
-    const auto write = [&](int record, const Place& place) {
-        const OString& name = records[record].Name;
-        const auto spelling = spellings.find(place);
-        if (spelling != spellings.end() && spelling->second != name && !DeleteFontKey(model, listKey, spelling->second))
-            return false;
-        return records[record].Write(MakeFontKey(model, listKey, name));
-    };
     int spareNumber = 0;
     const auto writeToSpare = [&](int record) -> std::optional<Place> {
         OString name;
@@ -72,6 +63,29 @@ bool SaveInFontKeys(const PrinterModel& model, const OString& listKey, const std
         const Place place = *taken.insert(FoldedFontKey(name)).first;
         spellings.emplace(place, name);
         return records[record].Write(MakeFontKey(model, listKey, name)) ? std::optional(place) : std::nullopt;
+    };
+
+    // A key spelt otherwise than the record's name is made again under that name, as the registry keeps the spelling
+    // that a key was made with. Meanwhile a copy under a free name holds the record, where a load finds it by the name
+    // in it; a list whose records are named by their keys has no such copy.
+    const auto write = [&](int record, const Place& place) {
+        const OString& name = records[record].Name;
+        const auto spelling = spellings.find(place);
+        if (spelling == spellings.end() || spelling->second == name)
+            return records[record].Write(MakeFontKey(model, listKey, name));
+
+        const std::optional<Place> copy = writeToSpare(record);
+        if (!copy)
+            return false;
+        const OString copyName = spellings.at(*copy);
+        const bool keepsName = storedName({copyName, MakeFontKey(model, listKey, copyName)}) == name;
+        if (!keepsName && !DeleteFontKey(model, listKey, copyName))
+            return false;
+        if (!DeleteFontKey(model, listKey, spelling->second) ||
+            !records[record].Write(MakeFontKey(model, listKey, name)))
+            return false;
+        spelling->second = name;
+        return !keepsName || DeleteFontKey(model, listKey, copyName);
     };
 
     const ListSaving<Place> saving = SaveOverStored(std::move(placed), stored, twinRule, {write, writeToSpare});

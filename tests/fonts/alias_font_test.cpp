@@ -320,6 +320,25 @@ TEST_F(AliasFonts, KeepTheSpellingOfANameThatChangedOnlyInLetterCase)
     const std::set<std::tuple<AliasFontKind, std::string, std::string>> expected = {
         {AliasFontKind::Alias, "PRICE", "Font 1"}, {AliasFontKind::Substitution, "SANS BOLD", "Font 0"}};
     EXPECT_EQ(StoredMappings(), expected);
+
+    // An alias is named by a value, so a copy holds it until its key is made again.
+    for (int allowed = 0;; ++allowed) {
+        SCOPED_TRACE("writes refused after " + std::to_string(allowed));
+        list.RemoveAt(1);
+        Add({.SourceName = allowed % 2 == 0 ? "Price" : "PRICE", .TargetName = "Font 1", .Kind = AliasFontKind::Alias});
+        ASSERT_TRUE(list.SaveToRegistry(Model()));
+        list[1].SourceName = allowed % 2 == 0 ? "PRICE" : "Price";
+
+        const auto refusal = RefuseWritesAfter(allowed);
+        const bool saved = list.SaveToRegistry(Model());
+        const auto stored = StoredMappings();
+        EXPECT_TRUE(stored.contains({AliasFontKind::Alias, "Price", "Font 1"}) ||
+                    stored.contains({AliasFontKind::Alias, "PRICE", "Font 1"}));
+        if (saved) {
+            EXPECT_EQ(ListKey(AliasFontKind::Alias).Subkeys(), Names{list[1].SourceName.WideStr()});
+            break;
+        }
+    }
 }
 
 }  // namespace
