@@ -348,7 +348,9 @@ TEST_F(FontsPageList, SaysWhichFontsItCouldNotStore)
     page.Click(kApplyButton);
     SaveScreenshot(ui.WaitForMessageBox().Window(), "fonts-page-fonts-not-stored");
     EXPECT_EQ(ui.AnswerMessageBox(IDOK), notStored(IDS_LIST_ALIAS_FONTS));
-    EXPECT_EQ(Stored(L"Alias Fonts").Subkeys(), Texts{L"Price"});
+    // The alias that could not be stored keeps its key, as it was.
+    EXPECT_EQ(Stored(L"Alias Fonts").Subkeys(), (Texts{L"Price", L"Second"}));
+    EXPECT_EQ((Stored(L"Alias Fonts") / L"Second").Text(L"Source Name"), L"PRICE");
     EXPECT_TRUE(Stored(L"Alias Fonts").ValueNames().empty());
     EXPECT_TRUE(Stored(L"Data Fonts").Subkeys().empty());
 }
