@@ -591,6 +591,23 @@ TEST_F(FontsPageOfOtherModel, RefusesAnOptionalFontWhoseNameNoKeyCanHold)
     EXPECT_EQ(Stored(L"Optional Fonts").Subkeys(), Texts{L"Serif"});
 }
 
+// An installed font takes the key of a model font whose name differs from it only in letter case, beyond ASCII too.
+TEST_F(FontsPageOfOtherModel, OffersNoFontWhoseKeyAnInstalledFontHolds)
+{
+    AppendModelData("Font.d", "[KEVO2]\r\n~FontOptions.Custom=false\r\n~FontOptions.Providers=NORVIK\r\n"
+                              "~FontOptions.NORVIK=OptionalFont:Ours");
+    // Model data without a signature is in the ANSI code page: "\xE9" is e with an acute accent.
+    AppendModelData("OptionalFont.d", "[Ours]\r\n\xE9t\xE9=OptionalFont:Summer\r\nSerif=OptionalFont:Serif");
+    m_driver.AddPrinter(kLabel1);
+    (Stored(L"Optional Fonts") / L"\u00c9t\u00c9").SetText(L"Name", L"\u00c9t\u00c9");
+    UiSession ui = OpenProperties();
+
+    FontsPage(ui).Command(IDM_NEW_OPTIONAL_FONT);
+    const OpenDialog dialog = ui.WaitForDialog(IDC_PROVIDERS);
+    EXPECT_EQ(dialog.Items(IDC_PROVIDER_FONTS), Texts{L"Serif"});
+    dialog.Click(IDCANCEL);
+}
+
 TEST_F(FontsPageOfOtherModel, PreselectsTheMakerAndAddsNothingOnceAllFontsAreTaken)
 {
     AppendModelData("Font.d", "[KEVO2]\r\n~FontOptions.Custom=false\r\n~FontOptions.Providers=NORVIK,Acme\r\n"
