@@ -101,17 +101,24 @@ void BenchLargeDocument(const LoadedDriver& driver, const std::wstring& printer)
     const fs::path shortDocument = WriteDocument(folder, kShortGroups, oversized, block);
     const fs::path longDocument = WriteDocument(folder, kLongGroups, oversized, block);
 
-    const auto timeImport = [&](const fs::path& document) {
+    // A reset gives the monitor its usual port, and a document that brings back its own port restarts it. Sent to a
+    // port where nothing listens yet, that restart costs every attempt that the document's retries allow, ten thousand
+    // when held to the page's range: the network settings are put back first so that the timed import finds its port
+    // unchanged.
+    const auto prepare = [&] {
         automation.Reset();
         automation.Save();
+        automation.Import(network, kNetworkSection);
+    };
+    const auto timeImport = [&](const fs::path& document) {
+        prepare();
         const double start = NowMilliseconds();
         automation.Import(document);
         return NowMilliseconds() - start;
     };
     // The first import of the long document, before the lists and caches are warm. The process's peak so far, less
     // what it holds before the import, bounds the import's own peak from above.
-    automation.Reset();
-    automation.Save();
+    prepare();
     const long long before = static_cast<long long>(MemoryCounters().WorkingSetSize);
     automation.Import(longDocument);
     const long long peakGrowth = static_cast<long long>(MemoryCounters().PeakWorkingSetSize) - before;
@@ -121,9 +128,7 @@ void BenchLargeDocument(const LoadedDriver& driver, const std::wstring& printer)
         shortTimes.Add(kDocumentRuns, [&] { return timeImport(shortDocument); });
         longTimes.Add(kDocumentRuns, [&] { return timeImport(longDocument); });
     }
-    automation.Reset();
-    automation.Save();
-    automation.Import(network, kNetworkSection);
+    prepare();
 
     ReportRatio("import of a document of 1,000 groups of records (100 as baseline)", longTimes.Median(),
                 shortTimes.Median(), kMostDocumentRatio);
