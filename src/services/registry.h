@@ -51,8 +51,9 @@ public:
 
     // ---- Raw values
 
-    // The value's bytes, whatever its type and size; nothing when it is missing.
-    [[nodiscard]] std::optional<Bytes> ReadValue(const OString& valuePath) const;
+    // The value's bytes, whatever its type; nothing when it is missing or holds more than maxSize bytes, which are then
+    // not read.
+    [[nodiscard]] std::optional<Bytes> ReadValue(const OString& valuePath, size_t maxSize = SIZE_MAX) const;
     // Stores the bytes with the given REG_ type.
     bool WriteValue(const OString& valuePath, ByteSpan data, DWORD type) const;
     // Whether the value exists; its type and size are stored where a pointer is given.
