@@ -103,6 +103,10 @@ TEST_P(Fuzz, SurvivesDamagedInput)
     }
     const std::vector<FuzzCase> samples = m_kind.MakeSamples();
     ASSERT_TRUE(Run(samples.front())) << "the driver refuses an undamaged sample";
+    if (m_kind.MakeFoundCases) {
+        for (const FuzzCase& found : m_kind.MakeFoundCases())
+            Run(found);
+    }
     RunDamaged(samples, NumberOption(L"FUZZ_SEED").value_or(kFixedSeed), NumberOption(L"FUZZ_SECONDS"));
 }
 
