@@ -42,8 +42,9 @@ protected:
         for (const PrinterSetup& printer : kSamplePrinters)
             FurnishPrinter(Install(printer));
         Install(kServedLabel);
-        for (const PrinterSetup& printer : {kLabel1, kLabel2, kLabel3, kServedLabel})
-            std::ignore = FurnishedSettings(printer.Name);
+        for (const PrinterSetup& printer : kSamplePrinters)
+            KeepFurnishedSettings(printer.Name);
+        KeepFurnishedSettings(kServedLabel.Name);
         StartFailureWatch(m_kind.Name);
     }
 
