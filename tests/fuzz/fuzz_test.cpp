@@ -42,8 +42,9 @@ protected:
         for (const PrinterSetup& printer : kSamplePrinters)
             FurnishPrinter(Install(printer));
         Install(kServedLabel);
-        for (const PrinterSetup& printer : {kLabel1, kLabel2, kLabel3, kServedLabel})
-            std::ignore = FurnishedSettings(printer.Name);
+        for (const PrinterSetup& printer : kSamplePrinters)
+            KeepFurnishedSettings(printer.Name);
+        KeepFurnishedSettings(kServedLabel.Name);
         StartFailureWatch(m_kind.Name);
     }
 
@@ -103,6 +104,10 @@ TEST_P(Fuzz, SurvivesDamagedInput)
     }
     const std::vector<FuzzCase> samples = m_kind.MakeSamples();
     ASSERT_TRUE(Run(samples.front())) << "the driver refuses an undamaged sample";
+    if (m_kind.MakeFoundCases) {
+        for (const FuzzCase& found : m_kind.MakeFoundCases())
+            Run(found);
+    }
     RunDamaged(samples, NumberOption(L"FUZZ_SEED").value_or(kFixedSeed), NumberOption(L"FUZZ_SECONDS"));
 }
 

@@ -16,6 +16,9 @@
 #include "support/stored_bytes.h"
 #include "support/test_files.h"
 
+#include <algorithm>
+#include <random>
+
 namespace {
 
 constexpr char kFile[] = "file";
@@ -218,6 +221,41 @@ bool RunImport(const FuzzCase& fuzzCase)
     return count > 0;
 }
 
+// ---- Documents that once failed
+
+std::string DownloadedFontRecord(std::string_view fullName, std::string_view fields)
+{
+    return "<font type='Downloaded'>\nFontName=Liberation Serif\nType=TrueType\nFullName=" + std::string(fullName) +
+           "\n" + std::string(fields) + "</font>\n";
+}
+
+// A packed text whose container announces as much as a deflate stream of its length could ever give, and whose
+// stream is no deflate stream.
+std::string OverclaimingPackedText(size_t streamLength)
+{
+    constexpr int64_t kMostDeflateRatio = 1032;
+    std::mt19937 random(streamLength);
+    std::string stream(streamLength, '\0');
+    std::ranges::generate(stream, [&] { return static_cast<char>(random()); });
+    const std::string container =
+        "ZLIB" + Longs({kMostDeflateRatio * static_cast<int64_t>(streamLength), static_cast<int64_t>(streamLength)}) +
+        stream;
+    return std::string(AsText(Base64Encode(TextBytes(container))));
+}
+
+std::vector<FuzzCase> MakeFoundDocuments()
+{
+    constexpr size_t kStreamLength = 180 * 1024;
+    // File names that ended the printer's delete command and started another, or ended its quoted name.
+    FuzzCase fileNames = FileCase(DownloadedFontRecord("Bold", "FileName=B.TTFQJ\rQJKILL \"*\"\n") +
+                                  DownloadedFontRecord("Wide", "FileName=AQJ\"QJ,9,x.TTF\n"));
+    fileNames.ClickSeed = 3;
+    // Its length was allocated before a byte of the stream was read.
+    const FuzzCase metrics =
+        FileCase(DownloadedFontRecord("Tall", "TextMetric=" + OverclaimingPackedText(kStreamLength) + "\n"));
+    return {fileNames, metrics};
+}
+
 // ---- Character sets
 
 std::vector<FuzzCase> MakeCharacterSetFiles()
@@ -311,8 +349,13 @@ bool RunBitmap(const FuzzCase& fuzzCase)
 
 }  // namespace
 
-const FuzzKind kDocumentKind{"document", FileOfEachPrinter<ExportedDocument>, RunImport<ReadDocumentLists, 3>, 12,
-                             24,         {4 * kMegabyte, 32, 8'000, 20'000}};
+const FuzzKind kDocumentKind{"document",
+                             FileOfEachPrinter<ExportedDocument>,
+                             RunImport<ReadDocumentLists, 3>,
+                             12,
+                             24,
+                             {4 * kMegabyte, 32, 8'000, 20'000},
+                             MakeFoundDocuments};
 const FuzzKind kPresetFileKind{"preset", FileOfEachPrinter<WritePresetFile>, RunImport<ReadPresetFile, 16>, 20,
                                80,       {4 * kMegabyte, 32, 8'000, 20'000}};
 const FuzzKind kStockFileKind{"sfm1", FileOfEachPrinter<WriteStockFile>, RunImport<ReadStockFile, 16>, 20,

@@ -19,6 +19,9 @@ struct FuzzKind {
     int CasesForEachSlowOne;  // see FuzzCase::ClickSeed; 0 when all are quick
     // What one case may take, quick or slow.
     CaseLimits Limits;
+    // Cases that once failed, each for a fault that is mended now. Every run takes them first, so that the faults stay
+    // mended; null for a kind without any.
+    std::vector<FuzzCase> (*MakeFoundCases)() = nullptr;
 };
 
 // ---- file_kinds.cpp
