@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <regex>
 #include <string>
 
@@ -65,16 +66,19 @@ std::string Group(int number, const std::string& oversized, const std::string& n
            "\r\nType=Bitmap\r\nEncodingTable=" + oversized + "\r\n</font>\r\n\r\n" + network;
 }
 
+// Group by group, so that the bench's own peak of memory stays far below the import's.
 fs::path WriteDocument(const fs::path& folder, int groups, const std::string& oversized, const std::string& network)
 {
-    std::string document = kDocumentRoot;
-    for (int number = 1; number <= groups; ++number)
-        document += Group(number, oversized, network);
     const fs::path file = folder / ("document" + std::to_string(groups) + ".sds");
-    WriteBytes(file, document);
+    std::ofstream document(file, std::ios::binary);
+    document << kDocumentRoot;
+    for (int number = 1; number <= groups; ++number)
+        document << Group(number, oversized, network);
+    Require(document.flush().good(), "the document could not be written");
     return file;
 }
 
+// The working set, and not private memory: Wine keeps no peak of private memory, only its current figure.
 PROCESS_MEMORY_COUNTERS MemoryCounters()
 {
     PROCESS_MEMORY_COUNTERS counters{.cb = sizeof(PROCESS_MEMORY_COUNTERS)};
@@ -97,28 +101,34 @@ void BenchLargeDocument(const LoadedDriver& driver, const std::wstring& printer)
     const fs::path shortDocument = WriteDocument(folder, kShortGroups, oversized, block);
     const fs::path longDocument = WriteDocument(folder, kLongGroups, oversized, block);
 
-    const auto timeImport = [&](const fs::path& document) {
+    // A reset gives the monitor its usual port, and a document that brings back its own port restarts it. Sent to a
+    // port where nothing listens yet, that restart costs every attempt that the document's retries allow, ten thousand
+    // when held to the page's range: the network settings are put back first so that the timed import finds its port
+    // unchanged.
+    const auto prepare = [&] {
         automation.Reset();
         automation.Save();
+        automation.Import(network, kNetworkSection);
+    };
+    const auto timeImport = [&](const fs::path& document) {
+        prepare();
         const double start = NowMilliseconds();
         automation.Import(document);
         return NowMilliseconds() - start;
     };
-    // The first import of the long document alone decides the peak, before the lists and caches are warm.
-    automation.Reset();
-    automation.Save();
-    const long long before = static_cast<long long>(MemoryCounters().PagefileUsage);
+    // The first import of the long document, before the lists and caches are warm. The process's peak so far, less
+    // what it holds before the import, bounds the import's own peak from above.
+    prepare();
+    const long long before = static_cast<long long>(MemoryCounters().WorkingSetSize);
     automation.Import(longDocument);
-    const long long peakGrowth = static_cast<long long>(MemoryCounters().PeakPagefileUsage) - before;
+    const long long peakGrowth = static_cast<long long>(MemoryCounters().PeakWorkingSetSize) - before;
 
     Timings shortTimes, longTimes;
     for (int turn = 0; turn < kDocumentTurns; ++turn) {
         shortTimes.Add(kDocumentRuns, [&] { return timeImport(shortDocument); });
         longTimes.Add(kDocumentRuns, [&] { return timeImport(longDocument); });
     }
-    automation.Reset();
-    automation.Save();
-    automation.Import(network, kNetworkSection);
+    prepare();
 
     ReportRatio("import of a document of 1,000 groups of records (100 as baseline)", longTimes.Median(),
                 shortTimes.Median(), kMostDocumentRatio);

@@ -8,3 +8,6 @@
 // would end the command and have the printer run the rest, and "*" or "?" would name other files too. Check every name
 // before a command is begun; the writers of commands refuse such a name all the same, and then write nothing.
 [[nodiscard]] bool IsSafePrinterFileName(const OString& name);
+// The same for a pattern that a person typed to name the files it matches: wildcards are its purpose, and only what
+// would end the command is refused.
+[[nodiscard]] bool IsSafePrinterFilePattern(const OString& pattern);

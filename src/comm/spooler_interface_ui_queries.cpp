@@ -5,6 +5,7 @@
 #include "comm/unused_tick.h"
 #include "model/model_capabilities.h"
 #include "model/printer_model.h"
+#include "services/command_line.h"
 #include "services/module.h"
 #include "services/user_info.h"
 
@@ -21,25 +22,6 @@ constexpr int kDirectQueryJobId = 1;
 // The "Query" export of the network-monitor library.
 using QueryFunction = int WINAPI(HWND parent, const wchar_t* commandLine);
 constexpr int kQueryCompleted = 1;
-
-// One argument of a command line as the C runtime and CommandLineToArgvW read it back: in double quotes, with each
-// quote in it and the backslashes before it, and the backslashes before the closing quote, escaped by a backslash each.
-OString QuoteArgument(const OString& text)
-{
-    std::wstring quoted = L"\"";
-    size_t backslashes = 0;
-    for (const wchar_t character : text.WideView()) {
-        if (character == L'\\') {
-            ++backslashes;
-            continue;
-        }
-        quoted.append(character == L'"' ? 2 * backslashes + 1 : backslashes, L'\\');
-        quoted += character;
-        backslashes = 0;
-    }
-    quoted.append(2 * backslashes, L'\\');
-    return quoted + L'"';
-}
 
 bool ReportsStatusThrough(const PrinterModel* model, const OString& portType)
 {

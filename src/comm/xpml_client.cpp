@@ -12,6 +12,7 @@
 #include "settings/printer_registry.h"
 #include "settings/spooler_query.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 
@@ -127,10 +128,12 @@ std::optional<HttpResponse> XpmlClient::SendThroughMailbox(const OString& printe
     if (!announcedLength)
         return std::nullopt;
 
-    // More than was announced cannot be the reply; the monitor has answered all the same.
+    // More than was announced cannot be the reply, nor can more than any reply holds, and neither is read; the monitor
+    // has answered all the same.
     HttpResponse response;
-    const std::optional<Bytes> reply = registry.ReadValue(slot);
-    if (reply && !reply->empty() && std::ssize(*reply) <= *announcedLength) {
+    const size_t longest = std::min(static_cast<size_t>(std::max(*announcedLength, 0)), kLongestReply);
+    const std::optional<Bytes> reply = registry.ReadValue(slot, longest);
+    if (reply && !reply->empty()) {
         response.SetContentLength(static_cast<int>(reply->size()));
         response.SetBody(*reply);
     }

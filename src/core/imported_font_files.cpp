@@ -2,6 +2,7 @@
 #include "core/imported_font_files.h"
 
 #include "core/prtui.h"
+#include "fonts/downloaded/font_download_host.h"
 #include "fonts/printer_font_files.h"
 
 namespace {
@@ -25,7 +26,8 @@ bool MayKeepPrinterFile(prtui& printer, const DownloadedFont& font, const Downlo
                               .FileID = font.GetFileID(),
                               .FileName = font.GetFileName(),
                               .FilePath = font.GetFilePath()};
-    return FollowsFileNameRule(printer, file) &&
+    // The family's rule may look at the file name alone; the rendering library's commands name the file by all three.
+    return HasSafePrinterFileNames(font.Info) && FollowsFileNameRule(printer, file) &&
            !FindPrinterFileHolder(printer.GetDownloadedFontManager(), printer.GetOptionalFonts(), file.Location,
                                   file.FileName, replaced);
 }

@@ -8,7 +8,8 @@
 class prtui;
 
 // The family's file-name rule must take the name as it stands, in any letter case; a font without a file name names
-// no file. A downloaded font may not take a file that another listed font, downloaded or optional, keeps in the same
-// location: `replaced` is the listed font that the imported one would take the place of, or null.
+// no file. A downloaded font's file ID and path must also be fit for a command (HasSafePrinterFileNames), and it may
+// not take a file that another listed font, downloaded or optional, keeps in the same location: `replaced` is the
+// listed font that the imported one would take the place of, or null.
 [[nodiscard]] bool MayKeepPrinterFile(prtui& printer, const DownloadedFont& font, const DownloadedFont* replaced);
 [[nodiscard]] bool MayKeepPrinterFile(prtui& printer, const OptionalFontInfo& font);

@@ -75,14 +75,14 @@ void AnnounceLibraries(HANDLE printer)
 // The default when the value is unset; nothing for a value that is not a port number, such as a text or 0.
 std::optional<int> ReadFirewallPort(const ORegistry& store)
 {
-    constexpr int kHighestPort = 65535;
     const StoredSetting<int>& setting = NetworkSetting::kTcpPort;
     DWORD type = REG_NONE;
     DWORD size = 0;
     if (!store.QueryValueInfo(setting.GetKey(), &type, &size))
         return setting.Default;
     const int port = setting.Read(store);
-    if (type != REG_DWORD || size != sizeof(DWORD) || port < 1 || port > kHighestPort)
+    if (type != REG_DWORD || size != sizeof(DWORD) || port < NetworkSetting::kTcpPortRange.Minimum ||
+        port > NetworkSetting::kTcpPortRange.Maximum)
         return std::nullopt;
     return port;
 }

@@ -70,14 +70,15 @@ void ReadFonts(prtui& printer, OFile& file, uint32_t sections, SettingsDocumentC
         counts.AliasFonts = printer.GetAliasFonts().ReadAliasTextRecords(file, model);
     if (sections & SettingsSection::kSubstitutions)
         counts.Substitutions = printer.GetAliasFonts().ReadSubstitutionTextRecords(file, model);
+    // Optional fonts first: a downloaded font may not take the file of one that the same document brings.
+    if (sections & SettingsSection::kOptionalFonts)
+        counts.OptionalFonts = printer.GetOptionalFonts().ReadTextRecords(
+            file, model, [&](const OptionalFontInfo& font) { return MayKeepPrinterFile(printer, font); });
     if (sections & SettingsSection::kDownloadedFonts)
         counts.DownloadedFonts = printer.GetDownloadedFontManager().ReadTextRecords(
             file, model, [&](const DownloadedFont& font, const DownloadedFont* replaced) {
                 return MayKeepPrinterFile(printer, font, replaced);
             });
-    if (sections & SettingsSection::kOptionalFonts)
-        counts.OptionalFonts = printer.GetOptionalFonts().ReadTextRecords(
-            file, model, [&](const OptionalFontInfo& font) { return MayKeepPrinterFile(printer, font); });
 }
 
 // Whether the section counts as imported.

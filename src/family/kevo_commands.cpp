@@ -10,6 +10,8 @@ namespace {
 
 // Moves the files in memory to the flash drive.
 constexpr const char* kMoveCommand = "MOVE";
+// The printer's name for every file of a drive.
+constexpr const char* kAllFiles = "*";
 
 // Memory is the drive of a command that names none.
 OString DriveLetterOf(int location)
@@ -80,7 +82,15 @@ bool WriteDeleteCommand(prtstream& stream, const OString& name, int location)
     return true;
 }
 
+bool WriteDeleteMatchingCommand(prtstream& stream, const OString& pattern, int location)
+{
+    if (!IsSafePrinterFilePattern(pattern))
+        return false;
+    WriteKill(stream, pattern, location);
+    return true;
+}
+
 void WriteDeleteAllCommand(prtstream& stream, int location)
 {
-    WriteKill(stream, kAllPrinterFiles, location);
+    WriteKill(stream, kAllFiles, location);
 }

@@ -5,9 +5,6 @@
 #include "comm/printer_stream.h"
 #include "foundation/string.h"
 
-// The printer's name for every file of a drive.
-constexpr const char* kAllPrinterFiles = "*";
-
 // In place of a size, for a program: its text follows on the next line and ends with "EOP".
 constexpr int kNoDownloadSize = -1;
 
@@ -23,5 +20,8 @@ void WriteDownloadTrailer(prtstream& stream, int location);
 
 // Deletes the one file of that name.
 bool WriteDeleteCommand(prtstream& stream, const OString& name, int location);
+// Deletes every file that the pattern matches, as the printer reads its wildcards; nothing is written for a pattern
+// that IsSafePrinterFilePattern refuses.
+bool WriteDeleteMatchingCommand(prtstream& stream, const OString& pattern, int location);
 // Deletes every file of the location.
 void WriteDeleteAllCommand(prtstream& stream, int location);

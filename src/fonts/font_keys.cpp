@@ -71,8 +71,3 @@ std::vector<FontKey> ListFontKeys(const PrinterModel& model, const OString& list
         keys.push_back({NameOfFontKey(storedName), AtSubkey(model, listKey, storedName)});
     return keys;
 }
-
-bool DeleteFontKeys(const PrinterModel& model, const OString& listKey)
-{
-    return model.GetPrinterRegistry().DeleteMatching(listKey + "/*");
-}

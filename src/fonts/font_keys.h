@@ -39,6 +39,3 @@ struct FontKey {
 
 // The subkeys of `listKey`, sorted by name; none when it is missing.
 [[nodiscard]] std::vector<FontKey> ListFontKeys(const PrinterModel& model, const OString& listKey);
-
-// Empties `listKey`. False when something could not be deleted.
-[[nodiscard]] bool DeleteFontKeys(const PrinterModel& model, const OString& listKey);

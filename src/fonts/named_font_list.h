@@ -1,12 +1,15 @@
 // What the optional fonts and the custom character sets share: records known by name, saved only when they changed.
 #pragma once
 
+#include "fonts/font_key_save.h"
 #include "fonts/font_keys.h"
 #include "fonts/font_list.h"
 #include "foundation/string.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <vector>
 
 class PrinterModel;
 
@@ -58,17 +61,14 @@ public:
     void LoadFromRegistry(const PrinterModel& model)
     {
         this->Clear();
-        for (const FontKey& key : ListFontKeys(model, m_listKey)) {
-            Record* record = this->Add(std::make_unique<Record>());
-            record->ReadRegistry(key.Registry);
-            if (record->Name.IsEmpty())
-                record->Name = key.Name;
-        }
+        for (const FontKey& key : ListFontKeys(model, m_listKey))
+            this->Add(ReadRecord(key));
         m_savedChecksum = ComputeChecksum(0);
     }
 
-    // Replaces the stored records, unless nothing changed since the last load or save. A record that no key can hold
-    // is left out, and of records that share a key only the last is stored, as the registry would keep its values.
+    // Replaces the stored records, unless nothing changed since the last load or save. A record that no key can hold is
+    // left out, and of records that share a key only one is stored: the one stored there already, or else the last, as
+    // the registry would keep its values. What was stored for a record that is left out stays as it was.
     // False when any record would not come back at the next load; the next save then tries again.
     bool SaveToRegistry(const PrinterModel& model)
     {
@@ -76,15 +76,12 @@ public:
         if (checksum == m_savedChecksum)
             return true;
 
-        bool saved = DeleteFontKeys(model, m_listKey);
-        for (int index = 0; index < this->GetCount(); ++index) {
-            const Record& record = (*this)[index];
-            if (!FitsInFontKey(record.Name) || HasLaterTwin(index)) {
-                saved = false;
-                continue;
-            }
-            saved &= record.WriteRegistry(MakeFontKey(model, m_listKey, record.Name));
+        std::vector<FontKeyRecord> records;
+        for (const Record& record : *this) {
+            records.push_back({record.Name, FitsInFontKey(record.Name),
+                               [&record](const ORegistry& key) { return record.WriteRegistry(key); }});
         }
+        const bool saved = SaveInFontKeys(model, m_listKey, records, StoredName, TwinRule::KeepLast);
         if (saved)
             m_savedChecksum = checksum;
         return saved;
@@ -94,15 +91,16 @@ protected:
     explicit NamedFontList(const char* listKey) : m_listKey(listKey) {}
 
 private:
-    [[nodiscard]] bool HasLaterTwin(int index) const
+    static std::unique_ptr<Record> ReadRecord(const FontKey& key)
     {
-        const OString& name = (*this)[index].Name;
-        for (int later = index + 1; later < this->GetCount(); ++later) {
-            if (ShareFontKey((*this)[later].Name, name))
-                return true;
-        }
-        return false;
+        auto record = std::make_unique<Record>();
+        record->ReadRegistry(key.Registry);
+        if (record->Name.IsEmpty())
+            record->Name = key.Name;
+        return record;
     }
+
+    static std::optional<OString> StoredName(const FontKey& key) { return ReadRecord(key)->Name; }
 
     const char* m_listKey;
     uint32_t m_savedChecksum = 0;

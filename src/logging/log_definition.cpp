@@ -2,10 +2,15 @@
 #include "logging/log_definition.h"
 
 #include "services/key_names.h"
+#include "services/list_save.h"
 #include "settings/printer_registry.h"
 
 #include <algorithm>
+#include <map>
+#include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -23,6 +28,8 @@ constexpr char kEventsFilterValue[] = "EventsFilter";
 constexpr char kPadNameValue[] = "PadName";
 constexpr char kEmptyFieldsValue[] = "DisplayEmptyFields";
 constexpr char kHeaderRecordValue[] = "IncludeHeaderRecord";
+
+constexpr char kFieldsKey[] = "Fields";
 
 // The values of a field's key.
 constexpr char kOrderValue[] = "Order";
@@ -50,7 +57,13 @@ OString LogKey(const OString& logName)
 
 OString FieldsKey(const OString& logName)
 {
-    return LogKey(logName) + "/Fields";
+    return SubkeyOf(LogKey(logName), kFieldsKey);
+}
+
+// With all below it. True when it is gone.
+bool DeleteKey(const ORegistry& store, const OString& keyPath)
+{
+    return store.Delete(keyPath, true) || !store.KeyExists(keyPath);
 }
 
 PrinterRegistry OpenStoreAt(const OString& printerName, const OString& keyPath)
@@ -94,6 +107,46 @@ bool WriteField(const ORegistry& store, const logField& field)
     written &= store.SetString(kParametersValue, field.Parameters);
     written &= store.SetString(kCaptionValue, field.Name);
     return written;
+}
+
+// A field's key spelt otherwise than the field's is made again under its spelling, since keys name fields exactly.
+bool SaveFields(const PrinterRegistry& store, const LogDefinition& log)
+{
+    const std::vector<logField>& fields = log.GetFields();
+    const OString fieldsKey = FieldsKey(log.Name);
+    OStringArray storedKeys;
+    store.EnumKeys(fieldsKey, storedKeys);
+    std::vector<std::wstring> stored;
+    std::map<std::wstring, OString> spellings;
+    for (const OString& key : storedKeys) {
+        stored.push_back(FoldKeyName(key));
+        spellings.emplace(stored.back(), key);
+    }
+
+    // Without a key of its own a field would be written into "Fields" itself, where no load finds it.
+    std::vector<PlacedRecord<std::wstring>> placed;
+    for (const logField& field : fields) {
+        const std::wstring place = FoldKeyName(field.Key);
+        placed.push_back({FitsKeyName(field.Key) ? std::optional(place) : std::nullopt,
+                          spellings.contains(place) ? std::optional(place) : std::nullopt});
+    }
+    const auto write = [&](int index, const std::wstring& place) {
+        const logField& field = fields[index];
+        if (const auto spelling = spellings.find(place); spelling != spellings.end() && spelling->second != field.Key)
+            DeleteKey(store, SubkeyOf(fieldsKey, spelling->second));
+        return WriteField(OpenStoreAt(log.GetPrinterName(), SubkeyOf(fieldsKey, field.Key)), field);
+    };
+    const ListSaving<std::wstring> saving = SaveOverStored(std::move(placed), stored, TwinRule::KeepLast, {write, {}});
+
+    bool saved = saving.AllWritten();
+    for (const std::wstring& place : saving.Obsolete) {
+        const auto spelling = spellings.find(place);
+        saved &= DeleteKey(
+            store, SubkeyOf(fieldsKey, spelling != spellings.end() ? spelling->second : OString(place.c_str())));
+    }
+    if (fields.empty())
+        saved &= DeleteKey(store, fieldsKey);
+    return saved;
 }
 
 const char* BaseLogName(LogKind type)
@@ -175,23 +228,22 @@ OString LogDefinition::DefaultDirectory(OString folderName)
     return OString("C:\\Log Files\\") + folderName.TrimLeft('\\');
 }
 
+// The log's values and fields are written over the stored ones before any field is deleted, so that a save that fails
+// leaves each field as it was or as it is now. A log whose key is spelt otherwise than its name is made again under
+// its name, since the port monitor and the pages know a log by the name of its key.
 bool LogDefinition::Save() const
 {
     if (!FitsKeyName(Name))
         return false;
 
-    DeleteLog(m_printerName, Name);
-    PrinterRegistry store = OpenStoreAt(m_printerName, LogKey(Name));
+    const OStringArray logs = ListLogs(m_printerName);
+    const auto stored = std::ranges::find_if(logs, [this](const OString& listed) { return NameOneKey(listed, Name); });
+    if (stored != logs.end() && *stored != Name)
+        DeleteLog(m_printerName, *stored);
+
+    const PrinterRegistry store = OpenStoreAt(m_printerName, LogKey(Name));
     bool written = WriteSettings(store, *this);
-    for (const logField& field : m_fields) {
-        // Without a key of its own the field would be written into "Fields" itself, where no load finds it.
-        if (!FitsKeyName(field.Key)) {
-            written = false;
-            continue;
-        }
-        store.SetBasePath(SubkeyOf(FieldsKey(Name), field.Key));
-        written &= WriteField(store, field);
-    }
+    written &= SaveFields(store, *this);
     return written;
 }
 

@@ -89,13 +89,13 @@ public:
     // With the dot; empty for a format without a file.
     [[nodiscard]] OString GetExtension() const;
     [[nodiscard]] bool WritesFile() const { return !GetExtension().IsEmpty(); }
-    // Empty when the naming is unknown, has nothing to go by, or gives a name that is not that of a file in the folder
-    // itself ("..\x", "a/b", "C:\x").
+    // Empty when the naming is unknown, has nothing to go by, or gives a name that no file in the folder itself may
+    // have (IsHostFileName: "..\x", "a/b", "C:\x", "NUL.csv").
     [[nodiscard]] OString MakeFileName(LogFileNaming naming) const;
     [[nodiscard]] OString GetFileName() const { return MakeFileName(LogOrganization); }
     [[nodiscard]] OString GetFilePath() const { return PathInDirectory(GetFileName()); }
-    // The first of "Name_1", "Name_2" ... that has no file yet; nothing when a million are taken, or when the log's
-    // name holds a separator.
+    // The first of "Name_1", "Name_2" ... that has no file yet; nothing when a million are taken, or when no file may
+    // have such a name.
     [[nodiscard]] std::optional<OString> FindFreeNumberedName() const;
 
     OString Name;

@@ -3,6 +3,7 @@
 
 #include "platform/win32.h"
 #include "services/file.h"
+#include "services/host_file_names.h"
 
 namespace {
 
@@ -15,14 +16,6 @@ OString TodayInUtc()
     OString date;
     date.FormatA("%02u%02u%u", now.wMonth, now.wDay, now.wYear);
     return date;
-}
-
-// Whether the name is that of a file in the log's folder itself. A log's or document's name comes from the registry,
-// where anyone may have put a path, and the fields page deletes the file that it names. Dots and blanks alone make "."
-// or ".." once Windows has tidied the path.
-bool IsPlainFileName(const OString& name)
-{
-    return !OString(name).TrimRight(". ").IsEmpty() && name.FindOneOf("\\/:") == kNotFound;
 }
 
 }  // namespace
@@ -42,8 +35,10 @@ OString LogDefinition::MakeFileName(LogFileNaming naming) const
     const OString baseName = MakeBaseName(naming);
     if (baseName.IsEmpty())
         return baseName;
+    // A log's or document's name comes from the registry, where anyone may have put a path or a device's name, and the
+    // fields page deletes the file that it names.
     const OString fileName = baseName + GetExtension();
-    return IsPlainFileName(fileName) ? fileName : OString();
+    return IsHostFileName(fileName) ? fileName : OString();
 }
 
 OString LogDefinition::MakeBaseName(LogFileNaming naming) const
@@ -62,8 +57,9 @@ std::optional<OString> LogDefinition::FindFreeNumberedName() const
     for (int number = 1; number <= kHighestFileNumber; ++number) {
         const OString candidate = Name + '_' + OString(number);
         const OString fileName = candidate + GetExtension();
-        // Every other candidate would hold the same separator.
-        if (!IsPlainFileName(fileName))
+        // The number neither adds a character that the rule refuses nor, after the "_", makes a device's name: every
+        // other candidate would be refused too.
+        if (!IsHostFileName(fileName))
             return std::nullopt;
         if (!OFile::Exists(PathInDirectory(fileName)))
             return candidate;

@@ -36,6 +36,17 @@ OStringArray ToBareGroupNames(OStringArray groups)
     return groups;
 }
 
+// The key that caches a group, below the printer's model key. None for a name that a key cannot have: the registry
+// takes a backslash for a separator, so that "Card1\" would read the cache of "Card1".
+std::optional<PrinterRegistry> OpenGroupCache(const PrinterRegistry& printer, const OString& group)
+{
+    if (group.Find(L'\\') != kNotFound)
+        return std::nullopt;
+    PrinterRegistry cache = printer;
+    cache.SetBasePath(ORegistry::PathBelow(kCachedGroupsKey, {group}));
+    return cache;
+}
+
 std::optional<FontGroupInfo> ReadCachedGroup(const ORegistry& cache)
 {
     FontGroupInfo group;
@@ -107,9 +118,8 @@ bool PrinterModel::HasFontGroups() const
 
 std::optional<FontGroupInfo> PrinterModel::GetFontGroup(const OString& name) const
 {
-    PrinterRegistry cache = GetPrinterRegistry();
-    cache.SetBasePath(ORegistry::PathBelow(kCachedGroupsKey, {name}));
-    if (std::optional<FontGroupInfo> cached = ReadCachedGroup(cache))
+    const std::optional<PrinterRegistry> cache = OpenGroupCache(GetPrinterRegistry(), name);
+    if (std::optional<FontGroupInfo> cached = cache ? ReadCachedGroup(*cache) : std::nullopt)
         return cached;
 
     m_data->SelectTable(kFontGroupFile + name);
@@ -122,7 +132,8 @@ std::optional<FontGroupInfo> PrinterModel::GetFontGroup(const OString& name) con
     };
     if (group.Fonts.IsEmpty())
         return std::nullopt;
-    CacheGroup(cache, group, restrictedMethods);
+    if (cache)
+        CacheGroup(*cache, group, restrictedMethods);
     return group;
 }
 

@@ -51,8 +51,9 @@ public:
 
     // ---- Raw values
 
-    // The value's bytes, whatever its type and size; nothing when it is missing.
-    [[nodiscard]] std::optional<Bytes> ReadValue(const OString& valuePath) const;
+    // The value's bytes, whatever its type; nothing when it is missing or holds more than maxSize bytes, which are then
+    // not read.
+    [[nodiscard]] std::optional<Bytes> ReadValue(const OString& valuePath, size_t maxSize = SIZE_MAX) const;
     // Stores the bytes with the given REG_ type.
     bool WriteValue(const OString& valuePath, ByteSpan data, DWORD type) const;
     // Whether the value exists; its type and size are stored where a pointer is given.
@@ -152,6 +153,8 @@ public:
     // The path of what the raw names, one below the other, name below keyPath. Each is one name of the path, whatever
     // it holds ("a/b", "50%41", "[PRINTER]", "a\b" as a value's name): every name that the registry lists, or that a
     // record, a setting or a peer gives, is put into a path by this. PathBelow("DATA:", {"a/b"}) is "DATA:a%2Fb".
+    // The registry has no key whose name holds a backslash and takes one for a separator, so a name given for a key
+    // must be free of it: listed names are, and a caller refuses or replaces one in any other.
     [[nodiscard]] static OString PathBelow(const OString& keyPath, std::initializer_list<OString> rawNames);
 
     // "HKEY_LOCAL_MACHINE\SOFTWARE\Corvane\Drivers" for "LOCAL:"; empty when the path cannot be resolved.

@@ -3,6 +3,7 @@
 
 #include "foundation/ascii.h"
 #include "foundation/number_text.h"
+#include "services/key_names.h"
 #include "services/registry_key.h"
 
 #include <algorithm>
@@ -70,9 +71,12 @@ std::optional<RegistryValue> ParseData(const OString& data)
     return std::nullopt;
 }
 
+// The registry compares the names of keys unit by unit, so the folded path begins with the folded ancestor exactly when
+// the key is the ancestor or one of its subkeys.
 bool IsAtOrBelow(const ORegistry::RootAndSubkey& key, const ORegistry::RootAndSubkey& ancestor)
 {
-    return key.Root == ancestor.Root && StartsWithNoCase(key.Subkey + L'\\', ancestor.Subkey + L'\\');
+    return key.Root == ancestor.Root &&
+           FoldKeyName(key.Subkey + L'\\').starts_with(FoldKeyName(ancestor.Subkey + L'\\'));
 }
 
 }  // namespace

@@ -64,16 +64,17 @@ OStringArray RegistryValue::AsList() const
     return list;
 }
 
-std::optional<RegistryValue> QueryRegistryValue(HKEY key, const OString& name)
+std::optional<RegistryValue> QueryRegistryValue(HKEY key, const OString& name, size_t maxSize)
 {
     RegistryValue value;
-    DWORD size = kFirstReadSize;
+    DWORD size = static_cast<DWORD>(std::min<size_t>(kFirstReadSize, maxSize));
     LSTATUS status = ERROR_MORE_DATA;
-    while (status == ERROR_MORE_DATA) {
+    while (status == ERROR_MORE_DATA && size <= maxSize) {
         value.Data.resize(size);
         status = RegQueryValueExW(key, name.WideStr(), nullptr, &value.Type, value.Data.data(), &size);
     }
-    if (status != ERROR_SUCCESS)
+    // Given no room at all, the call reports success with the size that the value needs.
+    if (status != ERROR_SUCCESS || size > maxSize)
         return std::nullopt;
     value.Data.resize(size);
     return value;

@@ -6,6 +6,7 @@
 #include "foundation/string_array.h"
 #include "platform/win32.h"
 
+#include <cstdint>
 #include <optional>
 
 struct RegistryValue {
@@ -22,8 +23,8 @@ struct RegistryValue {
     [[nodiscard]] OStringArray AsList() const;
 };
 
-// Nothing when the value is missing.
-[[nodiscard]] std::optional<RegistryValue> QueryRegistryValue(HKEY key, const OString& name);
+// Nothing when the value is missing, or when it holds more than maxSize bytes, for which nothing is then allocated.
+[[nodiscard]] std::optional<RegistryValue> QueryRegistryValue(HKEY key, const OString& name, size_t maxSize = SIZE_MAX);
 bool SetRegistryValue(HKEY key, const OString& name, DWORD type, ByteSpan data);
 bool SetRegistryValue(HKEY key, const OString& name, const RegistryValue& value);
 

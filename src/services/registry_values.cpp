@@ -17,10 +17,10 @@ std::optional<ORegistry::OpenValue> ORegistry::OpenValueKey(const OString& value
     return OpenValue{std::move(key), path->ValueName};
 }
 
-std::optional<Bytes> ORegistry::ReadValue(const OString& valuePath) const
+std::optional<Bytes> ORegistry::ReadValue(const OString& valuePath, size_t maxSize) const
 {
     const auto open = OpenValueKey(valuePath, false);
-    auto value = open ? QueryRegistryValue(open->Key.Get(), open->Name) : std::nullopt;
+    auto value = open ? QueryRegistryValue(open->Key.Get(), open->Name, maxSize) : std::nullopt;
     if (!value)
         return std::nullopt;
     return std::move(value->Data);

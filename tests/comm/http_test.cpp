@@ -163,6 +163,41 @@ TEST(HttpExchange, EndsTwoTimeOutsAfterItBeganHoweverSteadilyThePeerSends)
     }
 }
 
+// Connecting has no time-out of its own, so the exchange waits for it only as long as its deadline leaves.
+TEST(HttpExchange, ConnectsWithinWhatIsLeftOfTheDeadline)
+{
+    struct Case {
+        DWORD SpentBefore;  // between the start of the exchange and its socket
+        int ConnectWait;    // milliseconds; -1 when there is no connection attempt
+        bool IsAnswered;
+    } current;
+    ManualClock clock;
+    int connectWait = -1;
+    const auto thread = GetCurrentThreadId();
+    const auto opening = REDIRECT_IMPORT(GetModuleHandleW(nullptr), socket, [&](auto original, auto... arguments) {
+        if (GetCurrentThreadId() == thread)
+            clock.Now += current.SpentBefore;
+        return original(arguments...);
+    });
+    const auto waiting =
+        REDIRECT_IMPORT(GetModuleHandleW(nullptr), select,
+                        [&](auto original, int count, fd_set* readable, fd_set* writable, fd_set* failed, auto limit) {
+                            if (GetCurrentThreadId() == thread && writable && limit)
+                                connectWait = static_cast<int>(limit->tv_sec * 1000 + limit->tv_usec / 1000);
+                            return original(count, readable, writable, failed, limit);
+                        });
+
+    for (const Case& next : {Case{0, 1000, true}, Case{1500, 500, true}, Case{2000, -1, false}}) {
+        current = next;
+        connectWait = -1;
+        HttpListener listener([](const HttpListener::Form&) { return HttpListener::Response(200, "x"); });
+        const uint16_t port = listener.Listen(0);
+        HttpRequest request = XpmlPost("hello");
+        EXPECT_EQ(SendHttpRequest(request, "localhost", port, 1000).has_value(), next.IsAnswered) << next.SpentBefore;
+        EXPECT_EQ(connectWait, next.ConnectWait) << next.SpentBefore;
+    }
+}
+
 TEST(HttpExchange, LeavesWinsockAsItWasAfterAFailure)
 {
     const auto refusal = REDIRECT_IMPORT(GetModuleHandleW(nullptr), connect, [](auto...) { return SOCKET_ERROR; });

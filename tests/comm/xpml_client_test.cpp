@@ -2,6 +2,7 @@
 #include "comm/xpml_client.h"
 
 #include "comm/comm_test.h"
+#include "comm/http/http_exchange.h"
 #include "common/import_redirection.h"
 #include "common/text.h"
 #include "support/manual_clock.h"
@@ -140,6 +141,44 @@ TEST_F(XpmlClientTest, TheMailboxGivesOnlyWhatWasBothAnnouncedAndStored)
         current = next;
         EXPECT_EQ(Ask(printer), next.Result) << next.Announced;
         EXPECT_EQ(AsText(m_reply), next.Reply) << next.Announced;
+        EXPECT_TRUE(Mailbox().ValueNames().empty());
+    }
+}
+
+// The monitor's slot is open to every user, so what it holds is read only when its size could be the reply.
+TEST_F(XpmlClientTest, AMailboxReplyLongerThanAnnouncedOrThanAnyReplyIsNotRead)
+{
+    const struct {
+        int32_t Announced;
+        size_t Stored;
+    } cases[] = {{2, 1024 * 1024}, {static_cast<int32_t>(kLongestReply) + 1, kLongestReply + 1}};
+    size_t largest = 0;
+    std::string stored;
+    int32_t announced = 0;
+    const auto thread = GetCurrentThreadId();
+    const auto trigger =
+        REDIRECT_IMPORT(GetModuleHandleW(nullptr), GetPrinterDataA,
+                        [&](auto, HANDLE, LPSTR name, DWORD*, BYTE* data, DWORD size, DWORD* needed) -> DWORD {
+                            Mailbox().SetBinary(FromUtf8(SplitAt(name, ",").back()), stored);
+                            BytesOf(announced).copy(reinterpret_cast<char*>(data), size);
+                            *needed = sizeof announced;
+                            largest = 0;
+                            return ERROR_SUCCESS;
+                        });
+    const auto watch = REDIRECT_IMPORT(GetModuleHandleW(nullptr), malloc, [&](auto original, size_t size) {
+        if (GetCurrentThreadId() == thread)
+            largest = std::max(largest, size);
+        return original(size);
+    });
+    const std::wstring printer = Install(kLabel1);
+    RegistryKey::LocalNetwork().SetFlag(L"TCP Enabled", false);
+
+    for (const auto& next : cases) {
+        stored.assign(next.Stored, 'r');
+        announced = next.Announced;
+        EXPECT_EQ(Ask(printer), XpmlResult::Mailbox) << next.Stored;
+        EXPECT_TRUE(m_reply.empty()) << next.Stored;
+        EXPECT_LT(largest, 64 * 1024u) << next.Stored;
         EXPECT_TRUE(Mailbox().ValueNames().empty());
     }
 }

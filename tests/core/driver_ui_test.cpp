@@ -267,6 +267,7 @@ TEST_F(DriverUI, ImportsOnlyFontsWhosePrinterFilesTheFamilyAllowsAndNoOtherFontK
         const char* FileName;
         const char* Location;
         bool Taken;
+        const char* Other = "";  // lines of further fields
     };
     // Each in turn, after the fonts above it.
     const Row rows[] = {
@@ -279,20 +280,24 @@ TEST_F(DriverUI, ImportsOnlyFontsWhosePrinterFilesTheFamilyAllowsAndNoOtherFontK
         {"One", "one.ttf", "00000000", true},
         {"Two", "ONE.TTF", "00000000", false},  // One's
         {"ONE", "ONE.TTF", "00000000", true},   // One itself, in its place
+        {"Id", "ID.TTF", "00000000", false, "FileID=X\rKILL \"*\"\n"},
+        {"Path", "PATH.TTF", "00000000", false, "FilePath=X\"\n"},
+        {"Late", "late.ttf", "00000000", false},  // the file of an optional font further down
     };
     std::string document;
     int taken = 0;
     for (const Row& row : rows) {
         document += std::string("<font type='Downloaded'>\nFullName=") + row.FullName + "\nFileName=" + row.FileName +
-                    "\nLocation=" + row.Location + "\n</font>\n";
+                    "\nLocation=" + row.Location + "\n" + row.Other + "</font>\n";
         taken += row.Taken;
     }
     document += "<font type='Optional'>\nFontName=Bad\nFileName=*\n</font>\n"
-                "<font type='Optional'>\nFontName=Fine\nFileName=FINE.VF1\n</font>\n";
+                "<font type='Optional'>\nFontName=Fine\nFileName=FINE.VF1\n</font>\n"
+                "<font type='Optional'>\nFontName=Late\nFileName=LATE.TTF\nLocation=00000000\n</font>\n";
 
     const SettingsDocumentCounts counts = import(document);
     EXPECT_EQ(counts.DownloadedFonts, taken);
-    EXPECT_EQ(counts.OptionalFonts, 1);
+    EXPECT_EQ(counts.OptionalFonts, 2);
     std::vector<std::string> fonts;
     for (const DownloadedFont& font : m_ui->GetDownloadedFontManager())
         fonts.push_back(std::string((font.GetFullName() + " " + font.GetFileName()).NarrowView()) + " " +
@@ -301,7 +306,7 @@ TEST_F(DriverUI, ImportsOnlyFontsWhosePrinterFilesTheFamilyAllowsAndNoOtherFontK
     std::vector<std::string> optional;
     for (const OptionalFontInfo& font : m_ui->GetOptionalFonts())
         optional.push_back(std::string(font.Name.NarrowView()));
-    EXPECT_EQ(optional, (std::vector<std::string>{"Card", "Fine"}));
+    EXPECT_EQ(optional, (std::vector<std::string>{"Card", "Fine", "Late"}));
 }
 
 TEST_F(DriverUI, OffersThePagesActionsByModelAndPort)

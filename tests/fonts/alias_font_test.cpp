@@ -4,9 +4,11 @@
 #include "common/text.h"
 #include "font_fixture.h"
 #include "services/key_names.h"
+#include "support/deny_writes.h"
 
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -61,6 +63,17 @@ protected:
         std::set<std::pair<std::string, std::string>> mappings;
         for (const AliasFont& font : list)
             mappings.emplace(ToUtf8(font.GetKeyName().WideView()), font.TargetName.NarrowView());
+        return mappings;
+    }
+
+    // Each stored record's kind, key name and printer font.
+    [[nodiscard]] std::set<std::tuple<AliasFontKind, std::string, std::string>> StoredMappings()
+    {
+        AliasFontList loaded;
+        loaded.LoadFromRegistry(Model());
+        std::set<std::tuple<AliasFontKind, std::string, std::string>> mappings;
+        for (const AliasFont& font : loaded)
+            mappings.emplace(font.Kind, font.GetKeyName().NarrowView(), font.TargetName.NarrowView());
         return mappings;
     }
 
@@ -237,6 +250,108 @@ TEST_F(AliasFonts, SaveIsRefusedForWhatWouldNotComeBack)
             EXPECT_EQ(key.Subkeys(), Names{L"Price"});
             EXPECT_EQ((key / L"Price").Text(L"Target Name"), L"1");
             list.RemoveAt(1);
+        }
+    }
+}
+
+// Whichever write the registry refuses first, every record that was stored comes back: as it was, or as it is now.
+TEST_F(AliasFonts, KeepEveryStoredRecordWhereverASaveIsRefused)
+{
+    for (int allowed = 0;; ++allowed) {
+        SCOPED_TRACE("writes refused after " + std::to_string(allowed));
+        list.Clear();
+        ListKey(AliasFontKind::Alias).Delete();
+        ListKey(AliasFontKind::Substitution).Delete();
+        const auto add = [this](AliasFontKind kind, const char* name, const char* target) {
+            Add({.SourceName = kind == AliasFontKind::Alias ? name : "Sans",
+                 .TargetName = target,
+                 .Kind = kind,
+                 .FullName = name});
+        };
+        for (const AliasFontKind kind : kBothKinds) {
+            add(kind, "Alpha", "1");
+            add(kind, "Beta", "2");
+            add(kind, "Gamma", "3");
+        }
+        ASSERT_TRUE(list.SaveToRegistry(Model()));
+        list.LoadFromRegistry(Model());
+        // In each kind: Alpha removed, Beta renamed, Gamma kept as it was, Epsilon added.
+        list.RemoveAt(3);
+        list.RemoveAt(0);
+        for (const int beta : {0, 2}) {
+            AliasFont& font = list[beta];
+            (font.Kind == AliasFontKind::Alias ? font.SourceName : font.FullName) = "Delta";
+            add(font.Kind, "Epsilon", "5");
+        }
+
+        const auto refusal = RefuseWritesAfter(allowed);
+        const bool saved = list.SaveToRegistry(Model());
+        const auto stored = StoredMappings();
+        for (const AliasFontKind kind : kBothKinds) {
+            const auto holds = [&](const char* name, const char* target) {
+                return stored.contains({kind, name, target});
+            };
+            EXPECT_TRUE(holds("Gamma", "3"));
+            EXPECT_TRUE(holds("Beta", "2") || holds("Delta", "2"));
+        }
+        if (saved) {
+            EXPECT_EQ(stored.size(), 6u) << "Delta, Epsilon and Gamma of each kind";
+            break;
+        }
+    }
+}
+
+// Two keys whose aliases, edited by hand, share a key: the save stores neither over the other, and says so.
+TEST_F(AliasFonts, LoseNoAliasOfAKeyEditedByHand)
+{
+    const RegistryKey key = ListKey(AliasFontKind::Alias);
+    for (const auto& [subkey, name, target] : {std::tuple(L"A", L"Price", L"1"), std::tuple(L"B", L"PRICE", L"2")}) {
+        (key / subkey).SetText(L"Source Name", name);
+        (key / subkey).SetText(L"Target Name", target);
+    }
+    list.LoadFromRegistry(Model());
+    Add({.SourceName = "Sign", .TargetName = "3", .Kind = AliasFontKind::Alias});
+
+    EXPECT_FALSE(list.SaveToRegistry(Model()));
+    const std::set<std::tuple<AliasFontKind, std::string, std::string>> expected = {
+        {AliasFontKind::Alias, "PRICE", "2"},
+        {AliasFontKind::Alias, "Price", "1"},
+        {AliasFontKind::Alias, "Sign", "3"}};
+    EXPECT_EQ(StoredMappings(), expected);
+}
+
+// A substitution is named by its key, so a new spelling of its full name makes the key again under that spelling.
+TEST_F(AliasFonts, KeepTheSpellingOfANameThatChangedOnlyInLetterCase)
+{
+    Add({.SourceName = "Sans", .TargetName = "Font 0", .FullName = "Sans Bold"});
+    Add({.SourceName = "Price", .TargetName = "Font 1", .Kind = AliasFontKind::Alias});
+    ASSERT_TRUE(list.SaveToRegistry(Model()));
+    list[0].FullName = "SANS BOLD";
+    list[1].SourceName = "PRICE";
+    ASSERT_TRUE(list.SaveToRegistry(Model()));
+
+    EXPECT_EQ(ListKey(AliasFontKind::Substitution).Subkeys(), Names{L"SANS BOLD"});
+    EXPECT_EQ(ListKey(AliasFontKind::Alias).Subkeys(), Names{L"PRICE"});
+    const std::set<std::tuple<AliasFontKind, std::string, std::string>> expected = {
+        {AliasFontKind::Alias, "PRICE", "Font 1"}, {AliasFontKind::Substitution, "SANS BOLD", "Font 0"}};
+    EXPECT_EQ(StoredMappings(), expected);
+
+    // An alias is named by a value, so a copy holds it until its key is made again.
+    for (int allowed = 0;; ++allowed) {
+        SCOPED_TRACE("writes refused after " + std::to_string(allowed));
+        list.RemoveAt(1);
+        Add({.SourceName = allowed % 2 == 0 ? "Price" : "PRICE", .TargetName = "Font 1", .Kind = AliasFontKind::Alias});
+        ASSERT_TRUE(list.SaveToRegistry(Model()));
+        list[1].SourceName = allowed % 2 == 0 ? "PRICE" : "Price";
+
+        const auto refusal = RefuseWritesAfter(allowed);
+        const bool saved = list.SaveToRegistry(Model());
+        const auto stored = StoredMappings();
+        EXPECT_TRUE(stored.contains({AliasFontKind::Alias, "Price", "Font 1"}) ||
+                    stored.contains({AliasFontKind::Alias, "PRICE", "Font 1"}));
+        if (saved) {
+            EXPECT_EQ(ListKey(AliasFontKind::Alias).Subkeys(), Names{list[1].SourceName.WideStr()});
+            break;
         }
     }
 }

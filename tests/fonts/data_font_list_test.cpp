@@ -7,6 +7,10 @@
 #include "fonts/datafonts/rfid_font.h"
 #include "fonts/datafonts/utility_font.h"
 #include "foundation/crc32.h"
+#include "support/deny_writes.h"
+
+#include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -166,6 +170,42 @@ TEST_F(DataFonts, ReadWholeBarCodeRecordsFromABinaryFile)
     EXPECT_EQ(read("SBF1" + Longs({168})), 2);
     ASSERT_EQ(FontNames(), (Names{std::wstring(32, L'x'), L"Bars"}));
     EXPECT_EQ(WordsOf(list[1]), With({{34, 3}}, kCode39));
+}
+
+// Whichever write the registry refuses first, every font that was stored comes back: as it was, or as it is now.
+TEST_F(DataFonts, KeepEveryStoredFontWhereverASaveIsRefused)
+{
+    const auto recordOf = [](const DataFontList& fonts, const char* name) -> std::optional<Bytes> {
+        const auto font = std::ranges::find_if(fonts, [name](const DataFont& held) { return held.GetName() == name; });
+        return font == fonts.end() ? std::nullopt : std::optional(font->GetRecord());
+    };
+    for (int allowed = 0;; ++allowed) {
+        SCOPED_TRACE("writes refused after " + std::to_string(allowed));
+        Key().Delete();
+        list.Clear();
+        Add<DataFont_BarCode>("Bars");
+        Add<DataFont_RFID>("Tag");
+        Add<DataFont_BarCode>("More Bars")->Resolution = 300;
+        ASSERT_TRUE(list.SaveToRegistry(Model()));
+        list.LoadFromRegistry(Model());
+        const DataFontList stored = list;
+        // Each font after the first moves to the key before its own, and one more comes after them.
+        list.Remove(&list[0]);
+        Add<DataFont_BarCode>("New");
+
+        const auto refusal = RefuseWritesAfter(allowed);
+        const bool saved = list.SaveToRegistry(Model());
+        DataFontList loaded;
+        loaded.LoadFromRegistry(Model());
+        for (const char* name : {"Tag", "More Bars"}) {
+            EXPECT_TRUE(recordOf(loaded, name)) << name;
+            EXPECT_EQ(recordOf(loaded, name), recordOf(stored, name)) << name;
+        }
+        if (saved) {
+            EXPECT_EQ(Key().Subkeys(), (Names{L"0000", L"0001", L"0002"}));
+            break;
+        }
+    }
 }
 
 }  // namespace

@@ -4,6 +4,10 @@
 #include "font_fixture.h"
 #include "support/deny_writes.h"
 
+#include <algorithm>
+#include <string_view>
+#include <tuple>
+
 namespace {
 
 DownloadedFont SampleBitmapFont()
@@ -173,6 +177,85 @@ TEST_F(DownloadedFonts, ReportARefusedSave)
 {
     const auto denial = DenyWrites(Key().Path());
     EXPECT_FALSE(list.SaveToRegistry(Model()));
+}
+
+// Whichever write the registry refuses first, every font that was stored comes back, even when two trade places.
+TEST_F(DownloadedFonts, KeepEveryStoredFontWhereverASaveIsRefused)
+{
+    const auto fontsOf = [](const DownloadedFontManager& fonts) {
+        std::vector<std::tuple<std::string, std::wstring, uint16_t>> held;
+        for (const DownloadedFont& font : fonts)
+            held.emplace_back(font.GetFullName().NarrowView(), font.FaceName.WideView(), font.Weight);
+        return held;
+    };
+    const auto contains = [](const auto& held, const auto& font) {
+        return std::ranges::find(held, font) != held.end();
+    };
+    for (int allowed = 0;; ++allowed) {
+        SCOPED_TRACE("writes refused after " + std::to_string(allowed));
+        list.Clear();
+        for (const char* name : {"First", "Second"}) {
+            DownloadedFont& font = Add(SampleBitmapFont());
+            font.SetFullName(name);
+            font.FaceName = name;
+            font.Weight = static_cast<uint16_t>(font.FaceName.GetLength() * 100);
+        }
+        ASSERT_TRUE(list.SaveToRegistry(Model()));
+        list.LoadFromRegistry(Model());
+        const auto stored = fontsOf(list);
+        list.Append(list.Remove(list.GetHead()));
+        Add().SetFullName("Third");
+
+        const auto refusal = RefuseWritesAfter(allowed);
+        const bool saved = list.SaveToRegistry(Model());
+        DownloadedFontManager loaded;
+        loaded.LoadFromRegistry(Model());
+        for (const auto& font : stored)
+            EXPECT_TRUE(contains(fontsOf(loaded), font)) << std::get<0>(font);
+        if (saved) {
+            EXPECT_EQ(fontsOf(loaded), fontsOf(list));
+            break;
+        }
+    }
+}
+
+// A save that fails keeps the stored total, so that the values of a font that an earlier save left behind past it
+// never come back as a font; and a save leaves none behind.
+TEST_F(DownloadedFonts, NeverBringBackAFontThatAnEarlierSaveLeftBehind)
+{
+    const auto fullNames = [this] {
+        DownloadedFontManager loaded;
+        loaded.LoadFromRegistry(Model());
+        std::vector<std::string> names;
+        for (const DownloadedFont& font : loaded)
+            names.emplace_back(font.GetFullName().NarrowView());
+        return names;
+    };
+    Add().SetFullName("Kept");
+    Add().SetFullName("Deleted");
+    ASSERT_TRUE(list.SaveToRegistry(Model()));
+    Key().SetNumber(L"Downloaded Font Total", 1);
+    list.LoadFromRegistry(Model());
+    Add().SetFullName("New");
+    {
+        const auto refusal = REDIRECT_IMPORT(GetModuleHandleW(nullptr), RegSetValueExW,
+                                             [](auto original, HKEY key, LPCWSTR name, auto... rest) -> LSTATUS {
+                                                 return std::wstring_view(name) == L"Downloaded Font 02: FontInfo"
+                                                            ? ERROR_ACCESS_DENIED
+                                                            : original(key, name, rest...);
+                                             });
+        EXPECT_FALSE(list.SaveToRegistry(Model()));
+    }
+    EXPECT_EQ(fullNames(), std::vector<std::string>{"Kept"});
+    ASSERT_TRUE(list.SaveToRegistry(Model()));
+    EXPECT_EQ(fullNames(), (std::vector<std::string>{"Kept", "New"}));
+
+    list.Remove(list.GetTail());
+    ASSERT_TRUE(list.SaveToRegistry(Model()));
+    const Names valueNames = Key().ValueNames();
+    EXPECT_TRUE(std::ranges::none_of(valueNames, [](const std::wstring& name) {
+        return name.starts_with(L"Downloaded Font 02");
+    })) << "values of a font past the total";
 }
 
 TEST_F(DownloadedFonts, MatchByFullNameAndBitmapsAlsoByShape)

@@ -5,6 +5,10 @@
 
 #include "common/text.h"
 #include "font_fixture.h"
+#include "support/deny_writes.h"
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -79,6 +83,31 @@ protected:
     }
 
     RegistryKey Key() { return DataKey(ListKey<List>::kName); }
+
+    // The names that a load gives, sorted.
+    Names Loaded()
+    {
+        List loaded;
+        loaded.LoadFromRegistry(Model());
+        Names names = NamesIn(loaded);
+        std::ranges::sort(names);
+        return names;
+    }
+};
+
+// Keys edited by hand, each with the name that its "Name" value holds.
+struct HandEditedKeys {
+    const char* What;
+    std::vector<std::pair<std::wstring, std::wstring>> Stored;
+    bool Saved;
+    Names Loaded;  // sorted, after a change of something else and a save
+};
+
+const HandEditedKeys kHandEditedKeys[] = {
+    {"two keys whose names share a key", {{L"A", L"Euro"}, {L"B", L"EURO"}}, false, {L"EURO", L"Euro", L"Sign"}},
+    {"one of them in that key", {{L"B", L"EURO"}, {L"Euro", L"Euro"}}, false, {L"EURO", L"Euro", L"Sign"}},
+    {"two keys that hold each other's names", {{L"A", L"B"}, {L"B", L"A"}}, true, {L"A", L"B", L"Sign"}},
+    {"a key that holds another name", {{L"Old", L"New"}}, true, {L"New", L"Sign"}},
 };
 
 using ListTypes = testing::Types<CustomCharSetList, OptionalFontList>;
@@ -141,6 +170,63 @@ TYPED_TEST(NamedFontLists, NameARecordThatHasNoNameAfterItsKey)
 
     EXPECT_EQ(this->Key().Subkeys(), (Names{L"Blank", L"Euro%5CSign"}));
     EXPECT_EQ((this->Key() / L"Euro%5CSign").Text(L"Name"), L"Euro\\Sign");
+}
+
+// Whichever write the registry refuses first, every record that was stored comes back: as it was, or as it is now.
+TYPED_TEST(NamedFontLists, KeepEveryStoredRecordWhereverASaveIsRefused)
+{
+    for (int allowed = 0;; ++allowed) {
+        SCOPED_TRACE("writes refused after " + std::to_string(allowed));
+        this->Key().Delete();
+        TypeParam list;
+        for (const wchar_t* name : {L"Alpha", L"Beta", L"Gamma"})
+            this->Add(list, name);
+        ASSERT_TRUE(list.SaveToRegistry(this->Model()));
+        list.LoadFromRegistry(this->Model());
+        const TypeParam stored = list;
+        // Alpha removed, Beta renamed, Gamma kept as it was, Epsilon added.
+        list.RemoveByName("Alpha");
+        list[0].Name = "Delta";
+        this->Add(list, L"Epsilon");
+
+        const auto refusal = RefuseWritesAfter(allowed);
+        const bool saved = list.SaveToRegistry(this->Model());
+        TypeParam loaded;
+        loaded.LoadFromRegistry(this->Model());
+        // Whether the load gives the record of that name as the other list holds it.
+        const auto sameAs = [&loaded](const TypeParam& other, const char* name) {
+            const int index = loaded.FindByName(name);
+            const int otherIndex = other.FindByName(name);
+            return index != kNotFound && otherIndex != kNotFound &&
+                   loaded[index].ComputeChecksum(0) == other[otherIndex].ComputeChecksum(0);
+        };
+        if (saved) {
+            EXPECT_EQ(this->Loaded(), (Names{L"Delta", L"Epsilon", L"Gamma"}));
+            EXPECT_TRUE(sameAs(list, "Delta") && sameAs(list, "Gamma"));
+            break;
+        }
+        EXPECT_TRUE(sameAs(stored, "Gamma"));
+        EXPECT_TRUE(sameAs(stored, "Beta") || sameAs(list, "Delta"));
+    }
+}
+
+TYPED_TEST(NamedFontLists, LoseNoRecordOfAKeyEditedByHand)
+{
+    for (const HandEditedKeys& each : kHandEditedKeys) {
+        SCOPED_TRACE(each.What);
+        this->Key().Delete();
+        for (const auto& [key, name] : each.Stored)
+            (this->Key() / key).SetText(L"Name", name);
+        TypeParam list;
+        list.LoadFromRegistry(this->Model());
+        this->Add(list, L"Sign");
+
+        EXPECT_EQ(list.SaveToRegistry(this->Model()), each.Saved);
+        EXPECT_EQ(this->Loaded(), each.Loaded);
+        if (each.Saved) {
+            EXPECT_EQ(this->Key().Subkeys(), each.Loaded) << "each record in the key of its name";
+        }
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "fuzz/kinds/kinds.h"
 #include "support/printer_test.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <optional>
@@ -41,19 +42,23 @@ protected:
         for (const PrinterSetup& printer : kSamplePrinters)
             FurnishPrinter(Install(printer));
         Install(kServedLabel);
-        for (const PrinterSetup& printer : {kLabel1, kLabel2, kLabel3, kServedLabel})
-            std::ignore = FurnishedSettings(printer.Name);
+        for (const PrinterSetup& printer : kSamplePrinters)
+            KeepFurnishedSettings(printer.Name);
+        KeepFurnishedSettings(kServedLabel.Name);
         StartFailureWatch(m_kind.Name);
     }
 
-    bool Run(const FuzzCase& fuzzCase) const
+    bool Run(const FuzzCase& fuzzCase)
     {
         bool taken = false;
-        RunWatched(fuzzCase, [&] { taken = m_kind.Run(fuzzCase); });
+        const CaseCost cost = RunWatched(fuzzCase, m_kind.Limits, [&] { taken = m_kind.Run(fuzzCase); });
+        m_mostMemory = std::max(m_mostMemory, cost.Memory);
+        DWORD& mostWork = fuzzCase.ClickSeed ? m_mostSlowWork : m_mostQuickWork;
+        mostWork = std::max(mostWork, cost.Work);
         return taken;
     }
 
-    void RunDamaged(std::span<const FuzzCase> samples, unsigned seed, std::optional<unsigned> seconds) const
+    void RunDamaged(std::span<const FuzzCase> samples, unsigned seed, std::optional<unsigned> seconds)
     {
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds.value_or(0));
         Mutator mutator(seed);
@@ -69,9 +74,24 @@ protected:
         }
         std::printf("%s passed: %d cases with seed %u, %d of them the slow way; the driver took %d\n", m_kind.Name,
                     count, seed, slow, taken);
+        ReportCosts();
+    }
+
+    // The most that the cases took, beside the kind's limits.
+    void ReportCosts() const
+    {
+        constexpr size_t kKilobyte = 1024;
+        const CaseLimits& limits = m_kind.Limits;
+        std::printf("%s needed at most %zu KB, of %zu KB and %zu bytes for each byte of input, and of processor time "
+                    "%lu of %lu ms quick and %lu of %lu ms slow\n",
+                    m_kind.Name, m_mostMemory / kKilobyte, limits.MostMemory / kKilobyte, limits.MemoryForEachInputByte,
+                    m_mostQuickWork, limits.MostQuickWork, m_mostSlowWork, limits.MostSlowWork);
     }
 
     const FuzzKind& m_kind = *GetParam();
+    size_t m_mostMemory = 0;
+    DWORD m_mostQuickWork = 0;
+    DWORD m_mostSlowWork = 0;
 };
 
 TEST_P(Fuzz, SurvivesDamagedInput)
@@ -79,10 +99,15 @@ TEST_P(Fuzz, SurvivesDamagedInput)
     if (const auto file = TextOption(L"FUZZ_REPLAY")) {
         Run(FuzzCase::Load(*file));
         std::printf("%s passed: the replayed case\n", m_kind.Name);
+        ReportCosts();
         return;
     }
     const std::vector<FuzzCase> samples = m_kind.MakeSamples();
     ASSERT_TRUE(Run(samples.front())) << "the driver refuses an undamaged sample";
+    if (m_kind.MakeFoundCases) {
+        for (const FuzzCase& found : m_kind.MakeFoundCases())
+            Run(found);
+    }
     RunDamaged(samples, NumberOption(L"FUZZ_SEED").value_or(kFixedSeed), NumberOption(L"FUZZ_SECONDS"));
 }
 

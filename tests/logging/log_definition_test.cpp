@@ -4,6 +4,7 @@
 #include "common/import_redirection.h"
 #include "common/text.h"
 #include "services/key_names.h"
+#include "support/deny_writes.h"
 #include "support/printer_test.h"
 #include "support/test_files.h"
 
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -164,6 +166,70 @@ TEST_F(JobLog, RenamingNeverLosesTheLog)
     EXPECT_EQ(log.Name, L"\u00C9T\u00C9");
     EXPECT_EQ(m_logs.Subkeys(), KeyNames{L"\u00C9T\u00C9"});
     EXPECT_EQ(LogDefinition(m_printer, L"\u00C9T\u00C9").GetFields().size(), 6u);
+}
+
+// Whichever write the registry refuses first, and with the log's key read-only, the stored log keeps its settings and
+// each of its fields: as they were, or as they are now.
+TEST_F(JobLog, ASaveRefusedHalfWayLosesNothingThatWasStored)
+{
+    using Fields = std::map<std::string, std::string>;  // described, by key
+    const auto fieldsOf = [](const LogDefinition& log) {
+        Fields fields;
+        for (const logField& field : log.GetFields()) {
+            fields.emplace(field.Key.NarrowView(),
+                           OStringArray{field.Name, OString(field.Order), field.Parameters}.Join("|").NarrowStr());
+        }
+        return fields;
+    };
+    // Writes refused after `allowed` values, or with the log's key read-only when that is negative.
+    const auto saveChanged = [&](int allowed) {
+        m_logs.Delete();
+        EXPECT_TRUE(NewLog().Save());
+        const LogDefinition stored(m_printer, "Jobs");
+        // Another folder; the first field removed and the caption of the next one changed.
+        LogDefinition changed = stored;
+        changed.LoggingDirectory = "D:\\Logs";
+        changed.RemoveAllFields();
+        for (size_t index = 1; index < stored.GetFields().size(); ++index) {
+            logField field = stored.GetFields()[index];
+            if (index == 1)
+                field.Name = "Started";
+            changed.InsertField(field);
+        }
+
+        bool saved = false;
+        if (allowed >= 0) {
+            const auto refusal = RefuseWritesAfter(allowed);
+            saved = changed.Save();
+        } else {
+            const auto readOnly = DenyWrites((m_logs / L"Jobs").Path());
+            saved = changed.Save();
+        }
+        const LogDefinition loaded(m_printer, "Jobs");
+        EXPECT_EQ(m_logs.Subkeys(), KeyNames{L"Jobs"});
+        EXPECT_TRUE(loaded.LoggingDirectory == stored.LoggingDirectory ||
+                    loaded.LoggingDirectory == changed.LoggingDirectory);
+        const Fields before = fieldsOf(stored);
+        const Fields after = fieldsOf(changed);
+        const Fields now = fieldsOf(loaded);
+        for (const auto& [key, field] : before) {
+            const bool asItWas = now.contains(key) && now.at(key) == field;
+            const bool asItIs =
+                after.contains(key) ? now.contains(key) && now.at(key) == after.at(key) : !now.contains(key);
+            EXPECT_TRUE(asItWas || asItIs) << key;
+        }
+        if (saved) {
+            EXPECT_EQ(now, after);
+        }
+        return saved;
+    };
+
+    for (int allowed = 0;; ++allowed) {
+        SCOPED_TRACE("writes refused after " + std::to_string(allowed));
+        if (saveChanged(allowed))
+            break;
+    }
+    EXPECT_FALSE(saveChanged(-1));
 }
 
 // A name is one log when the registry takes it for one key, and no log when no key can hold it.
@@ -338,6 +404,12 @@ TEST(JobLogFiles, AreNamedOnlyInsideTheirFolder)
         {LogFileNaming::ByDocumentName, "C:\\x", ""},
         {LogFileNaming::ByDocumentName, "x:stream", ""},
         {LogFileNaming::Numbered, "..\\x", ""},
+        {LogFileNaming::ByDocumentName, "a*b?", ""},
+        // Windows opens a device for these, whatever the folder and the extension.
+        {LogFileNaming::ByLogName, "NUL", ""},
+        {LogFileNaming::ByDocumentName, "com1.x", ""},
+        {LogFileNaming::Numbered, "LPT1.x", ""},
+        {LogFileNaming::ByLogName, "CON_1", "CON_1.csv"},
     };
     for (const auto& [naming, name, fileName] : cases) {
         SCOPED_TRACE(name);

@@ -66,12 +66,17 @@ Encoding.Class=Latin
 // Group names come from the settings too, which a settings document sets: each has a cache of its own.
 TEST_F(ModelFontsTest, AGroupNamedLikeAnEscapeReadsNoOtherGroupsCache)
 {
-    InstallModel({{"FontGroup.d", "[Card1]\nFont=Mono\n"}});
+    InstallModel({{"FontGroup.d", "[Card1]\nFont=Mono\n[Card1\\x]\nFont=Sans\n"}});
     const auto model = Create();
     ASSERT_TRUE(model->GetFontGroup("Card1"));
-    for (const char* name : {"Card%31", "card%31"})
+    // The registry takes a backslash for a separator, and drops one at either end.
+    for (const char* name : {"Card%31", "card%31", "Card1\\", "\\Card1"})
         EXPECT_FALSE(model->GetFontGroup(name)) << name;
+    // A name that no key can have is read from the model data each time.
+    for (int time = 0; time < 2; ++time)
+        EXPECT_EQ(model->GetFontGroup("Card1\\x").value_or(FontGroupInfo{}).Fonts, OStringArray{"Sans"});
     EXPECT_EQ((Derived() / L"FontGroup").Subkeys(), std::vector{L"Card1"s});
+    EXPECT_EQ((Derived() / L"FontGroup" / L"Card1").Subkeys(), std::vector<std::wstring>{});
 }
 
 TEST_F(ModelFontsTest, CustomFontsFollowTheDownloadAbilitiesUnlessTheModelSaysOtherwise)

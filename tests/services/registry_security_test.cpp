@@ -1,33 +1,11 @@
 // The access lists of registry keys.
 #include "common/import_redirection.h"
 #include "services/registry_fixture.h"
+#include "support/access_list.h"
 
 namespace {
 
-class RegistrySecurity : public RegistryFixture {
-protected:
-    // Each entry of a machine key's list as "who=rights".
-    static std::string AccessListOf(const RegistryKey& key)
-    {
-        UniqueRegKey handle;
-        RegOpenKeyExW(HKEY_LOCAL_MACHINE, key.Path().c_str(), 0, KEY_READ, handle.Put());
-        ACL* list = nullptr;
-        UniqueLocal<PSECURITY_DESCRIPTOR> descriptor;
-        GetSecurityInfo(handle.Get(), SE_REGISTRY_KEY, DACL_SECURITY_INFORMATION, nullptr, nullptr, &list, nullptr,
-                        descriptor.Put());
-
-        std::string text;
-        void* entry = nullptr;
-        for (DWORD index = 0; list && GetAce(list, index, &entry); ++index) {
-            auto& allowed = *static_cast<ACCESS_ALLOWED_ACE*>(entry);
-            UniqueLocal<char*> who;
-            ConvertSidToStringSidA(&allowed.SidStart, who.Put());
-            text += who.Get();
-            text += allowed.Mask == KEY_ALL_ACCESS ? "=full " : allowed.Mask == KEY_READ ? "=read " : "=other ";
-        }
-        return text;
-    }
-};
+class RegistrySecurity : public RegistryFixture {};
 
 TEST_F(RegistrySecurity, EachModeGivesItsEntriesToNewAndExistingKeys)
 {

@@ -164,6 +164,30 @@ TEST_F(RegistryText, TouchesNoKeyOutsideTheAllowedOnes)
     EXPECT_FALSE(machine.Exists());
 }
 
+// An allowed key is the key that the registry opens: its name in other letter case, beyond ASCII too, is the same
+// key, while letters beyond U+FFFF, which the registry does not fold, name another.
+TEST_F(RegistryText, TakesTheAllowedKeysUnderAnyNameThatTheRegistryOpensForThem)
+{
+    const struct {
+        const wchar_t* Subkey;
+        bool Taken;
+    } cases[] = {
+        {L"\\\u00c9T\u00c9", true},
+        {L"\\\u00c9t\u00c9\\Fonts", true},
+        {L"\\\u00c9T\u00c9S", false},
+        {L"\\\U00010428", false},
+    };
+    OStringArray lines;
+    for (const auto& each : cases)
+        lines.Append({Header(each.Subkey), R"("n"=dword:00000001)", ""});
+
+    EXPECT_TRUE(registry.ImportText(lines, 0, {OString(L"USER:\u00e9t\u00e9"), OString(L"USER:\U00010400")}));
+    for (const auto& each : cases) {
+        SCOPED_TRACE(testing::Message() << "row " << &each - cases);
+        EXPECT_EQ((user / (each.Subkey + 1)).Number(L"n").has_value(), each.Taken);
+    }
+}
+
 TEST_F(RegistryText, ImportsTheRestAfterAFailureAndReportsIt)
 {
     (user / L"Locked").SetNumber(L"n", 1);

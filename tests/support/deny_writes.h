@@ -1,9 +1,11 @@
 // Makes a registry key refuse writes, to see how a save copes.
 #pragma once
 
+#include "common/import_redirection.h"
 #include "platform/handles.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 #include <sddl.h>
 #include <string>
 
@@ -19,4 +21,13 @@
     };
     setAccess(key.Get(), L"D:P(A;;KR;;;WD)");
     return ScopeExit([setAccess, key = std::move(key)] { setAccess(key.Get(), L"D:(A;;KA;;;WD)"); });
+}
+
+// While the result lives, the module stores `allowed` more registry values, and every later value is refused: a save
+// that the registry turns down half-way.
+[[nodiscard]] inline std::shared_ptr<void> RefuseWritesAfter(int allowed, HMODULE module = GetModuleHandleW(nullptr))
+{
+    return REDIRECT_IMPORT(module, RegSetValueExW, [allowed](auto original, auto... arguments) mutable -> LSTATUS {
+        return allowed-- > 0 ? original(arguments...) : ERROR_ACCESS_DENIED;
+    });
 }

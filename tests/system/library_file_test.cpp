@@ -44,8 +44,8 @@ TEST_F(LibraryFile, ExportsExactlyItsInterfaceAtFixedOrdinals)
 TEST_F(LibraryFile, ImportsOnlyLibrariesOfWindows)
 {
     const std::set<std::string> system = {"advapi32.dll", "comctl32.dll", "comdlg32.dll", "gdi32.dll",   "kernel32.dll",
-                                          "msvcrt.dll",   "ole32.dll",    "shell32.dll",  "shlwapi.dll", "user32.dll",
-                                          "version.dll",  "winspool.drv", "ws2_32.dll"};
+                                          "msvcrt.dll",   "ntdll.dll",    "ole32.dll",    "shell32.dll", "shlwapi.dll",
+                                          "user32.dll",   "version.dll",  "winspool.drv", "ws2_32.dll"};
     for (const auto* import = Directory<IMAGE_IMPORT_DESCRIPTOR>(IMAGE_DIRECTORY_ENTRY_IMPORT); import->Name;
          ++import) {
         std::string name = At<char>(import->Name);

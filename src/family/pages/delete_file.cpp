@@ -59,10 +59,10 @@ CommandResult ppDeleteFile::OnCommand(int id, int code, LPARAM)
     return id == IDC_DELETE_FILE_NAME && code == EN_KILLFOCUS ? kHandled : kNotHandled;
 }
 
-// Whoever types "*" asks for every file of the drive.
+// The name goes to the printer as typed, wildcards and all: whoever types "*" asks for every file of the drive.
 bool ppDeleteFile::Validate()
 {
-    if (m_fileName == kAllPrinterFiles || IsSafePrinterFileName(m_fileName))
+    if (IsSafePrinterFilePattern(m_fileName))
         return true;
     MessageBox(IDS_FILE_NAME_INVALID, IDS_INVALID_NAME_CAPTION, MB_OK | MB_ICONEXCLAMATION);
     m_name.SetFocus();
@@ -74,11 +74,7 @@ void ppDeleteFile::Apply()
     if (!m_fileName.IsEmpty()) {
         prtstream& stream = GetOwner().GetStream();
         stream.StartDoc(LoadString(IDS_DELETE_PRINTER_FILE));
-        const int location = kLocationOfDrive.at(m_driveIndex);
-        if (m_fileName == kAllPrinterFiles)
-            WriteDeleteAllCommand(stream, location);
-        else
-            WriteDeleteCommand(stream, m_fileName, location);
+        WriteDeleteMatchingCommand(stream, m_fileName, kLocationOfDrive.at(m_driveIndex));
         stream.EndDoc();
     }
     prtpage::Apply();

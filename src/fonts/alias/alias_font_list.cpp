@@ -2,11 +2,12 @@
 #include "fonts/alias/alias_font_list.h"
 
 #include "fonts/fixed_point.h"
+#include "fonts/font_key_save.h"
 #include "fonts/font_keys.h"
 #include "foundation/crc32.h"
 
-#include <set>
-#include <string>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -114,19 +115,20 @@ void AliasFontList::LoadKindFromRegistry(const PrinterModel& model, AliasFontKin
 }
 
 // A record that cannot be stored, and one whose key an earlier record took, are left out, so that nothing is written
-// into the list's own key or over another record; the save then reports that not all came back.
+// into the list's own key or over another record; what was stored for them stays, and the save reports that not all
+// came back.
 bool AliasFontList::SaveKindToRegistry(const PrinterModel& model, AliasFontKind kind) const
 {
-    const OString listKey = GetRegistryPath(kind);
-    bool saved = DeleteFontKeys(model, listKey);
-    std::set<std::wstring> takenKeys;
+    std::vector<FontKeyRecord> records;
     for (const AliasFont& font : *this) {
-        if (font.Kind != kind)
-            continue;
-        if (font.CanBeStored() && takenKeys.insert(FoldedFontKey(font.GetKeyName())).second)
-            saved &= WriteFont(MakeFontKey(model, listKey, font.GetKeyName()), font);
-        else
-            saved = false;
+        if (font.Kind == kind) {
+            records.push_back({font.GetKeyName(), font.CanBeStored(),
+                               [&font](const ORegistry& key) { return WriteFont(key, font); }});
+        }
     }
-    return saved;
+    const auto storedName = [kind](const FontKey& key) -> std::optional<OString> {
+        const AliasFont font = ReadFont(key, kind);
+        return font.IsComplete() ? std::optional(font.GetKeyName()) : std::nullopt;
+    };
+    return SaveInFontKeys(model, GetRegistryPath(kind), records, storedName, TwinRule::KeepFirst);
 }

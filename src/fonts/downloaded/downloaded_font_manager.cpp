@@ -1,23 +1,57 @@
 // The look-ups and the registry form of the downloaded fonts: numbered values and a total, all in one key.
 #include "fonts/downloaded/downloaded_font_manager.h"
 
+#include "foundation/string_array.h"
 #include "model/printer_key.h"
 #include "model/printer_model.h"
+#include "services/list_save.h"
 #include "services/numbered_entries.h"
 #include "settings/printer_registry.h"
 
 #include <algorithm>
+#include <cwctype>
 #include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
 
 namespace {
 
 constexpr const char* kListKey = "Fonts:";
 constexpr const char* kTotalValue = "Downloaded Font Total";
+constexpr int kHighestNumber = 100000;  // past any list, and far from an overflow
 
 // Fonts count from 1.
 OString PrefixOfFont(int number)
 {
     return MakeEntryPrefix("Downloaded Font", number);
+}
+
+// The number of the font whose value this is, or 0 for a value of no font.
+int NumberOfValue(std::wstring_view valueName)
+{
+    constexpr std::wstring_view kFontWords = L"Downloaded Font ";
+    if (!valueName.starts_with(kFontWords))
+        return 0;
+    valueName.remove_prefix(kFontWords.size());
+    int number = 0;
+    size_t digits = 0;
+    for (; digits < valueName.size() && std::iswdigit(valueName[digits]) && number < kHighestNumber; ++digits)
+        number = number * 10 + (valueName[digits] - L'0');
+    return digits > 0 && digits < valueName.size() && valueName[digits] == L':' ? number : 0;
+}
+
+// Earlier saves left such values behind; nothing reads them, but a longer list would take their numbers.
+bool DeleteFontsPast(const PrinterRegistry& registry, int total)
+{
+    OStringArray valueNames;
+    registry.EnumValues(registry.GetBasePath(), valueNames);
+    bool deleted = true;
+    for (const OString& valueName : valueNames) {
+        if (NumberOfValue(valueName.WideView()) > total)
+            deleted &= registry.Delete(ORegistry::EscapeName(valueName), false);
+    }
+    return deleted;
 }
 
 OString StemOf(const OString& fileName)
@@ -43,16 +77,43 @@ void DownloadedFontManager::LoadFromRegistry(const PrinterModel& model)
     AlwaysUseClosest = registry.GetBool(DownloadedFontSettings::kAlwaysUseClosest, true);
 }
 
-// The values of fonts beyond the new total stay in the key, where nothing reads them.
+// Each font goes to its number once the font stored under that number, if it is still listed, has been written to its
+// own. Only then is the total stored, and the values of numbers past it deleted; a save that fails keeps the total, so
+// that a load still finds every font that was stored.
 bool DownloadedFontManager::SaveToRegistry(const PrinterModel& model) const
 {
     const PrinterRegistry registry = OpenPrinterKey(model, kListKey);
-    bool saved = true;
-    int number = 0;
+    const int storedTotal = ReadEntryTotal(registry, kTotalValue);
+    std::vector<std::unique_ptr<DownloadedFont>> storedFonts;
+    std::vector<int> stored;
+    for (int number = 1; number <= storedTotal; ++number) {
+        storedFonts.push_back(std::make_unique<DownloadedFont>());
+        storedFonts.back()->ReadRegistry(registry, PrefixOfFont(number));
+        stored.push_back(number);
+    }
+
+    std::vector<const DownloadedFont*> fonts;
     for (const DownloadedFont& font : *this)
-        saved &= font.WriteRegistry(registry, PrefixOfFont(++number));
-    saved &= registry.SetDWord(kTotalValue, number);
-    return saved;
+        fonts.push_back(&font);
+    const int total = static_cast<int>(fonts.size());
+    const auto sources = MatchStored(
+        total, storedTotal,
+        [&](int font, int entry) { return font == entry && fonts[font]->Matches(*storedFonts[entry]); },
+        [&](int font, int entry) { return fonts[font]->Matches(*storedFonts[entry]); });
+    std::vector<PlacedRecord<int>> placed;
+    for (int font = 0; font < total; ++font)
+        placed.push_back({font + 1, sources[font] ? std::optional(*sources[font] + 1) : std::nullopt});
+
+    const auto write = [&](int font, int number) { return fonts[font]->WriteRegistry(registry, PrefixOfFont(number)); };
+    int highest = std::max(storedTotal, total);
+    const auto writeToSpare = [&](int font) -> std::optional<int> {
+        const int number = ++highest;
+        if (!write(font, number) || !registry.SetDWord(kTotalValue, number))
+            return std::nullopt;
+        return number;
+    };
+    const ListSaving<int> saving = SaveOverStored(std::move(placed), stored, TwinRule::KeepLast, {write, writeToSpare});
+    return saving.AllWritten() && registry.SetDWord(kTotalValue, total) && DeleteFontsPast(registry, total);
 }
 
 void DownloadedFontManager::SetAllNotPresent()

@@ -2,6 +2,39 @@
 
 #include "comm/monitor_interface.h"
 #include "common/import_redirection.h"
+#include "common/text.h"
+#include "fuzz/engine/command_watch.h"
+#include "fuzz/engine/failure_watch.h"
+
+#include <winspool.h>
+
+#include <span>
+
+namespace {
+
+// Where the older monitor's library keeps the command of its latest query.
+constexpr wchar_t kQueryCommand[] = L"Last Query Command";
+
+std::vector<std::wstring> InstalledPrinters()
+{
+    DWORD size = 0, count = 0;
+    EnumPrintersW(PRINTER_ENUM_LOCAL, nullptr, 4, nullptr, 0, &size, &count);
+    std::vector<BYTE> buffer(size);
+    if (!EnumPrintersW(PRINTER_ENUM_LOCAL, nullptr, 4, buffer.data(), size, &size, &count))
+        return {};
+    std::vector<std::wstring> names;
+    for (const PRINTER_INFO_4W& printer : std::span(reinterpret_cast<const PRINTER_INFO_4W*>(buffer.data()), count))
+        names.emplace_back(printer.pPrinterName);
+    return names;
+}
+
+void Check(CommandChannel channel, std::string_view sent)
+{
+    if (const std::string injection = FindInjectedCharacter(channel, sent); !injection.empty())
+        FailCase(injection);
+}
+
+}  // namespace
 
 Companions::Companions()
     : Monitor(GetModuleHandleW(nullptr), MonitorInterface, Printers), Rendering(GetModuleHandleW(nullptr), Printers),
@@ -25,6 +58,23 @@ Companions::Companions()
                         }),
     };
     ReplyWith({});
+    RegistryKey::StandIns().DeleteValue(kQueryCommand);
+}
+
+Companions::~Companions()
+{
+    CheckCommands();
+}
+
+void Companions::CheckCommands()
+{
+    Monitor.FinishQueries();
+    for (const std::wstring& printer : InstalledPrinters())
+        Check(CommandChannel::Printer, Printers[printer].Received());
+    for (const PortMonitor::Message& message : Monitor.Messages())
+        Check(CommandChannel::Monitor, message.Text);
+    if (const auto command = RegistryKey::StandIns().Text(kQueryCommand))
+        Check(CommandChannel::Monitor, ToUtf8(*command));
 }
 
 void Companions::ReplyWith(const std::map<std::string, std::string>& replies)

@@ -8,9 +8,13 @@
 #include <memory>
 #include <vector>
 
-// Damaged settings may name any computer and any port, so every connection is led to Port on loopback.
+// Damaged settings may name any computer and any port, so every connection is led to Port on loopback. What the driver
+// sent to them is checked when they end: the case fails when a command holds a character that the input marked.
 struct Companions {
     Companions();
+    Companions(const Companions&) = delete;
+    Companions& operator=(const Companions&) = delete;
+    ~Companions();
 
     // Has the monitor give these replies: to each message, the first whose name occurs in it.
     void ReplyWith(const std::map<std::string, std::string>& replies);
@@ -22,5 +26,7 @@ struct Companions {
     uint16_t Port;  // at first the monitor's
 
 private:
+    void CheckCommands();
+
     std::vector<std::shared_ptr<void>> m_redirections;
 };

@@ -16,7 +16,6 @@
 namespace {
 
 // In milliseconds. The limits go by processor time, so that a case on a busy machine is not taken for a hang.
-constexpr DWORD kMostWork = 20'000;
 constexpr DWORD kLongestWait = 30'000;
 constexpr DWORD kLeastProgress = 100;  // of processor time, to count as the end of a wait
 constexpr DWORD kWatchInterval = 200;
@@ -31,6 +30,7 @@ struct CallStack {
 
 std::atomic<const FuzzCase*> g_case;
 std::atomic<unsigned> g_caseNumber;
+std::atomic<DWORD> g_mostWork;
 std::atomic<bool> g_failing;
 std::atomic<bool> g_failureIsDescribed;
 char g_reason[kLongestReason];
@@ -119,8 +119,8 @@ public:
             m_workAtProgress = work;
             m_lastProgress = GetTickCount();
         }
-        if (work - m_workAtStart > kMostWork)
-            return "the case keeps working without end";
+        if (work - m_workAtStart > g_mostWork)
+            return "the case works longer than the kind's limit";
         return GetTickCount() - m_lastProgress > kLongestWait ? "the case keeps waiting without end" : nullptr;
     }
 
@@ -187,20 +187,34 @@ void StartFailureWatch(const std::string& kind)
     std::thread(Watch, kind, GetCurrentThreadId()).detach();
 }
 
-void RunWatched(const FuzzCase& fuzzCase, const std::function<void()>& run)
+CaseCost RunWatched(const FuzzCase& fuzzCase, const CaseLimits& limits, const std::function<void()>& run)
 {
+    const DWORD mostWork = fuzzCase.ClickSeed ? limits.MostSlowWork : limits.MostQuickWork;
+    g_mostWork = mostWork;
     ++g_caseNumber;
     g_case = &fuzzCase;
+    const DWORD workAtStart = ProcessorTime();
+    CaseCost cost{};
     try {
-        const HeapGuard guard;
+        size_t inputSize = 0;
+        for (const auto& [name, bytes] : fuzzCase.Parts)
+            inputSize += bytes.size();
+        const HeapGuard guard(limits.MostMemory + limits.MemoryForEachInputByte * inputSize);
         run();
+        cost.Memory = guard.PeakGrowth();
     } catch (const std::exception& exception) {
         Fail(exception.what(), g_lastThrow);
     }
+    // The watch looks only now and then, and a case may end between two looks.
+    cost.Work = ProcessorTime() - workAtStart;
+    if (cost.Work > mostWork)
+        FailCase("the case took " + std::to_string(cost.Work) + " ms of processor time, over the kind's limit of " +
+                 std::to_string(mostWork));
     // Another thread may have failed, and its report needs the case.
     if (g_failing)
         Sleep(INFINITE);
     g_case = nullptr;
+    return cost;
 }
 
 void FailCase(std::string_view reason)

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <malloc.h>
@@ -15,7 +16,6 @@
 
 namespace {
 
-constexpr int64_t kGrowthLimit = 64 * 1024 * 1024;
 constexpr size_t kPageSize = 4096;
 constexpr size_t kAlignment = 8;
 constexpr uint8_t kFreshByte = 0xCD;
@@ -94,13 +94,28 @@ private:
 constinit SlotPool g_pools[] = {{1, 8192}, {16, 512}, {256, 32}};
 constinit std::atomic<DWORD> g_guardedThread = 0;
 constinit std::atomic<int64_t> g_growth = 0;
+constinit std::atomic<int64_t> g_peakGrowth = 0;
+constinit std::atomic<int64_t> g_growthLimit = 0;  // 0 while no guard lives, and once the limit was passed
+
+// Counts on every thread, since the monitor and the listeners run the driver's code on threads of their own.
+void Grow(size_t size)
+{
+    const int64_t growth = g_growth += static_cast<int64_t>(size);
+    for (int64_t peak = g_peakGrowth; growth > peak && !g_peakGrowth.compare_exchange_weak(peak, growth);) {
+    }
+    const int64_t limit = g_growthLimit;
+    if (limit == 0 || growth <= limit || g_growthLimit.exchange(0) == 0)
+        return;
+    // The reason is written without the heap, which this thread must not enter again.
+    g_guardedThread = 0;
+    char reason[128];
+    std::snprintf(reason, sizeof reason, "the heap grew by %lld bytes, over the kind's limit of %lld",
+                  static_cast<long long>(growth), static_cast<long long>(limit));
+    FailCase(reason);
+}
 
 void* TakeGuardedBlock(size_t size)
 {
-    if (size > kGrowthLimit || g_growth + static_cast<int64_t>(size) > kGrowthLimit) {
-        g_guardedThread = 0;
-        FailCase("an allocation of " + std::to_string(size) + " bytes is over the limit");
-    }
     for (SlotPool& pool : g_pools) {
         if (void* block = pool.Take(size))
             return block;
@@ -113,10 +128,13 @@ void* TakeGuardedBlock(size_t size)
 void* operator new(size_t size)
 {
     size = size ? size : 1;
+    // Before the block is taken, so that a huge one fails the case instead of filling the machine's memory.
+    Grow(size);
     void* block = GetCurrentThreadId() == g_guardedThread ? TakeGuardedBlock(size) : nullptr;
-    if (!block && !(block = std::malloc(size)))
+    if (!block && !(block = std::malloc(size))) {
+        g_growth -= static_cast<int64_t>(size);
         throw std::bad_alloc();
-    g_growth += size;
+    }
     return block;
 }
 
@@ -139,17 +157,25 @@ void operator delete(void* block, size_t) noexcept
     operator delete(block);
 }
 
-HeapGuard::HeapGuard()
+HeapGuard::HeapGuard(size_t mostGrowth)
 {
     for (SlotPool& pool : g_pools)
         pool.Prepare();
     g_growth = 0;
+    g_peakGrowth = 0;
+    g_growthLimit = static_cast<int64_t>(mostGrowth);
     g_guardedThread = GetCurrentThreadId();
 }
 
 HeapGuard::~HeapGuard()
 {
     g_guardedThread = 0;
+    g_growthLimit = 0;
+}
+
+size_t HeapGuard::PeakGrowth() const
+{
+    return static_cast<size_t>(g_peakGrowth.load());
 }
 
 GuardedBytes::GuardedBytes(std::string_view bytes) : m_block(Padded(bytes.size())), m_size(bytes.size())

@@ -6,13 +6,16 @@
 #include <string_view>
 
 // While one lives, this thread's blocks end at a page that cannot be touched and are spoiled when they are freed, and
-// the case fails when the heap grows out of all proportion to any input.
+// the case fails as soon as the blocks of all threads together have grown by more than `mostGrowth` bytes.
 class HeapGuard {
 public:
-    HeapGuard();
+    explicit HeapGuard(size_t mostGrowth);
     HeapGuard(const HeapGuard&) = delete;
     HeapGuard& operator=(const HeapGuard&) = delete;
     ~HeapGuard();
+
+    // The most that the heap has grown by since this guard began.
+    [[nodiscard]] size_t PeakGrowth() const;
 };
 
 // Blocks are padded to keep them aligned. This copy is not: the byte after its last is the guard page's first.

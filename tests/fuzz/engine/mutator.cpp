@@ -2,6 +2,7 @@
 
 #include "common/text.h"
 #include "foundation/codecs.h"
+#include "fuzz/engine/command_watch.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -132,6 +133,13 @@ std::string Repeated(std::string_view piece, size_t count)
 
 }  // namespace
 
+// Now and then a character that commands must not take from outside, marked so that the command check can tell.
+std::string_view Mutator::Token()
+{
+    constexpr size_t kOneMarkedIn = 4;
+    return OneIn(kOneMarkedIn) ? OneOf(kMarkedCharacters) : OneOf(kTokens);
+}
+
 FuzzCase Mutator::MakeCase(std::span<const FuzzCase> samples)
 {
     FuzzCase made = OneOf(samples);
@@ -203,7 +211,7 @@ void Mutator::DamageText(std::string& text)
         break;
     case kValue: {
         const Range value = valueNear(at);
-        const std::string_view piece = OneIn(2) ? OneOf(kTokens) : OneOf(kEdgeNumbers);
+        const std::string_view piece = OneIn(2) ? Token() : OneOf(kEdgeNumbers);
         text.replace(value.Start, value.Size, Repeated(piece, OneIn(4) ? Few(kMostRepeats) : 1));
         break;
     }
@@ -213,7 +221,7 @@ void Mutator::DamageText(std::string& text)
         text.replace(value.Start, value.Size, text.substr(other.Start, other.Size));
         break;
     }
-    case kToken: text.insert(at, OneOf(kTokens)); break;
+    case kToken: text.insert(at, Token()); break;
     case kDropLine: {
         const Range line = LineAround(text, at);
         text.erase(line.Start, line.Size);
@@ -248,7 +256,7 @@ void Mutator::DamageBytes(std::string& bytes)
     case kCutOff: bytes.resize(at); break;
     case kErase: bytes.erase(at, size); break;
     case kRepeat: bytes.insert(at, Repeated(bytes.substr(at, size), OneIn(4) ? Few(kMostRepeats) : 1)); break;
-    case kToken: bytes.insert(at, OneOf(kTokens)); break;
+    case kToken: bytes.insert(at, Token()); break;
     }
 }
 

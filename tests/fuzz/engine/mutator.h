@@ -7,6 +7,7 @@
 #include <random>
 #include <span>
 #include <string>
+#include <string_view>
 
 // The same seed gives the same cases.
 class Mutator {
@@ -23,6 +24,7 @@ private:
     [[nodiscard]] size_t Few(size_t limit) { return 1 + Below(1 + Below(limit)); }
     [[nodiscard]] const auto& OneOf(const auto& choices) { return choices[Below(std::size(choices))]; }
 
+    [[nodiscard]] std::string_view Token();
     void Damage(std::string& bytes);
     void DamageOnce(std::string& bytes);
     // Both unpack a payload, damage it and pack it again; false when there is none.

@@ -16,6 +16,9 @@
 #include "support/stored_bytes.h"
 #include "support/test_files.h"
 
+#include <algorithm>
+#include <random>
+
 namespace {
 
 constexpr char kFile[] = "file";
@@ -179,6 +182,18 @@ void UseLists(Lists& lists, const PrinterModel& model)
     lists.Optional.WriteTextRecords(file);
 }
 
+// As the fonts page does for a font that the printer may hold, which sends the font's names to the printer.
+void DeleteDownloadedFonts(const std::wstring& printer)
+{
+    const std::unique_ptr<prtui> ui = OpenPrinterUI(printer);
+    for (const DownloadedFont& font : ui->GetDownloadedFontManager()) {
+        if (font.Status != DownloadedFontStatus::NotPresent && ui->StartFontDocument("Delete Font")) {
+            std::ignore = ui->FontDownloadEscape(font.Info, FontDownloadCommand::Delete);
+            ui->EndFontDocument();
+        }
+    }
+}
+
 bool ImportAndUse(const FuzzCase& fuzzCase)
 {
     const ScopeExit restore([&] { RestorePrinter(fuzzCase.Printer); });
@@ -186,6 +201,7 @@ bool ImportAndUse(const FuzzCase& fuzzCase)
     if (!ImportAndSave(fuzzCase))
         return false;
     UseStoredSettings(fuzzCase);
+    DeleteDownloadedFonts(fuzzCase.Printer);
     return true;
 }
 
@@ -203,6 +219,41 @@ bool RunImport(const FuzzCase& fuzzCase)
     const int count = Read(file, *model, lists);
     UseLists(lists, *model);
     return count > 0;
+}
+
+// ---- Documents that once failed
+
+std::string DownloadedFontRecord(std::string_view fullName, std::string_view fields)
+{
+    return "<font type='Downloaded'>\nFontName=Liberation Serif\nType=TrueType\nFullName=" + std::string(fullName) +
+           "\n" + std::string(fields) + "</font>\n";
+}
+
+// A packed text whose container announces as much as a deflate stream of its length could ever give, and whose
+// stream is no deflate stream.
+std::string OverclaimingPackedText(size_t streamLength)
+{
+    constexpr int64_t kMostDeflateRatio = 1032;
+    std::mt19937 random(streamLength);
+    std::string stream(streamLength, '\0');
+    std::ranges::generate(stream, [&] { return static_cast<char>(random()); });
+    const std::string container =
+        "ZLIB" + Longs({kMostDeflateRatio * static_cast<int64_t>(streamLength), static_cast<int64_t>(streamLength)}) +
+        stream;
+    return std::string(AsText(Base64Encode(TextBytes(container))));
+}
+
+std::vector<FuzzCase> MakeFoundDocuments()
+{
+    constexpr size_t kStreamLength = 180 * 1024;
+    // File names that ended the printer's delete command and started another, or ended its quoted name.
+    FuzzCase fileNames = FileCase(DownloadedFontRecord("Bold", "FileName=B.TTFQJ\rQJKILL \"*\"\n") +
+                                  DownloadedFontRecord("Wide", "FileName=AQJ\"QJ,9,x.TTF\n"));
+    fileNames.ClickSeed = 3;
+    // Its length was allocated before a byte of the stream was read.
+    const FuzzCase metrics =
+        FileCase(DownloadedFontRecord("Tall", "TextMetric=" + OverclaimingPackedText(kStreamLength) + "\n"));
+    return {fileNames, metrics};
 }
 
 // ---- Character sets
@@ -298,9 +349,19 @@ bool RunBitmap(const FuzzCase& fuzzCase)
 
 }  // namespace
 
-const FuzzKind kDocumentKind{"document", FileOfEachPrinter<ExportedDocument>, RunImport<ReadDocumentLists, 3>, 12, 24};
-const FuzzKind kPresetFileKind{"preset", FileOfEachPrinter<WritePresetFile>, RunImport<ReadPresetFile, 16>, 20, 80};
-const FuzzKind kStockFileKind{"sfm1", FileOfEachPrinter<WriteStockFile>, RunImport<ReadStockFile, 16>, 20, 80};
-const FuzzKind kBarCodeFileKind{"sbf1", FileOfEachPrinter<WriteBarCodeFile>, RunImport<ReadBarCodeFile, 16>, 20, 80};
-const FuzzKind kCharacterSetFileKind{"pcp1", MakeCharacterSetFiles, RunCharacterSetFile, 500, 0};
-const FuzzKind kBitmapKind{"bitmap", MakeBitmapFiles, RunBitmap, 200, 1000};
+const FuzzKind kDocumentKind{"document",
+                             FileOfEachPrinter<ExportedDocument>,
+                             RunImport<ReadDocumentLists, 3>,
+                             12,
+                             24,
+                             {4 * kMegabyte, 32, 8'000, 20'000},
+                             MakeFoundDocuments};
+const FuzzKind kPresetFileKind{"preset", FileOfEachPrinter<WritePresetFile>, RunImport<ReadPresetFile, 16>, 20,
+                               80,       {4 * kMegabyte, 32, 8'000, 20'000}};
+const FuzzKind kStockFileKind{"sfm1", FileOfEachPrinter<WriteStockFile>, RunImport<ReadStockFile, 16>, 20,
+                              80,     {4 * kMegabyte, 32, 8'000, 20'000}};
+const FuzzKind kBarCodeFileKind{"sbf1", FileOfEachPrinter<WriteBarCodeFile>, RunImport<ReadBarCodeFile, 16>, 20,
+                                80,     {4 * kMegabyte, 32, 8'000, 20'000}};
+const FuzzKind kCharacterSetFileKind{
+    "pcp1", MakeCharacterSetFiles, RunCharacterSetFile, 500, 0, {4 * kMegabyte, 16, 3'000, 3'000}};
+const FuzzKind kBitmapKind{"bitmap", MakeBitmapFiles, RunBitmap, 200, 1000, {4 * kMegabyte, 32, 8'000, 20'000}};

@@ -11,6 +11,8 @@
 #include "stock/spot_color_settings.h"
 #include "support/test_files.h"
 
+#include <stdexcept>
+
 namespace {
 
 constexpr unsigned kWesternCodePage = 1252;
@@ -101,6 +103,12 @@ void StoreOptions(prtui& ui)
     log.Save();
 }
 
+std::map<std::wstring, StoredSettings>& KeptSettings()
+{
+    static std::map<std::wstring, StoredSettings> settings;
+    return settings;
+}
+
 }  // namespace
 
 void FurnishPrinter(const std::wstring& printer)
@@ -117,12 +125,17 @@ void FurnishPrinter(const std::wstring& printer)
     std::ignore = ExportedDocument(*ui);
 }
 
+void KeepFurnishedSettings(const std::wstring& printer)
+{
+    KeptSettings()[printer] = StoredSettings::Read(printer);
+}
+
 const StoredSettings& FurnishedSettings(const std::wstring& printer)
 {
-    static std::map<std::wstring, StoredSettings> settings;
-    if (!settings.contains(printer))
-        settings[printer] = StoredSettings::Read(printer);
-    return settings[printer];
+    const auto kept = KeptSettings().find(printer);
+    if (kept == KeptSettings().end())
+        throw std::logic_error("the settings of " + ToUtf8(printer) + " were not kept before its cases");
+    return kept->second;
 }
 
 void RestorePrinter(const std::wstring& printer)

@@ -15,7 +15,10 @@ inline const PrinterSetup kServedLabel{L"Served Label", kLabel1.Driver, LR"(\\lo
 // For an installed printer.
 void FurnishPrinter(const std::wstring& printer);
 
-// What a printer held when this was first asked.
+// Takes what a printer holds now for what every case of it starts from. Before its first case: a case's changes kept
+// here would outlast it, and would differ with the timing of its clicks.
+void KeepFurnishedSettings(const std::wstring& printer);
+// What a printer held when it was kept; an exception for one that never was.
 [[nodiscard]] const StoredSettings& FurnishedSettings(const std::wstring& printer);
 // Undoes a case: puts those settings back and has the driver forget what it derived from others.
 void RestorePrinter(const std::wstring& printer);

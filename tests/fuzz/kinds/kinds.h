@@ -1,10 +1,15 @@
 // The kinds of input that reach the driver from outside.
 #pragma once
 
+#include "fuzz/engine/failure_watch.h"
 #include "fuzz/engine/fuzz_case.h"
 
 #include <vector>
 
+inline constexpr size_t kMegabyte = 1024 * 1024;
+
+// The limits are many times what the kind's cases needed in long runs on a busy machine, and low enough for a length
+// that a reader believes without reason, such as a packed text's, or a sort that grows with the square, to stand out.
 struct FuzzKind {
     const char* Name;
     std::vector<FuzzCase> (*MakeSamples)();
@@ -12,6 +17,11 @@ struct FuzzKind {
     bool (*Run)(const FuzzCase&);
     int ShortPassCases;
     int CasesForEachSlowOne;  // see FuzzCase::ClickSeed; 0 when all are quick
+    // What one case may take, quick or slow.
+    CaseLimits Limits;
+    // Cases that once failed, each for a fault that is mended now. Every run takes them first, so that the faults stay
+    // mended; null for a kind without any.
+    std::vector<FuzzCase> (*MakeFoundCases)() = nullptr;
 };
 
 // ---- file_kinds.cpp

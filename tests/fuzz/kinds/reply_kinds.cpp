@@ -19,9 +19,11 @@
 #include "pages/tools/cache/cache_contents.h"
 #include "pages/tools/command/reply_text.h"
 #include "pages/tools/files/entry_order.h"
+#include "support/stored_bytes.h"
 #include "toolkit/window.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <ranges>
 
 namespace {
@@ -94,6 +96,12 @@ std::vector<FuzzCase> MakeXpmlReplies()
               {"get='status'", "2;1"}}}};
 }
 
+// A key name of the reply that ended its quoted name in the next request.
+std::vector<FuzzCase> MakeFoundXpmlReplies()
+{
+    return {{kServedLabel.Name, {{kSettingsRequest, "[DATA:\\QJ\"QJ]\r\n\"Speed\"=dword:00000004\r\n"}}}};
+}
+
 bool RunXpmlReplies(const FuzzCase& fuzzCase)
 {
     const ScopeExit restore([&] { RestorePrinter(fuzzCase.Printer); });
@@ -156,6 +164,12 @@ void ShowToMonitorTable(const std::wstring& printer, ByteSpan answer)
         table.Notify(&request, MonitorNotification::AfterQuery);
     }
     table.Notify(&request, MonitorNotification::Close);
+}
+
+// Listed names that the printer took for patterns when the driver deleted them one by one.
+std::vector<FuzzCase> MakeFoundPrinterAnswers()
+{
+    return {{kLabel1.Name, {{kAnswer, "{5|QJ*QJ}{8|LQJ?QJOGO.BMP}{9|SERIF.TTF}{0|}"}}, 1}};
 }
 
 // The progress dialog would stay open for a second.
@@ -224,6 +238,27 @@ std::vector<FuzzCase> MakeEscapeReplies()
     return {sample};
 }
 
+// A list far shorter than the longest that a reply may hold, which the driver sorted by exchange: that took many times
+// the kind's limit, and a sort in n log n takes a small part of it.
+std::vector<FuzzCase> MakeFoundEscapeReplies()
+{
+    constexpr uint16_t kItemCount = 10'000;
+    constexpr uint16_t kHeaderSize = 16;
+    std::string block = Words({0, kHeaderSize, kItemCount, 0}) + Longs({4096, 65536});
+    for (uint32_t item = 1; item <= kItemCount; ++item) {
+        UTCacheItemInfo info{.Id = item,
+                             .Number = static_cast<int32_t>(item),
+                             .Size = item * 7 % 65521,
+                             .Age = static_cast<uint16_t>(item * 13),
+                             .Uses = 1};
+        std::snprintf(info.Name, sizeof info.Name, "Logo %u", item * 7919 % kItemCount);
+        block += BytesOf(info);
+    }
+    FuzzCase found = MakeEscapeReplies().front();
+    found.Parts[std::to_string(RendererEscape::kReadData)] = block;
+    return {found};
+}
+
 void ShowEscapeReplies(const FuzzCase& fuzzCase)
 {
     const ScopeExit restore([&] { RestorePrinter(fuzzCase.Printer); });
@@ -255,7 +290,20 @@ bool RunEscapeReplies(const FuzzCase& fuzzCase)
 
 }  // namespace
 
-const FuzzKind kHttpKind{"http", MakeHttpResponses, RunHttpResponse, 500, 100};
-const FuzzKind kXpmlKind{"xpml", MakeXpmlReplies, RunXpmlReplies, 3, 16};
-const FuzzKind kPrinterAnswerKind{"printer", MakePrinterAnswers, RunPrinterAnswer, 200, 100};
-const FuzzKind kEscapeKind{"escape", MakeEscapeReplies, RunEscapeReplies, 300, 300};
+const FuzzKind kHttpKind{"http", MakeHttpResponses, RunHttpResponse, 500, 100, {4 * kMegabyte, 32, 3'000, 20'000}};
+const FuzzKind kXpmlKind{
+    "xpml", MakeXpmlReplies, RunXpmlReplies, 3, 16, {4 * kMegabyte, 32, 20'000, 20'000}, MakeFoundXpmlReplies};
+const FuzzKind kPrinterAnswerKind{"printer",
+                                  MakePrinterAnswers,
+                                  RunPrinterAnswer,
+                                  200,
+                                  100,
+                                  {4 * kMegabyte, 64, 15'000, 20'000},
+                                  MakeFoundPrinterAnswers};
+const FuzzKind kEscapeKind{"escape",
+                           MakeEscapeReplies,
+                           RunEscapeReplies,
+                           300,
+                           300,
+                           {4 * kMegabyte, 32, 3'000, 20'000},
+                           MakeFoundEscapeReplies};

@@ -247,7 +247,9 @@ bool RunRegistryValues(const FuzzCase& fuzzCase)
 
 }  // namespace
 
-const FuzzKind kDevModeKind{"devmode", MakeDevModes, RunDevMode, 100, 100};
-const FuzzKind kArchiveKind{"archive", MakeArchives, RunArchive, 200, 0};
-const FuzzKind kPropertyTextKind{"property", MakePropertyTexts, RunPropertyTexts, 2, 6};
-const FuzzKind kRegistryKind{"registry", MakeRegistryValues, RunRegistryValues, 3, 3};
+const FuzzKind kDevModeKind{"devmode", MakeDevModes, RunDevMode, 100, 100, {4 * kMegabyte, 32, 3'000, 20'000}};
+const FuzzKind kArchiveKind{"archive", MakeArchives, RunArchive, 200, 0, {4 * kMegabyte, 32, 3'000, 3'000}};
+const FuzzKind kPropertyTextKind{
+    "property", MakePropertyTexts, RunPropertyTexts, 2, 6, {4 * kMegabyte, 32, 8'000, 20'000}};
+const FuzzKind kRegistryKind{
+    "registry", MakeRegistryValues, RunRegistryValues, 3, 3, {4 * kMegabyte, 32, 8'000, 20'000}};

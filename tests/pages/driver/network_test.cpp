@@ -208,9 +208,11 @@ TEST_F(NetworkPage, DisablingTcpEmptiesTheFieldsButKeepsTheNumbersAndTheAddress)
     UiSession ui = OpenProperties();
     const OpenDialog sheet = OpenSheet(ui, kNetworkTab);
     const OpenDialog setup = OpenSetup(ui, sheet);
+    setup.Type(IDC_CONNECTION_TIMEOUT, L"0");
     setup.Type(IDC_TCP_PORT, L"0");
     setup.Type(IDC_CONNECTION_RETRIES, L"0");
     EXPECT_EQ(setup.Text(IDC_TCP_PORT), L"1");
+    EXPECT_EQ(setup.Text(IDC_CONNECTION_TIMEOUT), L"1");
     setup.Type(IDC_CONNECTION_TIMEOUT, L"9999999");
 
     setup.SelectPage(kAdvancedTab);

@@ -348,7 +348,9 @@ TEST_F(FontsPageList, SaysWhichFontsItCouldNotStore)
     page.Click(kApplyButton);
     SaveScreenshot(ui.WaitForMessageBox().Window(), "fonts-page-fonts-not-stored");
     EXPECT_EQ(ui.AnswerMessageBox(IDOK), notStored(IDS_LIST_ALIAS_FONTS));
-    EXPECT_EQ(Stored(L"Alias Fonts").Subkeys(), Texts{L"Price"});
+    // The alias that could not be stored keeps its key, as it was.
+    EXPECT_EQ(Stored(L"Alias Fonts").Subkeys(), (Texts{L"Price", L"Second"}));
+    EXPECT_EQ((Stored(L"Alias Fonts") / L"Second").Text(L"Source Name"), L"PRICE");
     EXPECT_TRUE(Stored(L"Alias Fonts").ValueNames().empty());
     EXPECT_TRUE(Stored(L"Data Fonts").Subkeys().empty());
 }
@@ -561,30 +563,51 @@ TEST_F(FontsPageOfOtherModel, OffersNoMoreThanTheModelHas)
     }
 }
 
-// A font of the model's list becomes the name of a key, which holds no more than 255 characters.
+// A font of the model's list becomes the name of a key, which holds no more than 255 characters, each backslash
+// stored as three.
 TEST_F(FontsPageOfOtherModel, RefusesAnOptionalFontWhoseNameNoKeyCanHold)
 {
-    const std::string tooLong(kMaxKeyNameLength + 1, 'n');
+    const std::string tooLong(kMaxKeyNameLength + 1, 'n'), tooLongOnceEscaped = "\\" + std::string(253, 'e');
     AppendModelData("Font.d", "[KEVO2]\r\n~FontOptions.Custom=false\r\n~FontOptions.Providers=NORVIK\r\n"
                               "~FontOptions.NORVIK=OptionalFont:Ours");
-    AppendModelData("OptionalFont.d", "[Ours]\r\n" + tooLong + "=OptionalFont:Long\r\nSerif=OptionalFont:Serif");
+    AppendModelData("OptionalFont.d", "[Ours]\r\n" + tooLong + "=OptionalFont:Long\r\n" + tooLongOnceEscaped +
+                                          "=OptionalFont:Escaped\r\nSerif=OptionalFont:Serif");
     m_driver.AddPrinter(kLabel1);
     UiSession ui = OpenProperties();
     const OpenDialog page = FontsPage(ui);
 
     page.Command(IDM_NEW_OPTIONAL_FONT);
     const OpenDialog dialog = ui.WaitForDialog(IDC_PROVIDERS);
-    dialog.Select(IDC_PROVIDER_FONTS, std::wstring(tooLong.begin(), tooLong.end()));
-    dialog.Click(IDOK);
-    SaveScreenshot(ui.WaitForMessageBox().Window(), "optional-font-dialog-name-too-long");
-    EXPECT_EQ(ui.AnswerMessageBox(IDOK), LocaleText(IDS_OPTIONAL_FONT_NAME_TOO_LONG));
-    EXPECT_TRUE(dialog.IsOpen());
+    for (const std::string& name : {tooLong, tooLongOnceEscaped}) {
+        dialog.Select(IDC_PROVIDER_FONTS, std::wstring(name.begin(), name.end()));
+        dialog.Click(IDOK);
+        SaveScreenshot(ui.WaitForMessageBox().Window(), "optional-font-dialog-name-too-long");
+        EXPECT_EQ(ui.AnswerMessageBox(IDOK), LocaleText(IDS_OPTIONAL_FONT_NAME_TOO_LONG)) << name.size();
+        EXPECT_TRUE(dialog.IsOpen());
+    }
 
     dialog.Select(IDC_PROVIDER_FONTS, L"Serif");
     dialog.Click(IDOK);
     dialog.WaitUntilClosed();
     page.Click(kApplyButton);
     EXPECT_EQ(Stored(L"Optional Fonts").Subkeys(), Texts{L"Serif"});
+}
+
+// An installed font takes the key of a model font whose name differs from it only in letter case, beyond ASCII too.
+TEST_F(FontsPageOfOtherModel, OffersNoFontWhoseKeyAnInstalledFontHolds)
+{
+    AppendModelData("Font.d", "[KEVO2]\r\n~FontOptions.Custom=false\r\n~FontOptions.Providers=NORVIK\r\n"
+                              "~FontOptions.NORVIK=OptionalFont:Ours");
+    // Model data without a signature is in the ANSI code page: "\xE9" is e with an acute accent.
+    AppendModelData("OptionalFont.d", "[Ours]\r\n\xE9t\xE9=OptionalFont:Summer\r\nSerif=OptionalFont:Serif");
+    m_driver.AddPrinter(kLabel1);
+    (Stored(L"Optional Fonts") / L"\u00c9t\u00c9").SetText(L"Name", L"\u00c9t\u00c9");
+    UiSession ui = OpenProperties();
+
+    FontsPage(ui).Command(IDM_NEW_OPTIONAL_FONT);
+    const OpenDialog dialog = ui.WaitForDialog(IDC_PROVIDERS);
+    EXPECT_EQ(dialog.Items(IDC_PROVIDER_FONTS), Texts{L"Serif"});
+    dialog.Click(IDCANCEL);
 }
 
 TEST_F(FontsPageOfOtherModel, PreselectsTheMakerAndAddsNothingOnceAllFontsAreTaken)

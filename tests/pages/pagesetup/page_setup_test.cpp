@@ -145,7 +145,7 @@ TEST_F(PageSetupTest, ANewStockReachesApplicationsAndIsSelectedNextTime)
     EXPECT_EQ(editor.Text(IDC_STOCK_NAME), LocaleText(IDS_NEW_STOCK_NAME));
     editor.Type(IDC_STOCK_NAME, L"");
     editor.Click(IDOK);
-    EXPECT_EQ(m_ui->AnswerMessageBox(IDOK), LocaleText(4161));
+    EXPECT_EQ(m_ui->AnswerMessageBox(IDOK), LocaleText(IDS_STOCK_NAME_EMPTY));
     Close(editor, IDCANCEL);
     EXPECT_FALSE(sheet.IsEnabled(kApplyButton));
 

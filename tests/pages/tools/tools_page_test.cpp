@@ -189,25 +189,31 @@ TEST(ReplyText, ShowsAnyBytesInEachView)
 
 using FamilyDialogs = ToolsPageTest;
 
-// "*" alone is every file of the drive; within a name a wildcard would delete other files too.
-TEST_F(FamilyDialogs, DeleteAFileByNameButRefuseOneThatWouldAddCommands)
+// The name goes as typed: a wildcard names the files that the person asks for, and "*" alone all of the drive's.
+TEST_F(FamilyDialogs, DeleteFilesByTheTypedNameButRefuseOneThatWouldAddCommands)
 {
     UiSession ui = OpenProperties();
     OpenAction(ui, 1024, 1077).Click(IDOK);
 
     const OpenDialog dialog = OpenAction(ui, 1024, 1077);
     dialog.Select(1075, L"E: (Memory Card)");
-    for (const wchar_t* name : {L"A\",\"B", L"A\r\nKILL \"*", L"\x1B", L"LOGO?.PCX", L"*.PCX"}) {
+    for (const wchar_t* name : {L"A\",\"B", L"A\r\nKILL \"*", L"\x1B"}) {
         dialog.Type(1077, name);
         dialog.Click(IDOK);
         EXPECT_EQ(ui.AnswerMessageBox(IDOK), LocaleText(4451)) << ToUtf8(name);
     }
     EXPECT_EQ(Printer().Received(), "");
 
-    ui.WaitForDialog(1077).Type(1077, L"*");
+    ui.WaitForDialog(1077).Type(1077, L"LOGO?.PCX");
     dialog.Click(IDOK);
-    EXPECT_EQ(Printer().Received(), "KILL E,\"*\"\r\n");
-    EXPECT_EQ(m_driver.Rendering.FinishedDocuments(), Texts{LocaleText(1335)});
+    for (const wchar_t* pattern : {L"*.PCX", L"*"}) {
+        const OpenDialog next = OpenAction(ui, 1024, 1077);
+        next.Select(1075, L"E: (Memory Card)");
+        next.Type(1077, pattern);
+        next.Click(IDOK);
+    }
+    EXPECT_EQ(Printer().Received(), "KILL E,\"LOGO?.PCX\"\r\nKILL E,\"*.PCX\"\r\nKILL E,\"*\"\r\n");
+    EXPECT_EQ(m_driver.Rendering.FinishedDocuments(), Texts(3, LocaleText(1335)));
 }
 
 TEST_F(FamilyDialogs, DeleteFromTheFlashOfAFirstGenerationModelWithAMove)

@@ -160,8 +160,8 @@ TEST_F(LogEditSheet, ChangedFieldsCostTheLogFileOnlyWhenTheyAreStored)
     EXPECT_EQ(StoredFields(log), (Texts{L"JobName=JobName", L"StartTime=StartTime", L"Size=Bytes"}));
 }
 
-// A log's name or document name may hold a path, set by hand or by a print server; the file that the fields page
-// offers to delete is then none, rather than one outside the log's folder.
+// A log's name or document name may hold a path or a device's name, set by hand or by a print server; the file that the
+// fields page offers to delete is then none, rather than one outside the log's folder.
 TEST_F(LogEditSheet, ChangedFieldsCostNoFileOutsideTheLogsFolder)
 {
     const std::filesystem::path folder = ScratchFolder() / "logs";
@@ -174,6 +174,7 @@ TEST_F(LogEditSheet, ChangedFieldsCostNoFileOutsideTheLogsFolder)
         {L"Jobs", L"..\\x", ScratchFolder() / "x.csv"},
         {L"a/b", L"", folder / "a" / "b.csv"},
         {L"C", L"C:\\x", {}},
+        {L"NUL", L"", {}},
     };
     for (const auto& [name, documentName, reached] : cases) {
         const RegistryKey log = StoreLog(name, 0, 0, {L"JobName", L"Size"});
