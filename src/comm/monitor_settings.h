@@ -23,12 +23,15 @@ struct StoredSetting {
             return store.GetDWord(GetKey(), Default);
     }
 
-    void Write(const ORegistry& store, Value value) const
+    // True when the store gives the value afterwards: written, or already held where the write was refused.
+    bool Write(const ORegistry& store, Value value) const
     {
+        bool written = false;
         if constexpr (std::is_same_v<Value, bool>)
-            store.SetBool(GetKey(), value);
+            written = store.SetBool(GetKey(), value);
         else
-            store.SetDWord(GetKey(), value);
+            written = store.SetDWord(GetKey(), value);
+        return written || Read(store) == value;
     }
 };
 

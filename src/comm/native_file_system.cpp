@@ -3,6 +3,7 @@
 
 #include "foundation/string_array.h"
 #include "platform/handles.h"
+#include "services/system_library.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -178,7 +179,7 @@ FileResult FileSystem_Native::FormatDrive(const OString& drive)
 
     if (!drive.MatchesWildcard("?:"))
         return FileResult::NotSupported;
-    const UniqueModule shell(LoadLibraryW(L"SHELL32.DLL"));
+    const UniqueModule shell(LoadSystemLibrary(L"shell32.dll"));
     const auto format = shell ? FindExport<FormatFunction>(shell.Get(), "SHFormatDrive") : nullptr;
     if (!format)
         return FileResult::NotSupported;

@@ -58,26 +58,27 @@ public:
     XpmlResult SendQuery(std::string_view message);
     XpmlResult SendQueryWithReply(std::string_view message, Bytes& reply);
 
-    // ---- Access levels (those of OUserInfo) and sharing. Nothing below is cached, and failed writes go unreported.
+    // ---- Access levels (those of OUserInfo) and sharing. Nothing below is cached. A setter is true when the
+    // store holds the value afterwards, also where it held it before and the write was refused.
 
     // The level that a user needs to change the printer's settings from this computer.
     [[nodiscard]] int GetAccessLevel();
     [[nodiscard]] int GetLocalAccessLevel() const;
-    void SetLocalAccessLevel(int level) const;
+    bool SetLocalAccessLevel(int level) const;
     [[nodiscard]] int GetNetworkAccessLevel() const;
-    void SetNetworkAccessLevel(int level) const;
+    bool SetNetworkAccessLevel(int level) const;
 
     // Whether the monitor shares the configuration and, for another computer's printer, this user takes part.
     [[nodiscard]] bool IsConfigurationSharing();
     // For another computer's printer this is the user's choice; for one of this computer, the printer's.
-    void SetConfigurationSharing(bool on);
+    bool SetConfigurationSharing(bool on);
     // Whether switching sharing on would have any effect.
     [[nodiscard]] bool CanShareConfiguration();
 
     [[nodiscard]] bool GetShareSettingsBetweenUsers() const;
-    void SetShareSettingsBetweenUsers(bool on) const;
+    bool SetShareSettingsBetweenUsers(bool on) const;
     [[nodiscard]] bool GetShareSettingsBetweenDocuments() const;
-    void SetShareSettingsBetweenDocuments(bool on) const;
+    bool SetShareSettingsBetweenDocuments(bool on) const;
 
     // The device mode that all users have in common. Both do nothing unless settings are shared between users or the
     // printer comes from a terminal session. A missing or damaged value leaves `devMode` as it is.
@@ -91,19 +92,19 @@ public:
     // ---- Network settings. The first three setters also have this computer's monitor restart its listener.
 
     [[nodiscard]] bool GetNetworkCommunication() const;
-    void SetNetworkCommunication(bool on);
+    bool SetNetworkCommunication(bool on);
     [[nodiscard]] bool GetTcpEnabled() const;
-    void SetTcpEnabled(bool on);
+    bool SetTcpEnabled(bool on);
     [[nodiscard]] int GetTcpPort() const;
-    void SetTcpPort(int port);
+    bool SetTcpPort(int port);
     [[nodiscard]] int GetConnectionTimeout() const;  // milliseconds
-    void SetConnectionTimeout(int milliseconds) const;
+    bool SetConnectionTimeout(int milliseconds) const;
     [[nodiscard]] int GetConnectionRetries() const;
-    void SetConnectionRetries(int retries) const;
+    bool SetConnectionRetries(int retries) const;
     [[nodiscard]] bool GetServerAddressOverride() const;
-    void SetServerAddressOverride(bool on) const;
+    bool SetServerAddressOverride(bool on) const;
     [[nodiscard]] OString GetServerAddress() const;
-    void SetServerAddress(const OString& address) const;
+    bool SetServerAddress(const OString& address) const;
 
     // Has this computer's monitor restart its listener; nothing for another computer's printer.
     void RestartNetwork();

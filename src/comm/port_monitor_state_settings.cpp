@@ -46,9 +46,9 @@ int PortMonitorState::GetLocalAccessLevel() const
     return SecuritySetting::kLocalAccessLevel.Read(PrinterRegistry(m_printerName));
 }
 
-void PortMonitorState::SetLocalAccessLevel(int level) const
+bool PortMonitorState::SetLocalAccessLevel(int level) const
 {
-    SecuritySetting::kLocalAccessLevel.Write(PrinterRegistry(m_printerName), level);
+    return SecuritySetting::kLocalAccessLevel.Write(PrinterRegistry(m_printerName), level);
 }
 
 int PortMonitorState::GetNetworkAccessLevel() const
@@ -56,9 +56,9 @@ int PortMonitorState::GetNetworkAccessLevel() const
     return SecuritySetting::kNetworkAccessLevel.Read(PrinterRegistry(m_printerName));
 }
 
-void PortMonitorState::SetNetworkAccessLevel(int level) const
+bool PortMonitorState::SetNetworkAccessLevel(int level) const
 {
-    SecuritySetting::kNetworkAccessLevel.Write(PrinterRegistry(m_printerName), level);
+    return SecuritySetting::kNetworkAccessLevel.Write(PrinterRegistry(m_printerName), level);
 }
 
 bool PortMonitorState::IsConfigurationSharing()
@@ -69,14 +69,14 @@ bool PortMonitorState::IsConfigurationSharing()
     return m_report.ConfigurationSharing;
 }
 
-void PortMonitorState::SetConfigurationSharing(bool on)
+bool PortMonitorState::SetConfigurationSharing(bool on)
 {
-    if (HasServer()) {
-        kUserSharing.Write(UnmirroredStore(m_printerName), on);
-    } else {
-        SecuritySetting::kConfigurationSharing.Write(PrinterRegistry(m_printerName), on);
+    if (HasServer())
+        return kUserSharing.Write(UnmirroredStore(m_printerName), on);
+    const bool stored = SecuritySetting::kConfigurationSharing.Write(PrinterRegistry(m_printerName), on);
+    if (stored)
         m_report.ConfigurationSharing = on;
-    }
+    return stored;
 }
 
 bool PortMonitorState::CanShareConfiguration()
@@ -92,9 +92,9 @@ bool PortMonitorState::GetShareSettingsBetweenUsers() const
     return kShareBetweenUsers.Read(PrinterRegistry(m_printerName));
 }
 
-void PortMonitorState::SetShareSettingsBetweenUsers(bool on) const
+bool PortMonitorState::SetShareSettingsBetweenUsers(bool on) const
 {
-    kShareBetweenUsers.Write(PrinterRegistry(m_printerName), on);
+    return kShareBetweenUsers.Write(PrinterRegistry(m_printerName), on);
 }
 
 bool PortMonitorState::GetShareSettingsBetweenDocuments() const
@@ -102,9 +102,9 @@ bool PortMonitorState::GetShareSettingsBetweenDocuments() const
     return kShareBetweenDocuments.Read(PrinterRegistry(m_printerName));
 }
 
-void PortMonitorState::SetShareSettingsBetweenDocuments(bool on) const
+bool PortMonitorState::SetShareSettingsBetweenDocuments(bool on) const
 {
-    kShareBetweenDocuments.Write(PrinterRegistry(m_printerName), on);
+    return kShareBetweenDocuments.Write(PrinterRegistry(m_printerName), on);
 }
 
 bool PortMonitorState::UsesSharedDevMode() const
@@ -152,10 +152,11 @@ bool PortMonitorState::GetNetworkCommunication() const
     return NetworkSetting::kCommunication.Read(UnmirroredStore(m_printerName));
 }
 
-void PortMonitorState::SetNetworkCommunication(bool on)
+bool PortMonitorState::SetNetworkCommunication(bool on)
 {
-    NetworkSetting::kCommunication.Write(UnmirroredStore(m_printerName), on);
+    const bool stored = NetworkSetting::kCommunication.Write(UnmirroredStore(m_printerName), on);
     RestartNetwork();
+    return stored;
 }
 
 bool PortMonitorState::GetTcpEnabled() const
@@ -163,10 +164,11 @@ bool PortMonitorState::GetTcpEnabled() const
     return NetworkSetting::kTcpEnabled.Read(UnmirroredStore(m_printerName));
 }
 
-void PortMonitorState::SetTcpEnabled(bool on)
+bool PortMonitorState::SetTcpEnabled(bool on)
 {
-    NetworkSetting::kTcpEnabled.Write(UnmirroredStore(m_printerName), on);
+    const bool stored = NetworkSetting::kTcpEnabled.Write(UnmirroredStore(m_printerName), on);
     RestartNetwork();
+    return stored;
 }
 
 int PortMonitorState::GetTcpPort() const
@@ -174,10 +176,11 @@ int PortMonitorState::GetTcpPort() const
     return NetworkSetting::kTcpPort.Read(UnmirroredStore(m_printerName));
 }
 
-void PortMonitorState::SetTcpPort(int port)
+bool PortMonitorState::SetTcpPort(int port)
 {
-    NetworkSetting::kTcpPort.Write(UnmirroredStore(m_printerName), port);
+    const bool stored = NetworkSetting::kTcpPort.Write(UnmirroredStore(m_printerName), port);
     RestartNetwork();
+    return stored;
 }
 
 int PortMonitorState::GetConnectionTimeout() const
@@ -185,9 +188,9 @@ int PortMonitorState::GetConnectionTimeout() const
     return NetworkSetting::kTimeout.Read(UnmirroredStore(m_printerName));
 }
 
-void PortMonitorState::SetConnectionTimeout(int milliseconds) const
+bool PortMonitorState::SetConnectionTimeout(int milliseconds) const
 {
-    NetworkSetting::kTimeout.Write(UnmirroredStore(m_printerName), milliseconds);
+    return NetworkSetting::kTimeout.Write(UnmirroredStore(m_printerName), milliseconds);
 }
 
 int PortMonitorState::GetConnectionRetries() const
@@ -195,9 +198,9 @@ int PortMonitorState::GetConnectionRetries() const
     return NetworkSetting::kRetries.Read(UnmirroredStore(m_printerName));
 }
 
-void PortMonitorState::SetConnectionRetries(int retries) const
+bool PortMonitorState::SetConnectionRetries(int retries) const
 {
-    NetworkSetting::kRetries.Write(UnmirroredStore(m_printerName), retries);
+    return NetworkSetting::kRetries.Write(UnmirroredStore(m_printerName), retries);
 }
 
 bool PortMonitorState::GetServerAddressOverride() const
@@ -205,9 +208,9 @@ bool PortMonitorState::GetServerAddressOverride() const
     return NetworkSetting::kAddressOverride.Read(UnmirroredStore(m_printerName));
 }
 
-void PortMonitorState::SetServerAddressOverride(bool on) const
+bool PortMonitorState::SetServerAddressOverride(bool on) const
 {
-    NetworkSetting::kAddressOverride.Write(UnmirroredStore(m_printerName), on);
+    return NetworkSetting::kAddressOverride.Write(UnmirroredStore(m_printerName), on);
 }
 
 OString PortMonitorState::GetServerAddress() const
@@ -215,9 +218,11 @@ OString PortMonitorState::GetServerAddress() const
     return UnmirroredStore(m_printerName).GetString(NetworkSetting::kServerAddressKey);
 }
 
-void PortMonitorState::SetServerAddress(const OString& address) const
+bool PortMonitorState::SetServerAddress(const OString& address) const
 {
-    UnmirroredStore(m_printerName).SetString(NetworkSetting::kServerAddressKey, address);
+    const PrinterRegistry store = UnmirroredStore(m_printerName);
+    return store.SetString(NetworkSetting::kServerAddressKey, address) ||
+           store.GetString(NetworkSetting::kServerAddressKey) == address;
 }
 
 void PortMonitorState::AddMissingNetworkDefaults(PrinterRegistry& store)

@@ -1,6 +1,7 @@
 // prtui: finding out whether the printer and its port monitor can be reached, and telling the user why not.
 #include "core/prtui.h"
 
+#include "core/common_ids.h"
 #include "core/dialogs/network_error.h"
 #include "core/dialogs/network_error_ids.h"
 #include "core/page/prtpage.h"
@@ -120,8 +121,10 @@ void prtui::CheckNetworkCommunication()
         if (!CanShowDialog(templateKey))
             return;
         const int choice = RunModalDialog(nullptr, templateKey, PageProc<ppNetworkError>);
-        if (choice == IDC_SWITCH_NETWORK_OFF)
-            m_monitor.SetNetworkCommunication(false);
+        // Only administrators may switch it off for a printer of this computer.
+        if (choice == IDC_SWITCH_NETWORK_OFF && !m_monitor.SetNetworkCommunication(false))
+            MessageBoxW(nullptr, LoadString(IDS_ACCESS_DENIED).WideStr(),
+                        LoadString(IDS_ACCESS_DENIED_CAPTION).WideStr(), MB_ICONERROR);
         // Less than IDOK is no choice: the dialog could not be created.
         if (choice == IDC_SWITCH_NETWORK_OFF || choice < IDOK)
             return;

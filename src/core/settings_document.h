@@ -52,5 +52,6 @@ SettingsDocumentCounts ImportDriverSettings(prtui& printer, const OString& path,
 // Imports the document "Defaults.sds" that lies beside the driver.
 SettingsDocumentCounts ImportDefaultSettings(prtui& printer, uint32_t sections);
 
-// Deletes the sections' stored keys, reloads them and imports their defaults. The caller saves.
-void ResetDriverSettings(prtui& printer, uint32_t sections);
+// Deletes the sections' stored keys, reloads them and imports their defaults. The caller saves. False when the
+// registry refused to reset some of the network and security settings or to store a default.
+bool ResetDriverSettings(prtui& printer, uint32_t sections);

@@ -46,14 +46,15 @@ void ResetAliasFonts(prtui& printer, AliasFontKind kind)
     printer.GetAliasFonts().LoadFromRegistry(printer.GetModel());
 }
 
-void ResetNetwork(const prtui& printer)
+bool ResetNetwork(const prtui& printer)
 {
     const PrinterRegistry store = UnmirroredStore(printer.GetPrinterName());
-    EmptySection(store, NetworkSetting::kSection);
-    EmptySection(store, SecuritySetting::kSection);
+    const bool networkEmptied = EmptySection(store, NetworkSetting::kSection);
+    return EmptySection(store, SecuritySetting::kSection) && networkEmptied;
 }
 
-void ClearSections(prtui& printer, uint32_t sections)
+// False when the registry refused to let go of some of the settings.
+bool ClearSections(prtui& printer, uint32_t sections)
 {
     if (sections & SettingsSection::kStocks)
         ResetStocks(printer);
@@ -73,16 +74,15 @@ void ClearSections(prtui& printer, uint32_t sections)
         printer.GetDownloadedFontManager().Clear();
     if (sections & SettingsSection::kOptionalFonts)
         printer.GetOptionalFonts().Clear();
-    if (sections & SettingsSection::kNetwork)
-        ResetNetwork(printer);
+    return !(sections & SettingsSection::kNetwork) || ResetNetwork(printer);
 }
 
 }  // namespace
 
-void ResetDriverSettings(prtui& printer, uint32_t sections)
+bool ResetDriverSettings(prtui& printer, uint32_t sections)
 {
     const int formerPort = printer.GetPortMonitorState().GetTcpPort();
-    ClearSections(printer, sections);
+    const bool cleared = ClearSections(printer, sections);
 
     // The import does the next two steps itself for the blocks that it finds.
     const SettingsDocumentCounts imported = ImportDefaultSettings(printer, sections);
@@ -93,4 +93,5 @@ void ResetDriverSettings(prtui& printer, uint32_t sections)
 
     if (sections & SettingsSection::kOptions)
         OpenDefaultStatusMonitor(printer);
+    return cleared && !imported.NotStored;
 }

@@ -139,7 +139,8 @@ public:
     // Replaces the key's access list. False when that failed for the key or for one of its subkeys, and for a key that
     // the store keeps elsewhere (StoredKeyPathOf), whose access list is left as it is.
     bool SetKeySecurity(const OString& keyPath, unsigned flags) const;
-    // Whether the key exists, where the store keeps it, and the current user may write to it.
+    // Whether the key exists, where the store keeps it, and the current user may write to it. A key that the store
+    // keeps elsewhere may also be missing, when the current user may create it there.
     [[nodiscard]] bool CanWriteKey(const OString& keyPath) const;
 
     // ---- Paths

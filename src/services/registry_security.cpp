@@ -121,6 +121,22 @@ bool SecureKey(const KeyLocation& location, unsigned mode, bool create)
     return WriteAccessList(key.Get(), mode, PROTECTED_DACL_SECURITY_INFORMATION);
 }
 
+// A missing key is made by the first write to it, which the nearest key above it allows or refuses.
+bool MayCreateKey(const KeyLocation& location)
+{
+    for (OString path = location.Subkey;;) {
+        HKEY key = nullptr;
+        const LSTATUS status = RegOpenKeyExW(location.Root, path.WideStr(), 0, KEY_CREATE_SUB_KEY, &key);
+        const UniqueRegKey opened(status == ERROR_SUCCESS ? key : nullptr);
+        if (status != ERROR_FILE_NOT_FOUND)
+            return status == ERROR_SUCCESS && path != location.Subkey;
+        if (path.IsEmpty())
+            return false;
+        const int separator = path.ReverseFind('\\');
+        path = separator > 0 ? path.Left(separator) : OString();
+    }
+}
+
 }  // namespace
 
 std::optional<OString> ORegistry::ResolveWholeKey(const OString& keyPath) const
@@ -145,6 +161,11 @@ bool ORegistry::SetKeySecurity(const OString& keyPath, unsigned flags) const
 bool ORegistry::CanWriteKey(const OString& keyPath) const
 {
     const auto resolved = ResolveWholeKey(keyPath);
-    const auto location = resolved ? SplitRootKey(StoredKeyPathOf(*resolved)) : std::nullopt;
-    return location && OpenDirectly(*location, KEY_WRITE);
+    if (!resolved)
+        return false;
+    // Where the store keeps a key elsewhere, such as in the user's mirror of a print server's settings, a key that it
+    // has not needed yet is no restriction: it is made by the first write.
+    const OString stored = StoredKeyPathOf(*resolved);
+    const auto location = SplitRootKey(stored);
+    return location && (OpenDirectly(*location, KEY_WRITE) || (stored != *resolved && MayCreateKey(*location)));
 }

@@ -2,6 +2,7 @@
 #include "stock/halftone_setup.h"
 
 #include "platform/handles.h"
+#include "services/system_library.h"
 #include "stock/dev_mode_parts.h"
 
 #include <algorithm>
@@ -63,7 +64,7 @@ COLORADJUSTMENT NeutralAdjustment()
 template <typename Function>
 int CallDialog(const char* name, auto... arguments)
 {
-    const UniqueModule library(LoadLibraryW(kDialogLibrary));
+    const UniqueModule library(LoadSystemLibrary(kDialogLibrary));
     Function* const dialog = library ? FindExport<Function>(library.Get(), name) : nullptr;
     return dialog ? dialog(arguments...) : 0;
 }

@@ -3,6 +3,7 @@
 
 #include "platform/shell.h"
 #include "platform/themes.h"
+#include "services/system_library.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ auto Call(const UniqueModule& library, const char* name, Arguments... arguments)
 
 DWORD GetCommonControlsVersion()
 {
-    const UniqueModule library(LoadLibraryW(L"comctl32.dll"));
+    const UniqueModule library(LoadSystemLibrary(L"comctl32.dll"));
     DLLVERSIONINFO version{.cbSize = sizeof version};
     return SUCCEEDED(Call<HRESULT CALLBACK(DLLVERSIONINFO*)>(library, "DllGetVersion", &version))
                ? version.dwMajorVersion
@@ -32,13 +33,13 @@ bool IsVisualStyleActive()
 {
     if (GetCommonControlsVersion() < kFirstThemedControlsVersion)
         return false;
-    const UniqueModule library(LoadLibraryW(kThemeLibrary));
+    const UniqueModule library(LoadSystemLibrary(kThemeLibrary));
     return Call<decltype(IsAppThemed)>(library, "IsAppThemed") &&
            Call<decltype(IsThemeActive)>(library, "IsThemeActive");
 }
 
 UTheme::UTheme(HWND window, const wchar_t* themeClass)
-    : m_window(window), m_library(LoadLibraryW(kThemeLibrary)),
+    : m_window(window), m_library(LoadSystemLibrary(kThemeLibrary)),
       m_theme(Call<decltype(OpenThemeData)>(m_library, "OpenThemeData", window, themeClass))
 {}
 

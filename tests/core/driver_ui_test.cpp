@@ -3,12 +3,14 @@
 
 #include "comm/monitor_interface.h"
 #include "common/import_redirection.h"
+#include "core/common_ids.h"
 #include "core/exports_test.h"
 #include "core/page/prtpage.h"
 #include "core/settings_document.h"
 #include "core/status_monitor.h"
 #include "family/extui.h"
 #include "support/connected_printer_test.h"
+#include "support/deny_writes.h"
 
 #include <map>
 
@@ -159,6 +161,24 @@ TEST_F(DriverUI, AsksUntilTheNetworkAnswersOrIsSwitchedOff)
     ui.WaitForDialog(774).Click(774);
     ui.Join();
     EXPECT_FALSE(m_ui->GetPortMonitorState().GetNetworkCommunication());
+}
+
+// For a printer of this computer, only administrators may switch it off.
+TEST_F(DriverUI, SaysSoWhenTheNetworkCannotBeSwitchedOff)
+{
+    Install(kServersLabel);
+    m_monitor.Change([](MonitorBehaviour& monitor) { monitor.OverNetwork = MonitorBehaviour::Network::ClosesEarly; });
+    {
+        const auto readOnly = DenyWrites((RegistryKey::Machine() / L"Network\\@localhost").Path());
+        UiSession ui([&] { Open(kServersLabel); });
+        ui.WaitForDialog(774).Click(774);
+        EXPECT_EQ(ui.AnswerMessageBox(IDOK), Text(IDS_ACCESS_DENIED));
+        ui.Join();
+        EXPECT_TRUE(m_ui->GetPortMonitorState().GetNetworkCommunication());
+    }
+    UiSession closing([&] { m_ui.reset(); });
+    closing.WaitForDialog(774).Click(774);  // the check at closing asks again
+    closing.Join();
 }
 
 TEST_F(DriverUI, EndsTheNetworkCheckWhenItHasNoDialog)

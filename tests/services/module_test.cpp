@@ -7,6 +7,7 @@
 #include "services/command_line.h"
 #include "services/exception.h"
 #include "services/file_version_info.h"
+#include "services/system_library.h"
 #include "support/test_files.h"
 
 #include <gtest/gtest.h>
@@ -50,6 +51,19 @@ TEST(CommandLine, StartsAProgramOfWindowsByItsFullPathAlone)
     EXPECT_EQ(started[1].first, L"C:\\windows\\system32\\cmd.exe");
     EXPECT_EQ(started[1].second, LR"("C:\windows\system32\cmd.exe" /c mkdir "C:\scratch\made")");
     EXPECT_EQ(GetSystemProgramPath(SystemPrograms::kHtmlHelp), "C:\\windows\\hh.exe");
+}
+
+// Windows looks for a bare name in the program's folder first, where anyone who may write there could put a library.
+TEST(SystemLibrary, LoadsFromTheSystemFolderAlone)
+{
+    EXPECT_FALSE(LoadSystemLibrary(L"versioned.dll"));
+    EXPECT_TRUE(UniqueModule(LoadLibraryW(L"versioned.dll"))) << "it lies beside the program";
+
+    const UniqueModule theme = LoadSystemLibrary(L"uxtheme.dll");
+    std::wstring path(MAX_PATH, L'\0');
+    path.resize(GetModuleFileNameW(theme.Get(), path.data(), MAX_PATH));
+    EXPECT_TRUE(theme);
+    EXPECT_EQ(path, L"C:\\windows\\system32\\uxtheme.dll");
 }
 
 // The system's own parser must give back each text whole.

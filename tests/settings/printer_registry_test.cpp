@@ -116,9 +116,15 @@ TEST_F(PrinterRegistryTest, APrinterOfAnotherMachineAsksTheMirrorWhetherItMayWri
     EXPECT_EQ(AccessListOf(own), "S-1-5-32-544=full S-1-5-18=full ");
 
     const auto readOnly = DenyWrites(own.Path());
-    EXPECT_FALSE(store.CanWriteKey("DATA:")) << "the mirror is still missing";
+    EXPECT_TRUE(store.CanWriteKey("DATA:")) << "the first write makes the missing mirror";
     ASSERT_TRUE(store.SetString("Settings:Encoding", "850"));
     EXPECT_TRUE(store.CanWriteKey("DATA:"));
+    {
+        const RegistryKey mirror = RegistryKey::User() / L"@host\\PRINT:\\Printers\\Label 1\\PrinterDriverData";
+        const auto readOnlyMirror = DenyWrites(mirror.Path(), HKEY_CURRENT_USER);
+        EXPECT_FALSE(store.CanWriteKey("DATA:"));
+        EXPECT_FALSE(store.CanWriteKey("DATA:Absent")) << "nor may it be made below the read-only key";
+    }
 
     PrinterRegistry unmirrored = store;
     unmirrored.Redirected = false;

@@ -10,11 +10,10 @@
 #include <string>
 
 // While the result lives, the key cannot be written to.
-[[nodiscard]] inline auto DenyWrites(const std::wstring& machineKeyPath)
+[[nodiscard]] inline auto DenyWrites(const std::wstring& keyPath, HKEY root = HKEY_LOCAL_MACHINE)
 {
     UniqueRegKey key;
-    RegCreateKeyExW(HKEY_LOCAL_MACHINE, machineKeyPath.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, key.Put(),
-                    nullptr);
+    RegCreateKeyExW(root, keyPath.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, key.Put(), nullptr);
     const auto setAccess = [](HKEY target, const wchar_t* text) {
         UniqueLocal<PSECURITY_DESCRIPTOR> descriptor;
         ConvertStringSecurityDescriptorToSecurityDescriptorW(text, SDDL_REVISION_1, descriptor.Put(), nullptr);

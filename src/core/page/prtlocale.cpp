@@ -10,6 +10,7 @@
 #include "services/file.h"
 #include "services/module.h"
 #include "services/resource_file.h"
+#include "services/system_library.h"
 #include "settings/printer_registry.h"
 #include "toolkit/locale_source.h"
 
@@ -52,7 +53,7 @@ void StartControlClasses()
     const ActivationContextGuard context;
     const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_DATE_CLASSES | ICC_INTERNET_CLASSES};
     InitCommonControlsEx(&controls);
-    LoadLibraryW(L"riched20.dll");  // never freed: the host may come to rely on its classes too
+    LoadSystemLibrary(L"riched20.dll").Release();  // never freed: the host may come to rely on its classes too
     RegisterBitmapControlClass();
 }
 

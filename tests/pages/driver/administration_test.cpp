@@ -300,6 +300,25 @@ TEST_F(AdministrationPage, ImportAndResetReloadTheOtherPages)
     EXPECT_EQ(sheet.Text(IDC_LOCAL_LEVEL), L"All users except guests");
 }
 
+// Only administrators and the system may change the security settings of this computer's printers.
+TEST_F(AdministrationPage, ResetAndImportSaySoWhenTheRegistryKeepsTheSettings)
+{
+    Security().SetNumber(L"Local Access Level", 2);
+    Filter().SetNumber(L"Settings Filter", 0x400);
+    UiSession ui = OpenProperties();
+    const OpenDialog sheet = OpenSheet(ui, kAdministrationTab);
+    Transfer(ui, sheet, IDC_EXPORT_SETTINGS, m_file);
+    Security().SetNumber(L"Local Access Level", 3);
+    const auto readOnly = DenyWrites(Security().Path());
+
+    sheet.Click(IDC_RESET_SETTINGS);
+    ui.AnswerMessageBox(IDOK);
+    EXPECT_EQ(ui.AnswerMessageBox(IDOK).find(L"Some of this printer's settings could not be stored."), 0u);
+    Transfer(ui, sheet, IDC_IMPORT_SETTINGS, m_file);
+    EXPECT_NE(ui.AnswerMessageBox(IDOK).find(L"could not be stored: Network Settings."), std::wstring::npos);
+    EXPECT_EQ(Security().Number(L"Local Access Level"), 3u);
+}
+
 TEST_F(AdministrationPage, ImportedPresetsAreStoredByOkAndDroppedByCancel)
 {
     {

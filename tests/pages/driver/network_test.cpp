@@ -5,6 +5,7 @@
 #include "pages/driver/network/network_settings_ids.h"
 #include "pages/driver/network/setup_advanced_ids.h"
 #include "pages/driver/network/setup_connection_ids.h"
+#include "support/deny_writes.h"
 
 namespace {
 
@@ -238,6 +239,43 @@ TEST_F(NetworkPage, DisablingTcpEmptiesTheFieldsButKeepsTheNumbersAndTheAddress)
     EXPECT_EQ(m_network.Number(L"Connection Timeout"), 1440000u);
     EXPECT_EQ(m_network.Flag(L"Server Address Override"), true);
     EXPECT_EQ(m_network.Text(L"Server Address"), L"127.0.0.2");
+}
+
+// Only administrators and the system may change these settings of this computer's printers. A change that is refused is
+// undone and the user is told; applying what is stored already says nothing.
+TEST_F(NetworkPage, SaysSoAndShowsTheStoredValuesWhenAChangeIsRefused)
+{
+    const std::wstring port = std::to_wstring(m_network.Number(L"TCP Port").value_or(6160));
+    const auto network = DenyWrites(m_network.Path());
+    const auto security = DenyWrites(Security().Path());
+    const std::wstring refused = LocaleText(IDS_CHANGES_REFUSED);
+    UiSession ui = OpenProperties();
+    const OpenDialog sheet = OpenSheet(ui, kNetworkTab);
+    sheet.Click(IDC_NETWORK_COMMUNICATION);
+    sheet.Click(IDC_SHARE_BETWEEN_USERS);
+    sheet.Click(kApplyButton);
+    EXPECT_EQ(ui.AnswerMessageBox(IDOK), refused);
+    EXPECT_TRUE(sheet.IsChecked(IDC_NETWORK_COMMUNICATION));
+    EXPECT_EQ(m_network.Flag(L"Network Communication"), std::nullopt);
+    EXPECT_EQ(Settings().Flag(L"Share Settings Between Users"), true) << "a value that may be written is stored";
+
+    const OpenDialog setup = OpenSetup(ui, sheet);
+    setup.Type(IDC_TCP_PORT, L"1234");
+    setup.SelectPage(kAdvancedTab);
+    setup.Click(IDC_DISABLE_TCP);
+    setup.Click(kApplyButton);
+    EXPECT_EQ(ui.AnswerMessageBox(IDOK), refused);
+    EXPECT_EQ(ui.AnswerMessageBox(IDOK), refused);
+    EXPECT_FALSE(setup.IsChecked(IDC_DISABLE_TCP));
+    setup.SelectPage(kConnectionTab);
+    EXPECT_EQ(setup.Text(IDC_TCP_PORT), port);
+    Close(setup, IDOK);
+    EXPECT_EQ(std::to_wstring(m_network.Number(L"TCP Port").value_or(6160)), port);
+    EXPECT_EQ(m_network.Flag(L"TCP Enabled"), std::nullopt);
+
+    sheet.Click(IDOK);
+    ui.Perform([] {});
+    EXPECT_EQ(ui.Dialogs().size(), 1u) << "nothing was refused, and the sheet closed";
 }
 
 // The monitor takes up a new port or switch only when it is told to restart.

@@ -263,7 +263,8 @@ void ppAdministration::ResetSettings()
 {
     if (MessageBox(IDS_RESET_SETTINGS_QUESTION, IDS_RESET_SETTINGS_CAPTION, MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
         return;
-    ResetDriverSettings(GetOwner(), m_filter);
+    if (!ResetDriverSettings(GetOwner(), m_filter))
+        MessageBox(IDS_SETTINGS_NOT_STORED, IDS_SETTINGS_NOT_STORED_CAPTION, MB_ICONERROR);
     NotifySiblings(m_filter);
 }
 

@@ -99,14 +99,12 @@ void ppNetworkSettings::RaiseNetworkLevel()
 
 void ppNetworkSettings::Apply()
 {
+    // Only what the user changed counts: sharing as the monitor reports it may differ from the stored flag.
+    if (!StoreValues() && IsModified()) {
+        MessageBox(IDS_CHANGES_REFUSED, IDS_ACCESS_DENIED_CAPTION, MB_ICONERROR);
+        Load();
+    }
     PortMonitorState& monitor = Monitor();
-    monitor.SetNetworkCommunication(m_communication);
-    StoreConfigurationSharing();
-    monitor.SetShareSettingsBetweenUsers(m_shareBetweenUsers);
-    monitor.SetShareSettingsBetweenDocuments(m_shareBetweenDocuments);
-    RaiseNetworkLevel();
-    monitor.SetLocalAccessLevel(m_localLevel);
-    monitor.SetNetworkAccessLevel(m_networkLevel);
 
     // The check lets the user switch communication off.
     GetOwner().CheckNetworkCommunication();
@@ -116,14 +114,31 @@ void ppNetworkSettings::Apply()
     prtpage::Apply();
 }
 
-void ppNetworkSettings::StoreConfigurationSharing()
+// Only administrators and the system may change the network and security settings of this computer's printers. Every
+// value is written, so that one that is refused keeps none of the others from being stored.
+bool ppNetworkSettings::StoreValues()
+{
+    PortMonitorState& monitor = Monitor();
+    RaiseNetworkLevel();
+    bool stored = monitor.SetNetworkCommunication(m_communication);
+    stored &= StoreConfigurationSharing();
+    stored &= monitor.SetShareSettingsBetweenUsers(m_shareBetweenUsers);
+    stored &= monitor.SetShareSettingsBetweenDocuments(m_shareBetweenDocuments);
+    stored &= monitor.SetLocalAccessLevel(m_localLevel);
+    stored &= monitor.SetNetworkAccessLevel(m_networkLevel);
+    return stored;
+}
+
+bool ppNetworkSettings::StoreConfigurationSharing()
 {
     if (!m_sharingIsKnown || !Monitor().CanShareConfiguration())
-        return;
-    Monitor().SetConfigurationSharing(m_sharing);
+        return true;
+    if (!Monitor().SetConfigurationSharing(m_sharing))
+        return false;
     // Settings that were not shared until now must not replace the print server's.
     if (m_sharing && !m_sharingAtLoad)
         GetOwner().BlockUpdates();
+    return true;
 }
 
 uint32_t ppNetworkSettings::GetStateChecksum()

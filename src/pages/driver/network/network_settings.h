@@ -23,7 +23,9 @@ private:
     [[nodiscard]] PortMonitorState& Monitor() const;
     void Load();
     void RaiseNetworkLevel();
-    void StoreConfigurationSharing();
+    // False when a value that differs from the stored one was refused.
+    [[nodiscard]] bool StoreValues();
+    [[nodiscard]] bool StoreConfigurationSharing();
 
     void FillAccessLists();
     void ShowSwitches();

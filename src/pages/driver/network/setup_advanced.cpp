@@ -1,6 +1,7 @@
 // The advanced page of the network set-up sheet.
 #include "pages/driver/network/setup_advanced.h"
 
+#include "core/common_ids.h"
 #include "core/prtui.h"
 #include "foundation/crc32.h"
 #include "pages/driver/network/setup_advanced_ids.h"
@@ -11,8 +12,13 @@ void ppNetworkSetup_Advanced::Init()
     prtpage::Init();
     m_serverName = PrinterInfo(GetPrinterName()).ServerName;
 
-    const PortMonitorState& monitor = GetOwner().GetPortMonitorState();
     m_record = NamedObjects().Find<NetworkSetupRecord>(NetworkSetupRecord::kName);
+    LoadValues();
+}
+
+void ppNetworkSetup_Advanced::LoadValues()
+{
+    const PortMonitorState& monitor = GetOwner().GetPortMonitorState();
     m_record->TcpDisabled = !monitor.GetTcpEnabled();
     m_record->OverridesAddress = monitor.GetServerAddressOverride();
     m_record->ServerAddress = monitor.GetServerAddress();
@@ -68,9 +74,14 @@ CommandResult ppNetworkSetup_Advanced::TakeAddress()
 void ppNetworkSetup_Advanced::Apply()
 {
     PortMonitorState& monitor = GetOwner().GetPortMonitorState();
-    monitor.SetTcpEnabled(!m_record->TcpDisabled);
-    monitor.SetServerAddressOverride(m_record->OverridesAddress);
-    monitor.SetServerAddress(m_record->ServerAddress);
+    bool stored = monitor.SetTcpEnabled(!m_record->TcpDisabled);
+    stored &= monitor.SetServerAddressOverride(m_record->OverridesAddress);
+    stored &= monitor.SetServerAddress(m_record->ServerAddress);
+    if (!stored && IsModified()) {
+        MessageBox(IDS_CHANGES_REFUSED, IDS_ACCESS_DENIED_CAPTION, MB_ICONERROR);
+        LoadValues();
+        RefreshSiblings();
+    }
     prtpage::Apply();
 }
 

@@ -15,6 +15,8 @@ protected:
     [[nodiscard]] const char* GetHelpTopic() const override { return "/base/NetworkSetup_Advanced.html"; }
 
 private:
+    // The record's switches and address as stored.
+    void LoadValues();
     [[nodiscard]] bool UsesOwnAddress() const { return m_record->OverridesAddress && !m_record->TcpDisabled; }
     CommandResult ToggleTcp();
     CommandResult ToggleOverride();

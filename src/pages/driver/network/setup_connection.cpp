@@ -1,6 +1,7 @@
 // The connection page of the network set-up sheet.
 #include "pages/driver/network/setup_connection.h"
 
+#include "core/common_ids.h"
 #include "core/prtui.h"
 #include "foundation/arithmetic.h"
 #include "foundation/crc32.h"
@@ -38,11 +39,8 @@ ppNetworkSetup_Connection::ppNetworkSetup_Connection()
 void ppNetworkSetup_Connection::Init()
 {
     prtpage::Init();
-    const PortMonitorState& monitor = GetOwner().GetPortMonitorState();
     m_record = NamedObjects().Find<NetworkSetupRecord>(NetworkSetupRecord::kName);
-    m_record->TcpPort = monitor.GetTcpPort();
-    m_record->Timeout = monitor.GetConnectionTimeout();
-    m_record->Retries = monitor.GetConnectionRetries();
+    LoadValues();
 
     for (Field& field : m_fields)
         field.Control.Attach(this, field.Id);
@@ -50,6 +48,14 @@ void ppNetworkSetup_Connection::Init()
     m_report.SetTabStops(kReportTabStops);
     m_report.SetBackgroundColor(UColor::kLightFace);
     m_report.SetLeftMargin(kReportMargin);
+}
+
+void ppNetworkSetup_Connection::LoadValues()
+{
+    const PortMonitorState& monitor = GetOwner().GetPortMonitorState();
+    m_record->TcpPort = monitor.GetTcpPort();
+    m_record->Timeout = monitor.GetConnectionTimeout();
+    m_record->Retries = monitor.GetConnectionRetries();
 }
 
 void ppNetworkSetup_Connection::UpdateControls(bool all)
@@ -91,9 +97,14 @@ CommandResult ppNetworkSetup_Connection::OnCommand(int id, int code, LPARAM)
 void ppNetworkSetup_Connection::Apply()
 {
     PortMonitorState& monitor = GetOwner().GetPortMonitorState();
-    monitor.SetTcpPort(m_record->TcpPort);
-    monitor.SetConnectionTimeout(m_record->Timeout);
-    monitor.SetConnectionRetries(m_record->Retries);
+    bool stored = monitor.SetTcpPort(m_record->TcpPort);
+    stored &= monitor.SetConnectionTimeout(m_record->Timeout);
+    stored &= monitor.SetConnectionRetries(m_record->Retries);
+    if (!stored && IsModified()) {
+        MessageBox(IDS_CHANGES_REFUSED, IDS_ACCESS_DENIED_CAPTION, MB_ICONERROR);
+        LoadValues();
+        m_fieldsDirty = true;
+    }
     prtpage::Apply();
 }
 

@@ -31,6 +31,8 @@ private:
         UEdit Control{};
     };
 
+    // The record's numbers as stored.
+    void LoadValues();
     void ShowFields();
     // Asks the port monitor, and waits for its answer.
     [[nodiscard]] OString BuildConnectionReport();
