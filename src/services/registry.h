@@ -124,7 +124,7 @@ public:
     bool DeleteMatching(const OString& path) const;
     // Gives the key that the path names, its last name taken as a subkey, another spelling of its name: one that the
     // registry takes for the same key, such as another letter case. Its values and subkeys stay as they are. The key
-    // passes through a free name, "~" and a number, as the registry refuses a rename that only changes letter case.
+    // passes through a free name, "~" and a number, as a registry may refuse a rename that only changes letter case.
     // False when the key could not be renamed; it then keeps its former spelling, or, should the registry refuse that
     // too, the free name.
     bool RespellKey(const OString& path, const OString& spelling) const;
