@@ -65,27 +65,21 @@ bool SaveInFontKeys(const PrinterModel& model, const OString& listKey, const std
         return records[record].Write(MakeFontKey(model, listKey, name)) ? std::optional(place) : std::nullopt;
     };
 
-    // A key spelt otherwise than the record's name is made again under that name, as the registry keeps the spelling
-    // that a key was made with. Meanwhile a copy under a free name holds the record, where a load finds it by the name
-    // in it; a list whose records are named by their keys has no such copy.
+    // A key spelt otherwise than the record's name takes its spelling, as the registry keeps the one that a key was
+    // made with. The record is written into the key first, which the registry opens by either spelling: so the record
+    // is stored as it is now, under one spelling or the other, whatever the registry refuses.
     const auto write = [&](int record, const Place& place) {
         const OString& name = records[record].Name;
+        const PrinterRegistry key = MakeFontKey(model, listKey, name);
+        if (!records[record].Write(key))
+            return false;
         const auto spelling = spellings.find(place);
         if (spelling == spellings.end() || spelling->second == name)
-            return records[record].Write(MakeFontKey(model, listKey, name));
-
-        const std::optional<Place> copy = writeToSpare(record);
-        if (!copy)
-            return false;
-        const OString copyName = spellings.at(*copy);
-        const bool keepsName = storedName({copyName, MakeFontKey(model, listKey, copyName)}) == name;
-        if (!keepsName && !DeleteFontKey(model, listKey, copyName))
-            return false;
-        if (!DeleteFontKey(model, listKey, spelling->second) ||
-            !records[record].Write(MakeFontKey(model, listKey, name)))
+            return true;
+        if (!key.RespellKey(key.GetBasePath(), FontKeyName(name)))
             return false;
         spelling->second = name;
-        return !keepsName || DeleteFontKey(model, listKey, copyName);
+        return true;
     };
 
     const ListSaving<Place> saving = SaveOverStored(std::move(placed), stored, twinRule, {write, writeToSpare});

@@ -109,7 +109,8 @@ bool WriteField(const ORegistry& store, const logField& field)
     return written;
 }
 
-// A field's key spelt otherwise than the field's is made again under its spelling, since keys name fields exactly.
+// A field's key spelt otherwise than the field's takes its spelling, since keys name fields exactly. The field is
+// written into its key first, which the registry opens by either spelling, so that it stays stored whatever is refused.
 bool SaveFields(const PrinterRegistry& store, const LogDefinition& log)
 {
     const std::vector<logField>& fields = log.GetFields();
@@ -132,9 +133,11 @@ bool SaveFields(const PrinterRegistry& store, const LogDefinition& log)
     }
     const auto write = [&](int index, const std::wstring& place) {
         const logField& field = fields[index];
-        if (const auto spelling = spellings.find(place); spelling != spellings.end() && spelling->second != field.Key)
-            DeleteKey(store, SubkeyOf(fieldsKey, spelling->second));
-        return WriteField(OpenStoreAt(log.GetPrinterName(), SubkeyOf(fieldsKey, field.Key)), field);
+        const OString fieldKey = SubkeyOf(fieldsKey, field.Key);
+        if (!WriteField(OpenStoreAt(log.GetPrinterName(), fieldKey), field))
+            return false;
+        const auto spelling = spellings.find(place);
+        return spelling == spellings.end() || spelling->second == field.Key || store.RespellKey(fieldKey, field.Key);
     };
     const ListSaving<std::wstring> saving = SaveOverStored(std::move(placed), stored, TwinRule::KeepLast, {write, {}});
 
@@ -229,22 +232,18 @@ OString LogDefinition::DefaultDirectory(OString folderName)
 }
 
 // The log's values and fields are written over the stored ones before any field is deleted, so that a save that fails
-// leaves each field as it was or as it is now. A log whose key is spelt otherwise than its name is made again under
-// its name, since the port monitor and the pages know a log by the name of its key.
+// leaves each field as it was or as it is now. A log whose key is spelt otherwise than its name is written into that
+// key, which the registry opens by either spelling, and only then takes the spelling of its name, since the port
+// monitor and the pages know a log by the name of its key.
 bool LogDefinition::Save() const
 {
     if (!FitsKeyName(Name))
         return false;
 
-    const OStringArray logs = ListLogs(m_printerName);
-    const auto stored = std::ranges::find_if(logs, [this](const OString& listed) { return NameOneKey(listed, Name); });
-    if (stored != logs.end() && *stored != Name)
-        DeleteLog(m_printerName, *stored);
-
     const PrinterRegistry store = OpenStoreAt(m_printerName, LogKey(Name));
     bool written = WriteSettings(store, *this);
     written &= SaveFields(store, *this);
-    return written;
+    return written && store.RespellKey(LogKey(Name), Name);
 }
 
 bool LogDefinition::Rename(const OString& newName)

@@ -4,6 +4,8 @@
 
 #include "foundation/string.h"
 
+#include <functional>
+
 class ORegistry;
 
 inline constexpr char kEntryTotalValue[] = "Total";
@@ -14,9 +16,24 @@ inline constexpr char kEntryTotalValue[] = "Total";
 // 0 when it is missing. A very large total is believed only as far as the key has values.
 [[nodiscard]] int ReadEntryTotal(const ORegistry& key, const char* totalValue = kEntryTotalValue);
 
-// Stores the new total, then calls `deleteEntry` for the number of each entry that it leaves over. False when the total
-// could not be written; nothing is deleted then.
-bool StoreEntryTotal(const ORegistry& key, int total, void (*deleteEntry)(const ORegistry& key, int number));
+// How a list of entries is stored over the stored ones: entry i under the number i + 1.
+struct NumberedEntries {
+    int Count = 0;
+    std::function<bool(int entry, int number)> Write;
+    // Whether the entry stored under that number is an earlier version of the list's entry.
+    std::function<bool(int entry, int number)> IsStoredAt;
+    // For each number past the new total that the save leaves over; nothing when the caller deletes them itself.
+    void (*DeleteEntry)(const ORegistry& key, int number) = nullptr;
+    const char* TotalValue = kEntryTotalValue;
+};
+
+// Writes each entry once the stored entry under its number, if the list still holds that one, has been written to its
+// own number (services/list_save.h). An entry written past the stored total is counted by the total at once; the new
+// total is stored, and the entries past it deleted, only when every entry was written. A save that fails half-way thus
+// keeps every stored entry under a number that a load reads, and may leave a second copy of one there. Two entries
+// that trade numbers are parted by a copy under a number past both totals. False when an entry or the total could not
+// be written.
+bool SaveNumberedEntries(const ORegistry& key, const NumberedEntries& entries);
 
 // For a value that an entry lacks, and must not inherit from the entry that had its number before. True when the value
 // is gone, whether or not it was there.

@@ -1,7 +1,10 @@
 // ORegistry: finding, listing and deleting keys and values.
 #include "services/registry.h"
 
+#include "services/key_names.h"
 #include "services/registry_key.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -86,6 +89,34 @@ bool ORegistry::DeleteMatching(const OString& path) const
     if (HasWildcard(resolved->ValueName))
         return DeleteContents(resolved->Key, resolved->ValueName);
     return DeleteKeyOrValue(*resolved, true) != Deletion::Failed;
+}
+
+bool ORegistry::RespellKey(const OString& path, const OString& spelling) const
+{
+    const auto resolved = ParsePath(m_basePath, path);
+    if (!resolved || !NameOneKey(resolved->ValueName, spelling))
+        return false;
+    const UniqueRegKey parent = OpenKey(resolved->Key, false);
+    const UniqueRegKey key = OpenKey(SubkeyPath(resolved->Key, resolved->ValueName), false);
+    if (!parent || !key)
+        return false;
+    const OStringArray siblings = ListSubkeyNames(parent.Get());
+    const auto stored = std::ranges::find_if(siblings, [&](const OString& name) { return NameOneKey(name, spelling); });
+    if (stored == siblings.end())
+        return false;
+    if (*stored == spelling)
+        return true;
+
+    // Digits and a tilde have no letter case, so a name that is not listed as it stands is free.
+    OString freeName;
+    for (int number = 1; freeName.IsEmpty() || siblings.Contains(freeName); ++number)
+        freeName = "~" + OString(number);
+    if (RegRenameKey(key.Get(), nullptr, freeName.WideStr()) != ERROR_SUCCESS)
+        return false;
+    if (RegRenameKey(key.Get(), nullptr, spelling.WideStr()) == ERROR_SUCCESS)
+        return true;
+    RegRenameKey(key.Get(), nullptr, stored->WideStr());
+    return false;
 }
 
 ORegistry::Deletion ORegistry::DeletionOf(LSTATUS status)

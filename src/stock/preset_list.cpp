@@ -8,8 +8,10 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -121,12 +123,22 @@ void PresetList::SaveToRegistry(const PrinterModel& model)
         return;
 
     const PrinterRegistry key = OpenPrinterKey(model, kPresetsKey);
-    int total = 0;
-    bool saved = true;
+    std::vector<const Preset*> presets;
     for (const Preset& preset : *this) {
         if (!preset.IsBuiltIn())
-            saved &= preset.SaveToRegistry(key, ++total);
+            presets.push_back(&preset);
     }
-    if (StoreEntryTotal(key, total, DeletePresetEntry) && saved)
+    // A stored preset is known by its name.
+    std::vector<std::optional<OString>> storedNames;
+    for (int number = 1; number <= ReadEntryTotal(key); ++number) {
+        Preset stored;
+        storedNames.push_back(stored.LoadFromRegistry(key, number) ? std::optional(stored.GetName()) : std::nullopt);
+    }
+    const bool saved = SaveNumberedEntries(
+        key, {.Count = static_cast<int>(presets.size()),
+              .Write = [&](int entry, int number) { return presets[entry]->SaveToRegistry(key, number); },
+              .IsStoredAt = [&](int entry, int number) { return storedNames[number - 1] == presets[entry]->GetName(); },
+              .DeleteEntry = DeletePresetEntry});
+    if (saved)
         m_savedChecksum = checksum;
 }

@@ -9,7 +9,9 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -116,11 +118,23 @@ bool StockList::SaveUserStock() const
 bool StockList::SaveSharedStocks(const OString& keyPath, bool editionStocks) const
 {
     const PrinterRegistry key = OpenPrinterKey(*m_model, keyPath);
-    int total = 0;
-    bool saved = true;
+    std::vector<const Stock*> stocks;
     for (const Stock& stock : *this) {
         if (!stock.IsCustomSize() && stock.IsEditionStock() == editionStocks)
-            saved &= stock.SaveToRegistry(key, Stock::MakeEntryName(++total));
+            stocks.push_back(&stock);
     }
-    return StoreEntryTotal(key, total, DeleteStockEntry) && saved;
+    // A stored stock is known by its name.
+    std::vector<std::optional<OString>> storedNames;
+    for (int number = 1; number <= ReadEntryTotal(key); ++number) {
+        Stock stored;
+        storedNames.push_back(stored.LoadFromRegistry(key, Stock::MakeEntryName(number))
+                                  ? std::optional(stored.GetName())
+                                  : std::nullopt);
+    }
+    return SaveNumberedEntries(
+        key, {.Count = static_cast<int>(stocks.size()),
+              .Write = [&](int entry,
+                           int number) { return stocks[entry]->SaveToRegistry(key, Stock::MakeEntryName(number)); },
+              .IsStoredAt = [&](int entry, int number) { return storedNames[number - 1] == stocks[entry]->GetName(); },
+              .DeleteEntry = DeleteStockEntry});
 }

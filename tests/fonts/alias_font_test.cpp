@@ -6,6 +6,7 @@
 #include "services/key_names.h"
 #include "support/deny_writes.h"
 
+#include <memory>
 #include <set>
 #include <string>
 #include <tuple>
@@ -320,7 +321,8 @@ TEST_F(AliasFonts, LoseNoAliasOfAKeyEditedByHand)
     EXPECT_EQ(StoredMappings(), expected);
 }
 
-// A substitution is named by its key, so a new spelling of its full name makes the key again under that spelling.
+// A new spelling of the name that gives a record its key respells the key, for an alias as for a substitution, which
+// is named by its key.
 TEST_F(AliasFonts, KeepTheSpellingOfANameThatChangedOnlyInLetterCase)
 {
     Add({.SourceName = "Sans", .TargetName = "Font 0", .FullName = "Sans Bold"});
@@ -336,22 +338,39 @@ TEST_F(AliasFonts, KeepTheSpellingOfANameThatChangedOnlyInLetterCase)
         {AliasFontKind::Alias, "PRICE", "Font 1"}, {AliasFontKind::Substitution, "SANS BOLD", "Font 0"}};
     EXPECT_EQ(StoredMappings(), expected);
 
-    // An alias is named by a value, so a copy holds it until its key is made again.
-    for (int allowed = 0;; ++allowed) {
-        SCOPED_TRACE("writes refused after " + std::to_string(allowed));
-        list.RemoveAt(1);
-        Add({.SourceName = allowed % 2 == 0 ? "Price" : "PRICE", .TargetName = "Font 1", .Kind = AliasFontKind::Alias});
-        ASSERT_TRUE(list.SaveToRegistry(Model()));
-        list[1].SourceName = allowed % 2 == 0 ? "PRICE" : "Price";
+    // The record is written into its key before the key is respelt, so that wherever the registry refuses a write or
+    // a rename, the record stays in its one key: as it was or as it is now, under either spelling.
+    const std::pair<const char*, std::shared_ptr<void> (*)(int, HMODULE)> refusals[] = {
+        {"writes refused after ", RefuseWritesAfter}, {"a rename refused after ", RefuseRenameAfter}};
+    for (const AliasFontKind kind : kBothKinds) {
+        for (const auto& [refused, refuse] : refusals) {
+            for (int allowed = 0;; ++allowed) {
+                SCOPED_TRACE(refused + std::to_string(allowed) + (kind == AliasFontKind::Alias ? ", alias" : ""));
+                list.Clear();
+                ListKey(kind).Delete();
+                Add({.SourceName = "Price", .TargetName = "Font 1", .Kind = kind, .FullName = "Price"});
+                ASSERT_TRUE(list.SaveToRegistry(Model()));
+                (kind == AliasFontKind::Alias ? list[0].SourceName : list[0].FullName) = "PRICE";
+                list[0].TargetName = "Font 2";
 
-        const auto refusal = RefuseWritesAfter(allowed);
-        const bool saved = list.SaveToRegistry(Model());
-        const auto stored = StoredMappings();
-        EXPECT_TRUE(stored.contains({AliasFontKind::Alias, "Price", "Font 1"}) ||
-                    stored.contains({AliasFontKind::Alias, "PRICE", "Font 1"}));
-        if (saved) {
-            EXPECT_EQ(ListKey(AliasFontKind::Alias).Subkeys(), Names{list[1].SourceName.WideStr()});
-            break;
+                const bool saved = [&] {
+                    const auto refusal = refuse(allowed, GetModuleHandleW(nullptr));
+                    return list.SaveToRegistry(Model());
+                }();
+                const auto stored = StoredMappings();
+                const Names keys = ListKey(kind).Subkeys();
+                EXPECT_TRUE(keys == Names{L"Price"} || keys == Names{L"PRICE"});
+                ASSERT_EQ(stored.size(), 1u);
+                const auto& [storedKind, name, target] = *stored.begin();
+                EXPECT_TRUE(name == "Price" || name == "PRICE") << name;
+                EXPECT_TRUE(target == "Font 1" || target == "Font 2") << target;
+                if (saved) {
+                    EXPECT_EQ(keys, Names{L"PRICE"});
+                    EXPECT_EQ(stored, (std::set<std::tuple<AliasFontKind, std::string, std::string>>{
+                                          {kind, "PRICE", "Font 2"}}));
+                    break;
+                }
+            }
         }
     }
 }

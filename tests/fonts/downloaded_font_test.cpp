@@ -191,30 +191,38 @@ TEST_F(DownloadedFonts, KeepEveryStoredFontWhereverASaveIsRefused)
     const auto contains = [](const auto& held, const auto& font) {
         return std::ranges::find(held, font) != held.end();
     };
-    for (int allowed = 0;; ++allowed) {
-        SCOPED_TRACE("writes refused after " + std::to_string(allowed));
-        list.Clear();
-        for (const char* name : {"First", "Second"}) {
-            DownloadedFont& font = Add(SampleBitmapFont());
-            font.SetFullName(name);
-            font.FaceName = name;
-            font.Weight = static_cast<uint16_t>(font.FaceName.GetLength() * 100);
-        }
-        ASSERT_TRUE(list.SaveToRegistry(Model()));
-        list.LoadFromRegistry(Model());
-        const auto stored = fontsOf(list);
-        list.Append(list.Remove(list.GetHead()));
-        Add().SetFullName("Third");
+    // The two stored fonts trade places and a third is added after them, or they keep their order and one is added
+    // before them, which moves each to a number past the stored total.
+    for (const bool tradePlaces : {true, false}) {
+        for (int allowed = 0;; ++allowed) {
+            SCOPED_TRACE("writes refused after " + std::to_string(allowed) + (tradePlaces ? "" : ", one added first"));
+            list.Clear();
+            for (const char* name : {"First", "Second"}) {
+                DownloadedFont& font = Add(SampleBitmapFont());
+                font.SetFullName(name);
+                font.FaceName = name;
+                font.Weight = static_cast<uint16_t>(font.FaceName.GetLength() * 100);
+            }
+            ASSERT_TRUE(list.SaveToRegistry(Model()));
+            list.LoadFromRegistry(Model());
+            const auto stored = fontsOf(list);
+            if (tradePlaces) {
+                list.Append(list.Remove(list.GetHead()));
+                Add().SetFullName("Third");
+            } else {
+                list.InsertBefore(std::make_unique<DownloadedFont>(), list.GetHead())->SetFullName("Third");
+            }
 
-        const auto refusal = RefuseWritesAfter(allowed);
-        const bool saved = list.SaveToRegistry(Model());
-        DownloadedFontManager loaded;
-        loaded.LoadFromRegistry(Model());
-        for (const auto& font : stored)
-            EXPECT_TRUE(contains(fontsOf(loaded), font)) << std::get<0>(font);
-        if (saved) {
-            EXPECT_EQ(fontsOf(loaded), fontsOf(list));
-            break;
+            const auto refusal = RefuseWritesAfter(allowed);
+            const bool saved = list.SaveToRegistry(Model());
+            DownloadedFontManager loaded;
+            loaded.LoadFromRegistry(Model());
+            for (const auto& font : stored)
+                EXPECT_TRUE(contains(fontsOf(loaded), font)) << std::get<0>(font);
+            if (saved) {
+                EXPECT_EQ(fontsOf(loaded), fontsOf(list));
+                break;
+            }
         }
     }
 }

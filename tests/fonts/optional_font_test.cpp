@@ -90,6 +90,14 @@ TEST_F(OptionalFonts, StoreOnlyTheValuesThatTheirCategoryUses)
     EXPECT_EQ(list[0], (OptionalFontInfo{.Name = "Kanji", .FontGroup = "K"}));
     EXPECT_EQ(list[1], SampleCustomFont());
     EXPECT_EQ(list.GetPredefinedFonts(), std::vector<const OptionalFontInfo*>{&list[0]});
+
+    // Saved over a font of another type or category, a font keeps none of the values that it does not use.
+    list[1].Type = DownloadedFontType::TrueType;
+    ASSERT_TRUE(list.SaveToRegistry(Model()));
+    EXPECT_EQ((Key() / L"Mine").ValueNames().size(), 18u);
+    list[1].Category = OptionalFontCategory::Predefined;
+    ASSERT_TRUE(list.SaveToRegistry(Model()));
+    EXPECT_EQ((Key() / L"Mine").ValueNames().size(), 10u);
 }
 
 TEST_F(OptionalFonts, KeepTheStoredItalicByteAsItIs)

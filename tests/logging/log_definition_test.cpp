@@ -13,7 +13,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -166,6 +168,49 @@ TEST_F(JobLog, RenamingNeverLosesTheLog)
     EXPECT_EQ(log.Name, L"\u00C9T\u00C9");
     EXPECT_EQ(m_logs.Subkeys(), KeyNames{L"\u00C9T\u00C9"});
     EXPECT_EQ(LogDefinition(m_printer, L"\u00C9T\u00C9").GetFields().size(), 6u);
+}
+
+// A log and a field whose keys are spelt otherwise than their names are written into those keys before the keys take
+// the new spelling: wherever the registry refuses a write or a rename, the log stays in its one key, with each field.
+TEST_F(JobLog, TakesANewSpellingOfItsKeysWithoutLosingThem)
+{
+    const std::pair<const char*, std::shared_ptr<void> (*)(int, HMODULE)> refusals[] = {
+        {"writes refused after ", RefuseWritesAfter}, {"a rename refused after ", RefuseRenameAfter}};
+    for (const auto& [refused, refuse] : refusals) {
+        for (int allowed = 0;; ++allowed) {
+            SCOPED_TRACE(refused + std::to_string(allowed));
+            m_logs.Delete();
+            LogDefinition changed = NewLog("JOBS");
+            changed.LoggingDirectory = "D:\\Logs";
+            LogDefinition stored = NewLog("Jobs");
+            stored.RemoveAllFields();
+            for (logField field : changed.GetFields()) {
+                field.Key = field.Key == "EndTime" ? OString("ENDTIME") : field.Key;
+                stored.InsertField(field);
+            }
+            ASSERT_TRUE(stored.Save());
+
+            const bool saved = [&] {
+                const auto refusal = refuse(allowed, GetModuleHandleW(nullptr));
+                return changed.Save();
+            }();
+            const KeyNames logs = m_logs.Subkeys();
+            ASSERT_EQ(logs.size(), 1u);
+            EXPECT_TRUE(NameOneKey(logs[0], "Jobs"));
+            const LogDefinition loaded(m_printer, logs[0]);
+            EXPECT_TRUE(loaded.LoggingDirectory == stored.LoggingDirectory ||
+                        loaded.LoggingDirectory == changed.LoggingDirectory);
+            const KeyNames fields = (m_logs / logs[0] / L"Fields").Subkeys();
+            EXPECT_EQ(fields.size(), changed.GetFields().size());
+            EXPECT_TRUE(std::ranges::count(fields, L"EndTime") + std::ranges::count(fields, L"ENDTIME") == 1);
+            if (saved) {
+                EXPECT_EQ(logs, KeyNames{L"JOBS"});
+                EXPECT_EQ(std::ranges::count(fields, L"EndTime"), 1);
+                EXPECT_EQ(DescribeFields(loaded), DescribeFields(changed));
+                break;
+            }
+        }
+    }
 }
 
 // Whichever write the registry refuses first, and with the log's key read-only, the stored log keeps its settings and

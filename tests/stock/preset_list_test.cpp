@@ -75,6 +75,41 @@ TEST_F(Presets, SavingFewerDeletesTheLeftOverEntries)
     EXPECT_EQ(m_key.ValueNames().size(), 10u);
 }
 
+// A preset added before the stored ones moves each of them up a number. Whichever write the registry refuses first,
+// every stored preset still loads, as it was or as it is now.
+TEST_F(Presets, ASaveRefusedHalfWayLosesNoStoredPreset)
+{
+    for (int allowed = 0;; ++allowed) {
+        SCOPED_TRACE("writes refused after " + std::to_string(allowed));
+        m_key.Delete();
+        m_list.LoadFromRegistry(m_model);
+        Add("B", Settings(2));
+        Add("C", Settings(3));
+        m_list.SaveToRegistry(m_model);
+        Add("A", Settings(1));
+        Add("C", Settings(4));
+
+        {
+            const auto refusal = RefuseWritesAfter(allowed);
+            m_list.SaveToRegistry(m_model);
+        }
+        PresetList stored;
+        stored.LoadFromRegistry(m_model);
+        const auto copiesOf = [&stored](const char* name) {
+            const Preset* preset = stored.FindByName(name);
+            return preset ? preset->GetDevMode().GetCopies() : 0;
+        };
+        EXPECT_EQ(copiesOf("B"), 2);
+        EXPECT_TRUE(copiesOf("C") == 3 || copiesOf("C") == 4);
+        if (m_key.Number(L"Total") == 3u && NamesOf(stored) == Names{L"A", L"B", L"C"} && copiesOf("A") == 1 &&
+            copiesOf("C") == 4) {
+            EXPECT_EQ(m_key.ValueNames().size(), 10u);
+            break;
+        }
+        ASSERT_LT(allowed, 20);
+    }
+}
+
 TEST_F(Presets, AreSavedWheneverTheLastSaveDidNotStoreThem)
 {
     Preset* preset = Add("A", Settings());

@@ -4,6 +4,8 @@
 #include "stock/stock_fixture.h"
 
 #include <array>
+#include <set>
+#include <string>
 #include <utility>
 
 namespace {
@@ -221,6 +223,42 @@ TEST_F(Stocks, FailedSaveIsReportedAndTriedAgain)
     }
     EXPECT_TRUE(list.SaveToRegistry());
     EXPECT_EQ(CommonKey().Text(L"Form 01: Name"), L"A");
+}
+
+// A stock added before the stored ones moves each of them up a number. Whichever write the registry refuses first,
+// every stored stock still loads.
+TEST_F(Stocks, ASaveRefusedHalfWayLosesNoStoredStock)
+{
+    const PrinterModel& model = Open(kLabel1);
+    const auto storedNames = [&model] {
+        std::set<std::wstring> names;
+        for (const Stock& stock : Load(model))
+            names.insert(stock.GetName().WideStr());
+        return names;
+    };
+    for (int allowed = 0;; ++allowed) {
+        SCOPED_TRACE("writes refused after " + std::to_string(allowed));
+        CommonKey().Delete();
+        StockList list = Load(model);
+        list.Add(MakeStock("Box", 301));
+        list.Add(MakeStock("Crate", 302));
+        ASSERT_TRUE(list.SaveToRegistry());
+        list.Add(MakeStock("Amber", 300));
+
+        const bool saved = [&] {
+            const auto refusal = RefuseWritesAfter(allowed);
+            return list.SaveToRegistry();
+        }();
+        const std::set<std::wstring> names = storedNames();
+        EXPECT_TRUE(names.contains(L"Box"));
+        EXPECT_TRUE(names.contains(L"Crate"));
+        if (saved) {
+            EXPECT_TRUE(names.contains(L"Amber"));
+            EXPECT_EQ(CommonKey().Number(L"Total"), 3u);
+            EXPECT_EQ(CommonKey().ValueNames().size(), 7u);
+            break;
+        }
+    }
 }
 
 TEST_F(Stocks, DamagedRegistryEntriesAreSkipped)

@@ -31,3 +31,12 @@
         return allowed-- > 0 ? original(arguments...) : ERROR_ACCESS_DENIED;
     });
 }
+
+// While the result lives, the module renames `allowed` registry keys, refuses the next rename, and makes every later
+// one: a save that meets a single refusal at that point.
+[[nodiscard]] inline std::shared_ptr<void> RefuseRenameAfter(int allowed, HMODULE module = GetModuleHandleW(nullptr))
+{
+    return REDIRECT_IMPORT(module, RegRenameKey, [allowed](auto original, auto... arguments) mutable -> LSTATUS {
+        return allowed-- == 0 ? ERROR_ACCESS_DENIED : original(arguments...);
+    });
+}

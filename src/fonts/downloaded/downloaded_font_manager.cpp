@@ -4,14 +4,12 @@
 #include "foundation/string_array.h"
 #include "model/printer_key.h"
 #include "model/printer_model.h"
-#include "services/list_save.h"
 #include "services/numbered_entries.h"
 #include "settings/printer_registry.h"
 
 #include <algorithm>
 #include <cwctype>
 #include <memory>
-#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -77,43 +75,28 @@ void DownloadedFontManager::LoadFromRegistry(const PrinterModel& model)
     AlwaysUseClosest = registry.GetBool(DownloadedFontSettings::kAlwaysUseClosest, true);
 }
 
-// Each font goes to its number once the font stored under that number, if it is still listed, has been written to its
-// own. Only then is the total stored, and the values of numbers past it deleted; a save that fails keeps the total, so
-// that a load still finds every font that was stored.
+// The fonts go over the stored ones losing none of them (services/numbered_entries.h); a stored font is known by the
+// identity of its record. Then the values of numbers past the total are deleted, which earlier saves left behind.
 bool DownloadedFontManager::SaveToRegistry(const PrinterModel& model) const
 {
     const PrinterRegistry registry = OpenPrinterKey(model, kListKey);
-    const int storedTotal = ReadEntryTotal(registry, kTotalValue);
     std::vector<std::unique_ptr<DownloadedFont>> storedFonts;
-    std::vector<int> stored;
-    for (int number = 1; number <= storedTotal; ++number) {
+    for (int number = 1; number <= ReadEntryTotal(registry, kTotalValue); ++number) {
         storedFonts.push_back(std::make_unique<DownloadedFont>());
         storedFonts.back()->ReadRegistry(registry, PrefixOfFont(number));
-        stored.push_back(number);
     }
-
     std::vector<const DownloadedFont*> fonts;
     for (const DownloadedFont& font : *this)
         fonts.push_back(&font);
     const int total = static_cast<int>(fonts.size());
-    const auto sources = MatchStored(
-        total, storedTotal,
-        [&](int font, int entry) { return font == entry && fonts[font]->Matches(*storedFonts[entry]); },
-        [&](int font, int entry) { return fonts[font]->Matches(*storedFonts[entry]); });
-    std::vector<PlacedRecord<int>> placed;
-    for (int font = 0; font < total; ++font)
-        placed.push_back({font + 1, sources[font] ? std::optional(*sources[font] + 1) : std::nullopt});
-
-    const auto write = [&](int font, int number) { return fonts[font]->WriteRegistry(registry, PrefixOfFont(number)); };
-    int highest = std::max(storedTotal, total);
-    const auto writeToSpare = [&](int font) -> std::optional<int> {
-        const int number = ++highest;
-        if (!write(font, number) || !registry.SetDWord(kTotalValue, number))
-            return std::nullopt;
-        return number;
-    };
-    const ListSaving<int> saving = SaveOverStored(std::move(placed), stored, TwinRule::KeepLast, {write, writeToSpare});
-    return saving.AllWritten() && registry.SetDWord(kTotalValue, total) && DeleteFontsPast(registry, total);
+    return SaveNumberedEntries(
+               registry,
+               {.Count = total,
+                .Write = [&](int font,
+                             int number) { return fonts[font]->WriteRegistry(registry, PrefixOfFont(number)); },
+                .IsStoredAt = [&](int font, int number) { return fonts[font]->Matches(*storedFonts[number - 1]); },
+                .TotalValue = kTotalValue}) &&
+           DeleteFontsPast(registry, total);
 }
 
 void DownloadedFontManager::SetAllNotPresent()

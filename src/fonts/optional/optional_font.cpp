@@ -3,7 +3,10 @@
 
 #include "foundation/arithmetic.h"
 #include "foundation/crc32.h"
+#include "services/numbered_entries.h"
 #include "services/registry.h"
+
+#include <span>
 
 namespace {
 
@@ -29,6 +32,21 @@ constexpr const char* kVerticalRatio = "Vertical Ratio";
 constexpr const char* kBaseSize = "Base Size";
 constexpr const char* kEncodingTable = "Encoding Table";
 }  // namespace ValueName
+
+// The values that only a custom font has, and of those the ones that only a custom bitmap font has.
+constexpr const char* kCustomValues[] = {
+    ValueName::kCodePage, ValueName::kSourceCodePage, ValueName::kScreenFont,      ValueName::kItalic,
+    ValueName::kWeight,   ValueName::kNominalWidth,   ValueName::kHorizontalRatio, ValueName::kVerticalRatio};
+constexpr const char* kBitmapValues[] = {ValueName::kBaseSize, ValueName::kEncodingTable};
+
+// A font is saved over what its key held, which may be a font of another category or type.
+bool ClearValues(const ORegistry& registry, std::span<const char* const> valueNames)
+{
+    bool cleared = true;
+    for (const char* valueName : valueNames)
+        cleared &= ClearEntryValue(registry, valueName);
+    return cleared;
+}
 
 void ReadCustomValues(const ORegistry& registry, OptionalFontInfo& font)
 {
@@ -56,10 +74,10 @@ bool WriteCustomValues(const ORegistry& registry, const OptionalFontInfo& font)
     written &= registry.SetDWord(ValueName::kNominalWidth, font.NominalWidth);
     written &= registry.SetDWord(ValueName::kHorizontalRatio, font.HorizontalRatio);
     written &= registry.SetDWord(ValueName::kVerticalRatio, font.VerticalRatio);
-    if (font.IsBitmap()) {
-        written &= registry.SetDWord(ValueName::kBaseSize, font.BaseSize);
-        written &= WriteEncodingTable(registry, ValueName::kEncodingTable, font.EncodingTable);
-    }
+    if (!font.IsBitmap())
+        return written && ClearValues(registry, kBitmapValues);
+    written &= registry.SetDWord(ValueName::kBaseSize, font.BaseSize);
+    written &= WriteEncodingTable(registry, ValueName::kEncodingTable, font.EncodingTable);
     return written;
 }
 
@@ -134,7 +152,7 @@ bool OptionalFontInfo::WriteRegistry(const ORegistry& registry) const
     written &= registry.SetString(ValueName::kFontID, FontID);
     written &= registry.SetString(ValueName::kFontGroup, FontGroup);
     written &= registry.SetDWord(ValueName::kLocation, Location);
-    if (IsCustom())
-        written &= WriteCustomValues(registry, *this);
-    return written;
+    if (!IsCustom())
+        return written && ClearValues(registry, kCustomValues) && ClearValues(registry, kBitmapValues);
+    return written && WriteCustomValues(registry, *this);
 }
