@@ -20,7 +20,14 @@ inline constexpr char kEntryTotalValue[] = "Total";
 struct NumberedEntries {
     int Count = 0;
     std::function<bool(int entry, int number)> Write;
-    // Whether the entry stored under that number is an earlier version of the list's entry.
+    // The number that the entry was loaded from or last saved under, 0 for one that is not stored. It names the entry's
+    // earlier version even after a rename, and the save sets it to where the entry is stored afterwards, whether or
+    // not the save succeeded.
+    std::function<int&(int entry)> StoredNumber;
+    // Whether the entry stored under that number has the list entry's name, or what else identifies it. Of two entries
+    // that claim one number, the one for which this holds takes it. An entry without a stored number takes a
+    // stored entry of its name that no entry has as its own, as one taken in from a file takes the place of its
+    // namesake.
     std::function<bool(int entry, int number)> IsStoredAt;
     // For each number past the new total that the save leaves over; nothing when the caller deletes them itself.
     void (*DeleteEntry)(const ORegistry& key, int number) = nullptr;

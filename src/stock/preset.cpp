@@ -21,6 +21,7 @@ Preset& Preset::operator=(const Preset& other)
 
     ONamedNode::operator=(other);
     Flags = other.Flags;
+    StoredNumber = other.StoredNumber;
     m_description = other.m_description;
     m_devMode.Assign(other.m_devMode.Get());
     return *this;
@@ -76,6 +77,7 @@ bool Preset::LoadFromRegistry(const ORegistry& registry, int number)
     CopyDevMode(devMode);
     SetName(registry.GetString(prefix + kPresetNameValue));
     SetDescription(registry.GetString(prefix + kDescriptionValue));
+    StoredNumber = number;
     return true;
 }
 

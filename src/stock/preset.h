@@ -36,6 +36,9 @@ public:
     static constexpr uint32_t kModelDefaults = 0x2;
 
     uint32_t Flags = 0;
+    // The entry that the preset was loaded from or last saved under; 0 when it has none. A copy that becomes another
+    // preset must drop it.
+    int StoredNumber = 0;
 
     Preset() = default;
     Preset(const Preset& other) : ONamedNode(other) { *this = other; }
@@ -62,7 +65,8 @@ public:
 
     // A stored preset is the values "Name", "Description" and "DEVMODE", each behind a prefix: "Preset 07:: ".
     [[nodiscard]] static OString MakeEntryName(int number);
-    // Takes the device mode unvalidated. False when it is missing or shorter than its size fields say.
+    // Takes the device mode unvalidated, and the number as the stored one. False when it is missing or shorter than its
+    // size fields say.
     [[nodiscard]] bool LoadFromRegistry(const ORegistry& registry, int number);
     // False when a write failed.
     bool SaveToRegistry(const ORegistry& registry, int number) const;

@@ -123,12 +123,12 @@ void PresetList::SaveToRegistry(const PrinterModel& model)
         return;
 
     const PrinterRegistry key = OpenPrinterKey(model, kPresetsKey);
-    std::vector<const Preset*> presets;
-    for (const Preset& preset : *this) {
+    std::vector<Preset*> presets;
+    for (Preset& preset : *this) {
         if (!preset.IsBuiltIn())
             presets.push_back(&preset);
     }
-    // A stored preset is known by its name.
+    // A stored preset is known by its number, and one without a number by its name.
     std::vector<std::optional<OString>> storedNames;
     for (int number = 1; number <= ReadEntryTotal(key); ++number) {
         Preset stored;
@@ -137,6 +137,7 @@ void PresetList::SaveToRegistry(const PrinterModel& model)
     const bool saved = SaveNumberedEntries(
         key, {.Count = static_cast<int>(presets.size()),
               .Write = [&](int entry, int number) { return presets[entry]->SaveToRegistry(key, number); },
+              .StoredNumber = [&](int entry) -> int& { return presets[entry]->StoredNumber; },
               .IsStoredAt = [&](int entry, int number) { return storedNames[number - 1] == presets[entry]->GetName(); },
               .DeleteEntry = DeletePresetEntry});
     if (saved)

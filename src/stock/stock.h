@@ -36,6 +36,9 @@ inline constexpr int kMicrometersPerPaperUnit = 100;
 class Stock : public ONamedNode, public StockData {
 public:
     OString PresetName;  // the preset that is applied along with the stock; empty for none
+    // The entry that the stock was loaded from or last saved under, in the key of its kind; 0 when it has none. A copy
+    // that becomes another stock must drop it.
+    int StoredNumber = 0;
 
     [[nodiscard]] const StockData& GetData() const { return *this; }
     void SetData(const StockData& data) { StockData::operator=(data); }

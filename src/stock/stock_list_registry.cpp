@@ -68,20 +68,20 @@ void StockList::LoadStocks()
 {
     if (!m_model || m_stocksLoaded)
         return;
-    LoadStocksFromKey(OpenPrinterKey(*m_model, kCommonKey));
-    LoadStocksFromKey(OpenPrinterKey(*m_model, EditionKey(*m_model)));
+    LoadStocksFromKey(OpenPrinterKey(*m_model, kCommonKey), false);
+    LoadStocksFromKey(OpenPrinterKey(*m_model, EditionKey(*m_model)), true);
     m_stocksLoaded = true;
 }
 
-int StockList::LoadStocksFromKey(const ORegistry& key)
+int StockList::LoadStocksFromKey(const ORegistry& key, bool editionStocks)
 {
     const int total = ReadEntryTotal(key);
     for (int number = 1; number <= total; ++number)
-        AppendStored(key, Stock::MakeEntryName(number));
+        AppendStored(key, Stock::MakeEntryName(number), number, editionStocks);
     return total;
 }
 
-bool StockList::AppendStored(const ORegistry& key, const OString& prefix)
+bool StockList::AppendStored(const ORegistry& key, const OString& prefix, int number, bool editionStocks)
 {
     auto stock = std::make_unique<Stock>();
     if (!stock->LoadFromRegistry(key, prefix))
@@ -89,6 +89,8 @@ bool StockList::AppendStored(const ORegistry& key, const OString& prefix)
     if (stock->IsCustomSize()) {
         stock->SetEditable(false);
         stock->MakeUserStock();
+    } else if (stock->IsEditionStock() == editionStocks) {
+        stock->StoredNumber = number;
     }
     Append(std::move(stock));
     return true;
@@ -115,15 +117,15 @@ bool StockList::SaveUserStock() const
     return userStock == end() || userStock->SaveToRegistry(OpenPrinterKey(*m_model, kUserStockKey), kUserStockPrefix);
 }
 
-bool StockList::SaveSharedStocks(const OString& keyPath, bool editionStocks) const
+bool StockList::SaveSharedStocks(const OString& keyPath, bool editionStocks)
 {
     const PrinterRegistry key = OpenPrinterKey(*m_model, keyPath);
-    std::vector<const Stock*> stocks;
-    for (const Stock& stock : *this) {
+    std::vector<Stock*> stocks;
+    for (Stock& stock : *this) {
         if (!stock.IsCustomSize() && stock.IsEditionStock() == editionStocks)
             stocks.push_back(&stock);
     }
-    // A stored stock is known by its name.
+    // A stored stock is known by its number, and one without a number by its name.
     std::vector<std::optional<OString>> storedNames;
     for (int number = 1; number <= ReadEntryTotal(key); ++number) {
         Stock stored;
@@ -135,6 +137,7 @@ bool StockList::SaveSharedStocks(const OString& keyPath, bool editionStocks) con
         key, {.Count = static_cast<int>(stocks.size()),
               .Write = [&](int entry,
                            int number) { return stocks[entry]->SaveToRegistry(key, Stock::MakeEntryName(number)); },
+              .StoredNumber = [&](int entry) -> int& { return stocks[entry]->StoredNumber; },
               .IsStoredAt = [&](int entry, int number) { return storedNames[number - 1] == stocks[entry]->GetName(); },
               .DeleteEntry = DeleteStockEntry});
 }

@@ -227,6 +227,64 @@ TEST_F(DownloadedFonts, KeepEveryStoredFontWhereverASaveIsRefused)
     }
 }
 
+// A font whose identifying fields change is still known by its stored number, and loses nothing when it moves to
+// another number in the same save.
+TEST_F(DownloadedFonts, KeepAFontThatChangedAndMovedWhereverASaveIsRefused)
+{
+    const auto fontsOf = [](const DownloadedFontManager& fonts) {
+        std::vector<std::tuple<std::string, std::wstring>> held;
+        for (const DownloadedFont& font : fonts)
+            held.emplace_back(font.GetFullName().NarrowView(), font.FaceName.WideView());
+        return held;
+    };
+    struct Change {
+        const char* About;
+        void (*Make)(DownloadedFontManager& fonts);
+    };
+    // In each, the second stored font is renamed.
+    constexpr Change kChanges[] = {
+        {"moved ahead of the first",
+         [](DownloadedFontManager& fonts) { fonts.InsertBefore(fonts.Remove(fonts.GetTail()), fonts.GetHead()); }},
+        {"one added before both",
+         [](DownloadedFontManager& fonts) { fonts.InsertBefore(std::make_unique<DownloadedFont>(), fonts.GetHead()); }},
+    };
+    for (const Change& change : kChanges) {
+        for (int allowed = 0;; ++allowed) {
+            SCOPED_TRACE(std::string(change.About) + ", writes refused after " + std::to_string(allowed));
+            list.Clear();
+            for (const char* name : {"First", "Second"}) {
+                DownloadedFont& font = Add(SampleBitmapFont());
+                font.SetFullName(name);
+                font.FaceName = name;
+            }
+            ASSERT_TRUE(list.SaveToRegistry(Model()));
+            list.LoadFromRegistry(Model());
+            const auto before = fontsOf(list);
+            list.GetTail()->SetFullName("Renamed");
+            const auto after = fontsOf(list);
+            change.Make(list);
+
+            const bool saved = [&] {
+                const auto refusal = RefuseWritesAfter(allowed);
+                return list.SaveToRegistry(Model());
+            }();
+            DownloadedFontManager loaded;
+            loaded.LoadFromRegistry(Model());
+            const auto held = fontsOf(loaded);
+            for (size_t font = 0; font < before.size(); ++font) {
+                EXPECT_TRUE(std::ranges::find(held, before[font]) != held.end() ||
+                            std::ranges::find(held, after[font]) != held.end())
+                    << std::get<0>(before[font]);
+            }
+            if (saved) {
+                EXPECT_EQ(held, fontsOf(list));
+                break;
+            }
+            ASSERT_LT(allowed, 40);
+        }
+    }
+}
+
 // A save that fails keeps the stored total, so that the values of a font that an earlier save left behind past it
 // never come back as a font; and a save leaves none behind.
 TEST_F(DownloadedFonts, NeverBringBackAFontThatAnEarlierSaveLeftBehind)

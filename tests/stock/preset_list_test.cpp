@@ -1,7 +1,14 @@
 // Presets: finding the one of a device mode, and their three stored forms.
 #include "stock/preset_list.h"
 
+#include "model/printer_key.h"
+#include "services/numbered_entries.h"
 #include "stock/stock_fixture.h"
+
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
 
 namespace {
 
@@ -107,6 +114,68 @@ TEST_F(Presets, ASaveRefusedHalfWayLosesNoStoredPreset)
             break;
         }
         ASSERT_LT(allowed, 20);
+    }
+}
+
+// Whichever write the registry refuses first, every stored preset still loads, as it was or as it is now, even one that
+// was renamed and moves to another number. The stored presets are known by their copies.
+TEST_F(Presets, ASaveRefusedHalfWayLosesNoRenamedPreset)
+{
+    const auto copiesOf = [](size_t stored) { return static_cast<uint16_t>(10 + stored); };
+    constexpr uint16_t kEdited = 50;
+    for (const RenameAndMove& change : kRenamesAndMoves) {
+        for (int allowed = 0;; ++allowed) {
+            SCOPED_TRACE(std::string(change.About) + ", writes refused after " + std::to_string(allowed));
+            m_key.Delete();
+            m_list.LoadFromRegistry(m_model);
+            for (size_t stored = 0; stored < change.Stored.size(); ++stored)
+                Add(change.Stored[stored], Settings(copiesOf(stored)));
+            m_list.SaveToRegistry(m_model);
+            m_list.LoadFromRegistry(m_model);
+            // As the presets dialog edits them: in a copy of the list, which then takes the place of the list.
+            PresetList edited;
+            edited.CopyPresetsFrom(m_list);
+            for (const char* name : change.Deleted)
+                edited.Remove(edited.FindByName(name));
+            Preset* renamed = edited.FindByName(change.From);
+            renamed->CopyDevMode(Settings(static_cast<uint16_t>(renamed->GetDevMode().GetCopies() + kEdited)).Get());
+            renamed->SetName(change.To);
+            edited.Sort();
+            m_list.CopyPresetsFrom(edited);
+            for (const char* name : change.Added)
+                Add(name, Settings());
+            m_list.Sort();
+
+            {
+                const auto refusal = RefuseWritesAfter(allowed);
+                m_list.SaveToRegistry(m_model);
+            }
+            // Each entry is read on its own, so that one that a refusal left half-written hides no namesake.
+            const PrinterRegistry key = OpenPrinterKey(m_model, "Presets:");
+            std::set<std::pair<std::wstring, int>> entries;
+            for (int number = 1; number <= ReadEntryTotal(key); ++number) {
+                if (Preset preset; preset.LoadFromRegistry(key, number))
+                    entries.emplace(preset.GetName().WideStr(), preset.GetDevMode().GetCopies());
+            }
+            const auto holds = [&entries](const char* name, int copies) {
+                return entries.contains({OString(name).WideStr(), copies});
+            };
+            for (size_t stored = 0; stored < change.Stored.size(); ++stored) {
+                const char* name = change.Stored[stored];
+                if (std::ranges::find(change.Deleted, name) != change.Deleted.end())
+                    continue;
+                const bool renamedNow =
+                    name == std::string_view(change.From) && holds(change.To, copiesOf(stored) + kEdited);
+                EXPECT_TRUE(holds(name, copiesOf(stored)) || renamedNow) << name;
+            }
+            if (!m_list.HasUnsavedChanges()) {
+                PresetList loaded;
+                loaded.LoadFromRegistry(m_model);
+                EXPECT_EQ(loaded.GetChecksum(0), m_list.GetChecksum(0));
+                break;
+            }
+            ASSERT_LT(allowed, 40);
+        }
     }
 }
 

@@ -39,6 +39,22 @@ std::vector<std::wstring> NamesOf(const List& list)
 
 using Names = std::vector<std::wstring>;
 
+// A stored list whose record `From` is renamed `To` and moves to another number, as the names sort anew.
+struct RenameAndMove {
+    const char* About;
+    std::vector<const char*> Stored;
+    std::vector<const char*> Deleted;
+    const char* From;
+    const char* To;
+    std::vector<const char*> Added;
+};
+
+inline const RenameAndMove kRenamesAndMoves[] = {
+    {"renamed past the next one", {"A", "B", "C"}, {}, "B", "Z", {}},
+    {"renamed after an earlier one was deleted", {"A", "B", "C", "D"}, {"A"}, "B", "Z", {}},
+    {"renamed after one was added before it", {"B", "C"}, {}, "C", "D", {"A"}},
+};
+
 class StockFixture : public PrinterTest {
 protected:
     // Change the model data before the first call.

@@ -1,11 +1,15 @@
 // Stocks: the rules of the list, its look-ups, and its three stored forms.
 #include "stock/stock_list.h"
 
+#include "model/printer_key.h"
+#include "services/numbered_entries.h"
 #include "stock/stock_fixture.h"
 
+#include <algorithm>
 #include <array>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -257,6 +261,62 @@ TEST_F(Stocks, ASaveRefusedHalfWayLosesNoStoredStock)
             EXPECT_EQ(CommonKey().Number(L"Total"), 3u);
             EXPECT_EQ(CommonKey().ValueNames().size(), 7u);
             break;
+        }
+    }
+}
+
+// Whichever write the registry refuses first, every stored stock still loads, as it was or as it is now, even one that
+// was renamed and moves to another number. The stored stocks are known by their widths.
+TEST_F(Stocks, ASaveRefusedHalfWayLosesNoRenamedStock)
+{
+    const PrinterModel& model = Open(kLabel1);
+    const auto widthOf = [](size_t stored) { return 40000 + 1000 * static_cast<int>(stored); };
+    constexpr int kEdited = 500;
+    for (const RenameAndMove& change : kRenamesAndMoves) {
+        for (int allowed = 0;; ++allowed) {
+            SCOPED_TRACE(std::string(change.About) + ", writes refused after " + std::to_string(allowed));
+            CommonKey().Delete();
+            StockList list = Load(model);
+            for (size_t stored = 0; stored < change.Stored.size(); ++stored)
+                list.Add(MakeStock(change.Stored[stored], 0, kEditable, widthOf(stored)));
+            ASSERT_TRUE(list.SaveToRegistry());
+            for (const char* name : change.Deleted)
+                list.Remove(list.FindByName(name));
+            // As the stock dialog edits it: a copy takes the place of the stock.
+            Stock renamed = *list.FindByName(change.From);
+            renamed.SetName(change.To);
+            renamed.Width += kEdited;
+            ASSERT_TRUE(list.Replace(*list.FindByName(change.From), renamed));
+            for (const char* name : change.Added)
+                list.Add(MakeStock(name));
+
+            const bool saved = [&] {
+                const auto refusal = RefuseWritesAfter(allowed);
+                return list.SaveToRegistry();
+            }();
+            // Each entry is read on its own, so that one that a refusal left half-written hides no namesake.
+            const PrinterRegistry key = OpenPrinterKey(model, "Stock:");
+            std::set<std::pair<std::wstring, int>> entries;
+            for (int number = 1; number <= ReadEntryTotal(key); ++number) {
+                if (Stock stock; stock.LoadFromRegistry(key, Stock::MakeEntryName(number)))
+                    entries.emplace(stock.GetName().WideStr(), stock.Width);
+            }
+            const auto holds = [&entries](const char* name, int width) {
+                return entries.contains({OString(name).WideStr(), width});
+            };
+            for (size_t stored = 0; stored < change.Stored.size(); ++stored) {
+                const char* name = change.Stored[stored];
+                if (std::ranges::find(change.Deleted, name) != change.Deleted.end())
+                    continue;
+                const bool renamedNow =
+                    name == std::string_view(change.From) && holds(change.To, widthOf(stored) + kEdited);
+                EXPECT_TRUE(holds(name, widthOf(stored)) || renamedNow) << name;
+            }
+            if (saved) {
+                EXPECT_EQ(Load(model).GetChecksum(0), list.GetChecksum(0));
+                break;
+            }
+            ASSERT_LT(allowed, 40);
         }
     }
 }

@@ -65,6 +65,9 @@ public:
     uint32_t ScaleFactor = kFixedPointOne;   // horizontal
     CharacterTable EncodingTable;
 
+    // The number that the font was loaded from or last saved under; 0 when it has none. Never stored itself.
+    int StoredNumber = 0;
+
     // For the dialogs; never stored.
     bool UseAlternateHooks = false;  // the record stands for the file of an optional font
     OString AuxiliaryName;           // the name of the chosen character subset

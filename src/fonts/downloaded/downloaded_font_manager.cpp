@@ -65,8 +65,11 @@ void DownloadedFontManager::LoadFromRegistry(const PrinterModel& model)
     const PrinterRegistry registry = OpenPrinterKey(model, kListKey);
     Clear();
     const int total = ReadEntryTotal(registry, kTotalValue);
-    for (int number = 1; number <= total; ++number)
-        Append(std::make_unique<DownloadedFont>())->ReadRegistry(registry, PrefixOfFont(number));
+    for (int number = 1; number <= total; ++number) {
+        DownloadedFont* font = Append(std::make_unique<DownloadedFont>());
+        font->ReadRegistry(registry, PrefixOfFont(number));
+        font->StoredNumber = number;
+    }
 
     PrinterResolution = model.GetResolutionY();
     AnyTextRotation = model.CanRotateTextFreely();
@@ -75,9 +78,10 @@ void DownloadedFontManager::LoadFromRegistry(const PrinterModel& model)
     AlwaysUseClosest = registry.GetBool(DownloadedFontSettings::kAlwaysUseClosest, true);
 }
 
-// The fonts go over the stored ones losing none of them (services/numbered_entries.h); a stored font is known by the
-// identity of its record. Then the values of numbers past the total are deleted, which earlier saves left behind.
-bool DownloadedFontManager::SaveToRegistry(const PrinterModel& model) const
+// The fonts go over the stored ones losing none of them (services/numbered_entries.h); a stored font is known by its
+// number, and for a font without one by the identity of its record. Then the values of numbers past the total are
+// deleted, which earlier saves left behind.
+bool DownloadedFontManager::SaveToRegistry(const PrinterModel& model)
 {
     const PrinterRegistry registry = OpenPrinterKey(model, kListKey);
     std::vector<std::unique_ptr<DownloadedFont>> storedFonts;
@@ -85,8 +89,8 @@ bool DownloadedFontManager::SaveToRegistry(const PrinterModel& model) const
         storedFonts.push_back(std::make_unique<DownloadedFont>());
         storedFonts.back()->ReadRegistry(registry, PrefixOfFont(number));
     }
-    std::vector<const DownloadedFont*> fonts;
-    for (const DownloadedFont& font : *this)
+    std::vector<DownloadedFont*> fonts;
+    for (DownloadedFont& font : *this)
         fonts.push_back(&font);
     const int total = static_cast<int>(fonts.size());
     return SaveNumberedEntries(
@@ -94,6 +98,7 @@ bool DownloadedFontManager::SaveToRegistry(const PrinterModel& model) const
                {.Count = total,
                 .Write = [&](int font,
                              int number) { return fonts[font]->WriteRegistry(registry, PrefixOfFont(number)); },
+                .StoredNumber = [&](int font) -> int& { return fonts[font]->StoredNumber; },
                 .IsStoredAt = [&](int font, int number) { return fonts[font]->Matches(*storedFonts[number - 1]); },
                 .TotalValue = kTotalValue}) &&
            DeleteFontsPast(registry, total);

@@ -23,8 +23,9 @@ class DownloadedFontManager : public OList_T<DownloadedFont> {
 public:
     // Replaces the fonts by the stored ones and refreshes the fields below.
     void LoadFromRegistry(const PrinterModel& model);
-    // Stores the fonts, not the fields below. False when the registry refused something.
-    bool SaveToRegistry(const PrinterModel& model) const;
+    // Stores the fonts, not the fields below, and notes where each font is stored. False when the registry refused
+    // something.
+    bool SaveToRegistry(const PrinterModel& model);
 
     void SetAllNotPresent();
 

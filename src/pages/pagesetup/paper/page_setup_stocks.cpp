@@ -101,6 +101,7 @@ void ppPageSetup::CreateStock()
     const Stock* current = FindCurrentStock();
     Stock stock = current ? *current : GetOwner().GetStockList().MakeDefaultUserStock();
     stock.SetName(LoadString(IDS_NEW_STOCK_NAME));
+    stock.StoredNumber = 0;
     stock.SetEditable(true);
     stock.SetCustomSize(false);
     if (!RunStockEditor(stock, nullptr))

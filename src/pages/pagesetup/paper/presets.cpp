@@ -118,6 +118,7 @@ void ppPresets::CopyPreset()
 {
     const Preset& source = *m_current;
     auto copy = std::make_unique<Preset>(source);
+    copy->StoredNumber = 0;
     copy->SetOrder(0);
     if (source.IsBuiltIn()) {
         copy->SetName(LoadString(IDS_NEW_PRESET_NAME));
