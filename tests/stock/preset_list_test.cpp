@@ -152,22 +152,12 @@ TEST_F(Presets, ASaveRefusedHalfWayLosesNoRenamedPreset)
             }
             // Each entry is read on its own, so that one that a refusal left half-written hides no namesake.
             const PrinterRegistry key = OpenPrinterKey(m_model, "Presets:");
-            std::set<std::pair<std::wstring, int>> entries;
+            MarkedEntries entries;
             for (int number = 1; number <= ReadEntryTotal(key); ++number) {
                 if (Preset preset; preset.LoadFromRegistry(key, number))
                     entries.emplace(preset.GetName().WideStr(), preset.GetDevMode().GetCopies());
             }
-            const auto holds = [&entries](const char* name, int copies) {
-                return entries.contains({OString(name).WideStr(), copies});
-            };
-            for (size_t stored = 0; stored < change.Stored.size(); ++stored) {
-                const char* name = change.Stored[stored];
-                if (std::ranges::find(change.Deleted, name) != change.Deleted.end())
-                    continue;
-                const bool renamedNow =
-                    name == std::string_view(change.From) && holds(change.To, copiesOf(stored) + kEdited);
-                EXPECT_TRUE(holds(name, copiesOf(stored)) || renamedNow) << name;
-            }
+            ExpectEveryKeptRecord(change, entries, copiesOf, kEdited);
             if (!m_list.HasUnsavedChanges()) {
                 PresetList loaded;
                 loaded.LoadFromRegistry(m_model);

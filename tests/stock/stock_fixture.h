@@ -11,11 +11,16 @@
 #include "support/stored_bytes.h"
 #include "support/test_files.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
+#include <set>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 inline std::string BytesOf(const DevModeBuffer& devMode)
@@ -48,6 +53,26 @@ struct RenameAndMove {
     const char* To;
     std::vector<const char*> Added;
 };
+
+// The stored entries, each read on its own, as its name and the number that marks which record it is.
+using MarkedEntries = std::set<std::pair<std::wstring, int>>;
+
+// Every stored record that the change keeps is among the entries, as it was (its mark) or, for the renamed one, as it
+// is now (its new name, and its mark raised by `edited`).
+inline void ExpectEveryKeptRecord(const RenameAndMove& change, const MarkedEntries& entries,
+                                  const std::function<int(size_t stored)>& markOf, int edited)
+{
+    const auto holds = [&entries](const char* name, int mark) {
+        return entries.contains({std::wstring(OString(name).WideView()), mark});
+    };
+    for (size_t stored = 0; stored < change.Stored.size(); ++stored) {
+        const char* name = change.Stored[stored];
+        if (std::ranges::find(change.Deleted, name) != change.Deleted.end())
+            continue;
+        const bool renamedNow = name == std::string_view(change.From) && holds(change.To, markOf(stored) + edited);
+        EXPECT_TRUE(holds(name, markOf(stored)) || renamedNow) << name;
+    }
+}
 
 inline const RenameAndMove kRenamesAndMoves[] = {
     {"renamed past the next one", {"A", "B", "C"}, {}, "B", "Z", {}},

@@ -296,22 +296,12 @@ TEST_F(Stocks, ASaveRefusedHalfWayLosesNoRenamedStock)
             }();
             // Each entry is read on its own, so that one that a refusal left half-written hides no namesake.
             const PrinterRegistry key = OpenPrinterKey(model, "Stock:");
-            std::set<std::pair<std::wstring, int>> entries;
+            MarkedEntries entries;
             for (int number = 1; number <= ReadEntryTotal(key); ++number) {
                 if (Stock stock; stock.LoadFromRegistry(key, Stock::MakeEntryName(number)))
                     entries.emplace(stock.GetName().WideStr(), stock.Width);
             }
-            const auto holds = [&entries](const char* name, int width) {
-                return entries.contains({OString(name).WideStr(), width});
-            };
-            for (size_t stored = 0; stored < change.Stored.size(); ++stored) {
-                const char* name = change.Stored[stored];
-                if (std::ranges::find(change.Deleted, name) != change.Deleted.end())
-                    continue;
-                const bool renamedNow =
-                    name == std::string_view(change.From) && holds(change.To, widthOf(stored) + kEdited);
-                EXPECT_TRUE(holds(name, widthOf(stored)) || renamedNow) << name;
-            }
+            ExpectEveryKeptRecord(change, entries, widthOf, kEdited);
             if (saved) {
                 EXPECT_EQ(Load(model).GetChecksum(0), list.GetChecksum(0));
                 break;
