@@ -2,7 +2,7 @@
 #include "comm/http/http_exchange.h"
 #include "common/import_redirection.h"
 #include "monitor/http_listener.h"
-#include "support/manual_clock.h"
+#include "support/trickling_peer.h"
 
 #include <gtest/gtest.h>
 
@@ -142,16 +142,7 @@ TEST(HttpExchange, EndsTwoTimeOutsAfterItBeganHoweverSteadilyThePeerSends)
     };
     ManualClock clock;
     size_t received = 0;
-    const auto slowly = REDIRECT_IMPORT(
-        GetModuleHandleW(nullptr), recv,
-        [&, thread = GetCurrentThreadId()](auto original, SOCKET socket, char* data, int size, int flags) {
-            if (GetCurrentThreadId() != thread)
-                return original(socket, data, size, flags);
-            clock.Now += 29000;
-            const int count = original(socket, data, std::min(size, 1024), flags);
-            received += std::max(count, 0);
-            return count;
-        });
+    const auto slowly = TrickleReceives(clock, 29000, received);
 
     for (const Case& next : {Case{1000, 30000, true, 2048}, Case{50000, 30000, false, 3072},
                              Case{50000, Deadline::kNoTimeout, true, 51000}}) {

@@ -5,7 +5,7 @@
 #include "comm/http/http_exchange.h"
 #include "common/import_redirection.h"
 #include "common/text.h"
-#include "support/manual_clock.h"
+#include "support/trickling_peer.h"
 
 #include <algorithm>
 
@@ -74,16 +74,7 @@ TEST_F(XpmlClientTest, APeerThatKeepsSendingCostsEachAttemptTwoTimeOutsAndAFewKi
     Reply(kAskVersion, std::string(200'000, 'v'));
     ManualClock clock;
     size_t received = 0;
-    const auto dripping = REDIRECT_IMPORT(
-        GetModuleHandleW(nullptr), recv,
-        [&, thread = GetCurrentThreadId()](auto original, SOCKET socket, char* data, int size, int flags) {
-            if (GetCurrentThreadId() != thread)
-                return original(socket, data, size, flags);
-            clock.Now += 900;
-            const int count = original(socket, data, std::min(size, 1024), flags);
-            received += std::max(count, 0);
-            return count;
-        });
+    const auto dripping = TrickleReceives(clock, 900, received);
 
     EXPECT_EQ(Ask(printer), XpmlResult::NoAnswer);
     EXPECT_EQ(NetworkAttempts(), 2u);
