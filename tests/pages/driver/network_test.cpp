@@ -254,6 +254,7 @@ TEST_F(NetworkPage, SaysSoAndShowsTheStoredValuesWhenAChangeIsRefused)
     sheet.Click(IDC_NETWORK_COMMUNICATION);
     sheet.Click(IDC_SHARE_BETWEEN_USERS);
     sheet.Click(kApplyButton);
+    SaveScreenshot(ui.WaitForMessageBox().Window(), "network-change-refused");
     EXPECT_EQ(ui.AnswerMessageBox(IDOK), refused);
     EXPECT_TRUE(sheet.IsChecked(IDC_NETWORK_COMMUNICATION));
     EXPECT_EQ(m_network.Flag(L"Network Communication"), std::nullopt);
