@@ -12,7 +12,8 @@ namespace {
 
 // Waiting needs SYNCHRONIZE and giving back MUTANT_QUERY_STATE. The owner's implied right to change the access list
 // is taken away by the owner-rights entry, so that no user who happens to create the mutex can lock others out of it.
-constexpr wchar_t kLockAccessList[] = L"D:P(A;;0x00100001;;;WD)(A;;0x00100001;;;OW)(A;;0x001F0001;;;SY)(A;;0x001F0001;;;BA)";
+constexpr wchar_t kLockAccessList[] =
+    L"D:P(A;;0x00100001;;;WD)(A;;0x00100001;;;OW)(A;;0x001F0001;;;SY)(A;;0x001F0001;;;BA)";
 constexpr DWORD kLockAccess = SYNCHRONIZE | 0x0001;
 
 }  // namespace
