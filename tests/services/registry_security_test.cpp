@@ -53,4 +53,35 @@ TEST_F(RegistrySecurity, CarriesOnAfterARefusedChangeAndReportsIt)
     EXPECT_TRUE(AccessListOf(machine).starts_with("S-1-1-0=full"));
 }
 
+// The owner of a key may always change its list, and a user's process may have made the key.
+TEST_F(RegistrySecurity, AKeyThatUsersMayNotChangeBelongsToTheAdministrators)
+{
+    const std::pair<unsigned, std::string> cases[] = {
+        {ORegistry::kAccessEveryoneRead, "S-1-5-32-544"},
+        {ORegistry::kAccessAdministratorsOnly, "S-1-5-32-544"},
+    };
+    const RegistryKey key = machine / L"Restricted";
+    for (const auto& [mode, owner] : cases) {
+        key.SetNumber(L"n", 1);
+        GiveToCurrentUser(key);
+        EXPECT_TRUE(registry.SetKeySecurity("LOCAL:Restricted", mode));
+        EXPECT_EQ(OwnerOf(key), owner) << mode;
+    }
+}
+
+TEST_F(RegistrySecurity, TheResetOfATreeLeavesTheKeptKeysWithAllBelowThem)
+{
+    const std::string everyoneReads = "S-1-1-0=read S-1-5-32-544=full S-1-5-18=full ";
+    (machine / L"Kept" / L"Deep").SetNumber(L"n", 1);
+    (machine / L"Open").SetNumber(L"n", 1);
+    ASSERT_TRUE(registry.SetKeySecurity("LOCAL:Kept", ORegistry::kAccessEveryoneRead | 0x2000));
+    ASSERT_EQ(AccessListOf(machine / L"Kept" / L"Deep"), everyoneReads);
+
+    EXPECT_TRUE(registry.SetKeySecurity("LOCAL:", 0x3002, {"LOCAL:kept"}));
+
+    EXPECT_EQ(AccessListOf(machine / L"Kept"), everyoneReads);
+    EXPECT_EQ(AccessListOf(machine / L"Kept" / L"Deep"), everyoneReads);
+    EXPECT_EQ(AccessListOf(machine / L"Open"), "S-1-1-0=full S-1-5-32-544=full S-1-5-18=full ");
+}
+
 }  // namespace
