@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 // Removes the link itself. Deleting the tree around a link would follow it.
 inline void RemoveMachineLink(const RegistryKey& at)
@@ -18,8 +19,8 @@ inline void RemoveMachineLink(const RegistryKey& at)
         RegDeleteKeyW(link.Get(), L"");
 }
 
-// While the result lives, the machine's key `at`, which must not exist, is a link to `target`.
-[[nodiscard]] inline auto LinkMachineKey(const RegistryKey& at, const RegistryKey& target)
+// Makes the machine's key `at`, which must not exist, a link to `target`.
+inline void MakeMachineLink(const RegistryKey& at, const RegistryKey& target)
 {
     UniqueRegKey link;
     EXPECT_EQ(RegCreateKeyExW(HKEY_LOCAL_MACHINE, at.Path().c_str(), 0, nullptr, REG_OPTION_CREATE_LINK,
@@ -30,8 +31,36 @@ inline void RemoveMachineLink(const RegistryKey& at)
                              reinterpret_cast<const BYTE*>(targetName.data()),
                              static_cast<DWORD>(targetName.size() * sizeof(wchar_t))),
               ERROR_SUCCESS);
+}
+
+// While the result lives, the machine's key `at` is a link to `target`.
+[[nodiscard]] inline auto LinkMachineKey(const RegistryKey& at, const RegistryKey& target)
+{
+    MakeMachineLink(at, target);
     return ScopeExit([at] { RemoveMachineLink(at); });
 }
+
+// Links that go when the object does, the last made first.
+class MachineLinks {
+public:
+    MachineLinks() = default;
+    MachineLinks(const MachineLinks&) = delete;
+    MachineLinks& operator=(const MachineLinks&) = delete;
+    ~MachineLinks()
+    {
+        for (auto link = m_links.rbegin(); link != m_links.rend(); ++link)
+            RemoveMachineLink(*link);
+    }
+
+    void Add(const RegistryKey& at, const RegistryKey& target)
+    {
+        MakeMachineLink(at, target);
+        m_links.push_back(at);
+    }
+
+private:
+    std::vector<RegistryKey> m_links;
+};
 
 // Whether the machine's key `at` is a link, rather than a key or nothing.
 [[nodiscard]] inline bool IsMachineLink(const RegistryKey& at)
