@@ -56,16 +56,12 @@ TEST_F(RegistrySecurity, CarriesOnAfterARefusedChangeAndReportsIt)
 // The owner of a key may always change its list, and a user's process may have made the key.
 TEST_F(RegistrySecurity, AKeyThatUsersMayNotChangeBelongsToTheAdministrators)
 {
-    const std::pair<unsigned, std::string> cases[] = {
-        {ORegistry::kAccessEveryoneRead, "S-1-5-32-544"},
-        {ORegistry::kAccessAdministratorsOnly, "S-1-5-32-544"},
-    };
     const RegistryKey key = machine / L"Restricted";
-    for (const auto& [mode, owner] : cases) {
+    for (const unsigned mode : {ORegistry::kAccessEveryoneRead, ORegistry::kAccessAdministratorsOnly}) {
         key.SetNumber(L"n", 1);
         GiveToCurrentUser(key);
         EXPECT_TRUE(registry.SetKeySecurity("LOCAL:Restricted", mode));
-        EXPECT_EQ(OwnerOf(key), owner) << mode;
+        EXPECT_EQ(OwnerOf(key), "S-1-5-32-544") << mode;
     }
 }
 
