@@ -3,6 +3,7 @@
 
 #include "core/initial_dev_mode.h"
 #include "core/printer_access.h"
+#include "core/printer_installation.h"
 #include "model/printer_model.h"
 #include "platform/printer_driver.h"
 #include "services/exception_handler.h"
@@ -89,6 +90,7 @@ BOOL UpgradePrinter(const DRIVER_UPGRADE_INFO_1* upgrade, PrinterEventLog& log)
 
     PrinterInfo printer(handle.Get());
     const std::unique_ptr<PrinterModel> model = PrinterModel::Create(printer);
+    SecureProtectedKeys(model->GetPrinterRegistry());
     RefreshUserDevMode(printer, *model);
     model->ApplyDefaultDriverSettings();
     return TRUE;

@@ -15,20 +15,23 @@
 
 #include <optional>
 #include <tuple>
+#include <vector>
 
 namespace {
 
+constexpr unsigned kWholeTree = ORegistry::kSecurityResetSubkeys | ORegistry::kSecurityCreateKey;
+
 // Every user writes the monitor's mailbox, the shared stocks and the printer's settings. The spooler acts with its own
 // rights on the port in "NETWORK:", which the firewall opens, and "SECURITY:" says whom the driver restricts: everyone
-// reads those two, and only administrators and the system change them. A connection's store keeps its keys in the
-// user's mirror and leaves every access list alone.
+// reads those two, and only administrators and the system change them. They get their lists before the trees around
+// them are opened, and keep them through it. A connection's store keeps its keys in the user's mirror and leaves every
+// access list alone.
 void SetKeyAccess(const ORegistry& store)
 {
-    constexpr unsigned kWholeTree = ORegistry::kSecurityResetSubkeys | ORegistry::kSecurityCreateKey;
-    store.SetKeySecurity("LOCAL:", ORegistry::kAccessEveryoneFull | kWholeTree);
-    store.SetKeySecurity("DATA:", ORegistry::kAccessEveryoneFull | ORegistry::kSecurityResetSubkeys);
-    store.SetKeySecurity(NetworkSetting::kSection, ORegistry::kAccessEveryoneRead | kWholeTree);
-    store.SetKeySecurity(SecuritySetting::kSection, ORegistry::kAccessEveryoneRead | kWholeTree);
+    SecureProtectedKeys(store);
+    const std::vector<OString> protectedKeys = {NetworkSetting::kSection, SecuritySetting::kSection};
+    store.SetKeySecurity("LOCAL:", ORegistry::kAccessEveryoneFull | kWholeTree, protectedKeys);
+    store.SetKeySecurity("DATA:", ORegistry::kAccessEveryoneFull | ORegistry::kSecurityResetSubkeys, protectedKeys);
 }
 
 // The installation goes on all the same: the printer prints with its model's defaults, but not without its companion
@@ -88,6 +91,12 @@ std::optional<int> ReadFirewallPort(const ORegistry& store)
 }
 
 }  // namespace
+
+void SecureProtectedKeys(const ORegistry& store)
+{
+    store.SetKeySecurity(NetworkSetting::kSection, ORegistry::kAccessEveryoneRead | kWholeTree);
+    store.SetKeySecurity(SecuritySetting::kSection, ORegistry::kAccessEveryoneRead | kWholeTree);
+}
 
 void InstallPrinterFiles(HANDLE printer, InstallOptions options)
 {

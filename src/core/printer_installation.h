@@ -4,6 +4,7 @@
 #include "foundation/string.h"
 #include "platform/win32.h"
 
+class ORegistry;
 struct OSystemVersion;
 
 struct InstallOptions {
@@ -14,6 +15,10 @@ struct InstallOptions {
 // Writes the printer's default settings, places and announces the companion files, and starts the status monitor.
 // A companion that the model's archives lack is skipped.
 void InstallPrinterFiles(HANDLE printer, InstallOptions options);
+
+// Lets only administrators and the system change "NETWORK:" and "SECURITY:", and makes the administrators their owner.
+// Both are made when missing. Leaves the keys of a store that keeps them elsewhere alone.
+void SecureProtectedKeys(const ORegistry& store);
 
 // Has the automation library's network companion started at every logon.
 void RegisterRunKeyEntry();

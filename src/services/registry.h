@@ -143,8 +143,10 @@ public:
     // ---- Key security. These two open keys themselves, in the place where this store keeps them.
 
     // Replaces the key's access list. False when that failed for the key or for one of its subkeys, and for a key that
-    // the store keeps elsewhere (StoredKeyPathOf), whose access list is left as it is.
-    bool SetKeySecurity(const OString& keyPath, unsigned flags) const;
+    // the store keeps elsewhere (StoredKeyPathOf), whose access list is left as it is. A mode that keeps users from
+    // changing the key makes the administrators its owner. The reset of the subkeys leaves registry links, and the
+    // keptKeys with all below them, as they are.
+    bool SetKeySecurity(const OString& keyPath, unsigned flags, const std::vector<OString>& keptKeys = {}) const;
     // Whether the key exists, where the store keeps it, and the current user may write to it. A key that the store
     // keeps elsewhere may also be missing, when the current user may create it there.
     [[nodiscard]] bool CanWriteKey(const OString& keyPath) const;
@@ -207,6 +209,7 @@ private:
     [[nodiscard]] static OString SubkeyPath(const OString& keyPath, const OString& rawName);
     [[nodiscard]] std::optional<OString> ResolveKey(const OString& keyPath) const;
     [[nodiscard]] std::optional<OString> ResolveWholeKey(const OString& keyPath) const;
+    [[nodiscard]] std::optional<RootAndSubkey> LocationOfOwnKey(const OString& keyPath) const;
     [[nodiscard]] std::optional<OpenValue> OpenValueKey(const OString& valuePath, bool create) const;
     int ListNames(const OString& keyPath, NameLister lister, OStringArray& names) const;
     int ListMatchingNames(const OString& path, NameLister lister, OStringArray& names) const;
@@ -215,6 +218,7 @@ private:
     [[nodiscard]] static Deletion DeletionOf(LSTATUS status);
     [[nodiscard]] Deletion DeleteKeyOrValue(const ResolvedPath& path, bool recursive) const;
     Deletion DeleteKey(const OString& resolvedKeyPath, bool recursive) const;
+    bool DeleteLink(const OString& resolvedKeyPath) const;
     [[nodiscard]] bool DeleteContents(const OString& resolvedKeyPath, const OString& pattern) const;
 
     void ExportKey(const OString& resolvedKeyPath, OStringArray& lines) const;

@@ -4,6 +4,7 @@
 #include "foundation/byte_reader.h"
 #include "foundation/string.h"
 #include "foundation/string_array.h"
+#include "platform/handles.h"
 #include "platform/win32.h"
 
 #include <cstdint>
@@ -31,3 +32,29 @@ bool SetRegistryValue(HKEY key, const OString& name, const RegistryValue& value)
 // Sorted, case-sensitively.
 [[nodiscard]] OStringArray ListSubkeyNames(HKEY key);
 [[nodiscard]] OStringArray ListValueNames(HKEY key);
+
+// Every user may write below some of the machine's keys, and so may put a registry link there in place of a key, which
+// would lead the driver's reads, writes, deletions and access lists into a key of the link's choosing. The system keeps
+// its own links among the first two names of a path ("HKEY_LOCAL_MACHINE\SYSTEM\CurrentControlSet"); below them, a
+// key opens only when it is the key that its path names, so that a link there is a leaf with nothing below it. The keys
+// of HKEY_CLASSES_ROOT, a view that merges two trees, are taken as they open.
+enum class KeyOpening {
+    Opened,
+    Missing,
+    Refused,      // by the key's access list, or for any other reason that the registry gives
+    ThroughLink,  // the key, or one above it, is a link, which is not followed
+};
+
+struct OpenedKey {
+    UniqueRegKey Key;  // set when Opened
+    KeyOpening Result = KeyOpening::Missing;
+};
+
+[[nodiscard]] OpenedKey OpenKeyInPlace(HKEY root, const OString& subkey, REGSAM access);
+// Opens the key or creates it, with the missing keys above it, one name after the other: a link met on the way is
+// neither followed nor replaced. The security attributes, when given, are those of the last key.
+[[nodiscard]] OpenedKey CreateKeyInPlace(HKEY root, const OString& subkey, REGSAM access,
+                                         SECURITY_ATTRIBUTES* security = nullptr);
+// Deletes the link that stands at the path, itself and never its target. False when there is no link there, or when
+// the path reaches it through another one.
+bool DeleteLinkInPlace(HKEY root, const OString& subkey);

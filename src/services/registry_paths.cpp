@@ -2,9 +2,11 @@
 #include "services/registry.h"
 
 #include "foundation/number_text.h"
+#include "services/registry_key.h"
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -192,13 +194,12 @@ UniqueRegKey ORegistry::OpenKey(const OString& resolvedKeyPath, bool create) con
         return {};
 
     constexpr REGSAM kReadAndWrite = KEY_READ | KEY_WRITE;
-    const wchar_t* subkey = location->Subkey.WideStr();
-    HKEY key = nullptr;
-    const bool opened = RegOpenKeyExW(location->Root, subkey, 0, kReadAndWrite, &key) == ERROR_SUCCESS ||
-                        RegOpenKeyExW(location->Root, subkey, 0, KEY_READ, &key) == ERROR_SUCCESS ||
-                        (create && RegCreateKeyExW(location->Root, subkey, 0, nullptr, REG_OPTION_NON_VOLATILE,
-                                                   kReadAndWrite, nullptr, &key, nullptr) == ERROR_SUCCESS);
-    return UniqueRegKey(opened ? key : nullptr);
+    OpenedKey key = OpenKeyInPlace(location->Root, location->Subkey, kReadAndWrite);
+    if (key.Result == KeyOpening::Refused)
+        key = OpenKeyInPlace(location->Root, location->Subkey, KEY_READ);
+    if (key.Result == KeyOpening::Missing && create)
+        key = CreateKeyInPlace(location->Root, location->Subkey, kReadAndWrite);
+    return std::move(key.Key);
 }
 
 OString ORegistry::GetDisplayPath(const OString& keyPath) const

@@ -2,7 +2,12 @@
 #include "services/registry.h"
 
 #include "platform/security.h"
+#include "services/key_names.h"
 #include "services/registry_key.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -48,17 +53,40 @@ private:
 
 UniqueRegKey OpenDirectly(const KeyLocation& location, REGSAM access)
 {
-    HKEY key = nullptr;
-    const bool opened = RegOpenKeyExW(location.Root, location.Subkey.WideStr(), 0, access, &key) == ERROR_SUCCESS;
-    return UniqueRegKey(opened ? key : nullptr);
+    return OpenKeyInPlace(location.Root, location.Subkey, access).Key;
 }
+
+// The owner of a key may always change its list. A key that not everyone may change is therefore the administrators',
+// whoever made it.
+bool RestrictsChanges(unsigned mode)
+{
+    return mode != ORegistry::kAccessInherited && mode != ORegistry::kAccessEveryoneFull;
+}
+
+class AdministratorsSid {
+public:
+    AdministratorsSid()
+    {
+        DWORD size = sizeof m_sid;
+        m_valid = CreateWellKnownSid(WinBuiltinAdministratorsSid, nullptr, m_sid, &size);
+    }
+    [[nodiscard]] PSID Get() { return m_valid ? m_sid : nullptr; }
+
+private:
+    alignas(SID) BYTE m_sid[SECURITY_MAX_SID_SIZE] = {};
+    bool m_valid = false;
+};
 
 bool WriteAccessList(HKEY key, unsigned mode, SECURITY_INFORMATION protection)
 {
     const OSecurityAttributes security(mode);
     ACL* list = security.GetAccessList();
-    return list && SetSecurityInfo(key, SE_REGISTRY_KEY, DACL_SECURITY_INFORMATION | protection, nullptr, nullptr, list,
-                                   nullptr) == ERROR_SUCCESS;
+    AdministratorsSid administrators;
+    PSID owner = RestrictsChanges(mode) ? administrators.Get() : nullptr;
+    const SECURITY_INFORMATION parts =
+        DACL_SECURITY_INFORMATION | protection | (RestrictsChanges(mode) ? OWNER_SECURITY_INFORMATION : 0);
+    return list && (owner || !RestrictsChanges(mode)) &&
+           SetSecurityInfo(key, SE_REGISTRY_KEY, parts, owner, nullptr, list, nullptr) == ERROR_SUCCESS;
 }
 
 bool HasEmptyAccessList(HKEY key)
@@ -80,8 +108,16 @@ bool InheritAccessList(HKEY key, unsigned treeMode)
     return !HasEmptyAccessList(key) || WriteAccessList(key, fallback, UNPROTECTED_DACL_SECURITY_INFORMATION);
 }
 
-// The deepest keys first.
-bool ResetSubkeys(const KeyLocation& parent, unsigned treeMode)
+bool IsAmong(const KeyLocation& location, const std::vector<KeyLocation>& keys)
+{
+    return std::ranges::any_of(keys, [&](const KeyLocation& key) {
+        return key.Root == location.Root && NameOneKey(key.Subkey, location.Subkey);
+    });
+}
+
+// The deepest keys first. A link is a leaf, and what it leads to is not the tree's; a kept key keeps its list, and so
+// does all below it.
+bool ResetSubkeys(const KeyLocation& parent, unsigned treeMode, const std::vector<KeyLocation>& keptKeys)
 {
     const UniqueRegKey parentKey = OpenDirectly(parent, KEY_READ);
     if (!parentKey)
@@ -90,9 +126,13 @@ bool ResetSubkeys(const KeyLocation& parent, unsigned treeMode)
     bool resetAll = true;
     for (const OString& name : ListSubkeyNames(parentKey.Get())) {
         const KeyLocation subkey{parent.Root, parent.Subkey + L'\\' + name};
-        resetAll &= ResetSubkeys(subkey, treeMode);
-        const UniqueRegKey key = OpenDirectly(subkey, KEY_ALL_ACCESS);
-        resetAll &= key && InheritAccessList(key.Get(), treeMode);
+        if (IsAmong(subkey, keptKeys))
+            continue;
+        const OpenedKey key = OpenKeyInPlace(subkey.Root, subkey.Subkey, KEY_ALL_ACCESS);
+        if (key.Result == KeyOpening::ThroughLink)
+            continue;
+        resetAll &= ResetSubkeys(subkey, treeMode, keptKeys);
+        resetAll &= key.Key && InheritAccessList(key.Key.Get(), treeMode);
     }
     return resetAll;
 }
@@ -102,13 +142,14 @@ bool CreateKey(const KeyLocation& location, unsigned mode)
     const bool inherits = mode == ORegistry::kAccessInherited;
     const OSecurityAttributes security(mode);
     SECURITY_ATTRIBUTES attributes = security.Get();
-    UniqueRegKey key;
-    if (!security.IsValid() ||
-        RegCreateKeyExW(location.Root, location.Subkey.WideStr(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS,
-                        inherits ? nullptr : &attributes, key.Put(), nullptr) != ERROR_SUCCESS)
+    if (!security.IsValid())
+        return false;
+    const OpenedKey key =
+        CreateKeyInPlace(location.Root, location.Subkey, KEY_ALL_ACCESS, inherits ? nullptr : &attributes);
+    if (!key.Key)
         return false;
     // The attributes are ignored when someone else has just created the key, and always by Wine.
-    return inherits || WriteAccessList(key.Get(), mode, PROTECTED_DACL_SECURITY_INFORMATION);
+    return inherits || WriteAccessList(key.Key.Get(), mode, PROTECTED_DACL_SECURITY_INFORMATION);
 }
 
 bool SecureKey(const KeyLocation& location, unsigned mode, bool create)
@@ -145,17 +186,35 @@ std::optional<OString> ORegistry::ResolveWholeKey(const OString& keyPath) const
     return resolved ? std::optional(resolved->Key) : std::nullopt;
 }
 
-bool ORegistry::SetKeySecurity(const OString& keyPath, unsigned flags) const
+std::optional<ORegistry::RootAndSubkey> ORegistry::LocationOfOwnKey(const OString& keyPath) const
 {
     // A key kept elsewhere is not this store's to open up: the machine's own key of that path may belong to another
     // printer, and the place where the store keeps it may be in the user's own hive.
     const auto resolved = ResolveWholeKey(keyPath);
-    const auto location = resolved && StoredKeyPathOf(*resolved) == *resolved ? SplitRootKey(*resolved) : std::nullopt;
+    return resolved && StoredKeyPathOf(*resolved) == *resolved ? SplitRootKey(*resolved) : std::nullopt;
+}
+
+bool ORegistry::SetKeySecurity(const OString& keyPath, unsigned flags, const std::vector<OString>& keptKeys) const
+{
+    const auto location = LocationOfOwnKey(keyPath);
     if (!location)
         return false;
+    std::vector<KeyLocation> kept;
+    for (const OString& keptKey : keptKeys) {
+        if (auto keptLocation = LocationOfOwnKey(keptKey))
+            kept.push_back(std::move(*keptLocation));
+    }
+
     const unsigned mode = flags & kAccessModeMask;
-    const bool subkeysReset = !(flags & kSecurityResetSubkeys) || ResetSubkeys(*location, mode);
-    return SecureKey(*location, mode, flags & kSecurityCreateKey) && subkeysReset;
+    const bool create = flags & kSecurityCreateKey;
+    const bool resetSubkeys = flags & kSecurityResetSubkeys;
+    // A list that keeps users from changing the tree comes first, so that no subkey inherits the former one meanwhile.
+    if (RestrictsChanges(mode)) {
+        const bool secured = SecureKey(*location, mode, create);
+        return (!resetSubkeys || ResetSubkeys(*location, mode, kept)) && secured;
+    }
+    const bool subkeysReset = !resetSubkeys || ResetSubkeys(*location, mode, kept);
+    return SecureKey(*location, mode, create) && subkeysReset;
 }
 
 bool ORegistry::CanWriteKey(const OString& keyPath) const

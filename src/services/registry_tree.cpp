@@ -141,7 +141,7 @@ ORegistry::Deletion ORegistry::DeleteKey(const OString& resolvedKeyPath, bool re
 {
     const UniqueRegKey key = OpenKey(resolvedKeyPath, false);
     if (!key)
-        return Deletion::Absent;
+        return DeleteLink(resolvedKeyPath) ? Deletion::Done : Deletion::Absent;
     if (recursive) {
         // A subkey that stays makes the deletion below fail.
         for (const OString& name : ListSubkeyNames(key.Get()))
@@ -149,6 +149,13 @@ ORegistry::Deletion ORegistry::DeleteKey(const OString& resolvedKeyPath, bool re
     }
     // Through the key's own handle, since OpenKey may redirect a key without redirecting its parent.
     return DeletionOf(RegDeleteKeyW(key.Get(), L""));
+}
+
+// A link is a leaf, which goes by itself.
+bool ORegistry::DeleteLink(const OString& resolvedKeyPath) const
+{
+    const auto location = SplitRootKey(StoredKeyPathOf(resolvedKeyPath));
+    return location && DeleteLinkInPlace(location->Root, location->Subkey);
 }
 
 bool ORegistry::DeleteContents(const OString& resolvedKeyPath, const OString& pattern) const

@@ -7,6 +7,9 @@
 #include "services/system_version.h"
 #include "support/access_list.h"
 #include "support/deny_writes.h"
+#include "support/registry_link.h"
+
+#include <tuple>
 
 namespace {
 
@@ -153,6 +156,76 @@ TEST_F(DriverEvents, OnlyAdministratorsAndTheSystemChangeThePortAndTheAccessLeve
     handle.Reset(SettingsSection::kNetwork);
     EXPECT_FALSE((data / L"Security").Number(L"Local Access Level"));
     expectAccess("reset");
+}
+
+// Every user may make a registry link where they may make a key: below the open trees, and in place of their keys.
+TEST_F(DriverEvents, LinksInTheOpenTreesLeadNowhere)
+{
+    m_driver.AddPrinter(kLabel1);
+    const RegistryKey data = RegistryKey::PrinterData(kLabel1.Name);
+    const RegistryKey machine = RegistryKey::Machine();
+    const RegistryKey replaced[] = {data / L"Settings", data / L"Model", machine / L"Paper Sizes"};
+    const ProtectedScratchTree target(L"Corvane Link Target");
+    MachineLinks links;
+    for (const RegistryKey& key : replaced) {
+        key.Delete();
+        links.Add(key, target.Top);
+    }
+    links.Add(data / L"Elsewhere", target.Top);
+    links.Add(machine / L"Elsewhere", target.Top);
+    links.Add(data / L"Up", data);
+
+    SendPrinterEvent(kLabel1.Name, PRINTER_EVENT_INITIALIZE);
+    std::ignore = m_sideEffects.TakeEventLog();  // the defaults that had nowhere to go
+    std::wstring name = kLabel1.Name;
+    DRIVER_UPGRADE_INFO_1 upgrade{name.data(), nullptr};
+    EXPECT_TRUE(DRIVER_EXPORT(m_driver, DrvUpgradePrinter)(1, reinterpret_cast<BYTE*>(&upgrade)));
+    EXPECT_EQ(MachineTreeText(target.Top), target.Before);
+
+    Automation(m_driver, kLabel1.Name).Reset();
+    std::ignore = m_sideEffects.TakeEventLog();
+
+    EXPECT_EQ(MachineTreeText(target.Top), target.Before);
+    for (const RegistryKey& key : replaced)
+        EXPECT_FALSE(IsMachineLink(key)) << ToUtf8(key.Path());
+    EXPECT_TRUE((data / L"Settings").Exists());
+    EXPECT_TRUE(IsMachineLink(data / L"Elsewhere"));
+}
+
+// A user's process may have made either key, and a handle opened while its list lets everyone write keeps that right.
+TEST_F(DriverEvents, TheNetworkAndSecurityKeysAreNeverOpenToEveryone)
+{
+    m_driver.AddPrinter(kLabel1);
+    const RegistryKey keys[] = {RegistryKey::LocalNetwork(), RegistryKey::PrinterData(kLabel1.Name) / L"Security"};
+    const auto giveToUser = [&] {
+        for (const RegistryKey& key : keys)
+            GiveToCurrentUser(key);
+    };
+    const auto expectSecured = [&](const std::string& when) {
+        for (const RegistryKey& key : keys) {
+            EXPECT_EQ(AccessListOf(key), "S-1-1-0=read S-1-5-32-544=full S-1-5-18=full ") << when;
+            EXPECT_EQ(OwnerOf(key), "S-1-5-32-544") << when;
+        }
+    };
+    int calls = 0;
+    const auto watch = REDIRECT_IMPORT(m_driver.Module(), SetSecurityInfo, [&](auto original, auto... arguments) {
+        const DWORD status = original(arguments...);
+        ++calls;
+        for (const RegistryKey& key : keys)
+            EXPECT_EQ(AccessListOf(key).find("S-1-1-0=full"), std::string::npos) << "after call " << calls;
+        return status;
+    });
+
+    giveToUser();
+    EXPECT_TRUE(SendPrinterEvent(kLabel1.Name, PRINTER_EVENT_INITIALIZE));
+    EXPECT_GT(calls, 2);
+    expectSecured("initialised");
+
+    giveToUser();
+    std::wstring name = kLabel1.Name;
+    DRIVER_UPGRADE_INFO_1 upgrade{name.data(), nullptr};
+    EXPECT_TRUE(DRIVER_EXPORT(m_driver, DrvUpgradePrinter)(1, reinterpret_cast<BYTE*>(&upgrade)));
+    expectSecured("upgraded");
 }
 
 TEST_F(DriverEvents, TheFirewallIsOpenedOnlyForAPortNumber)

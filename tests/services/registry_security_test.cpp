@@ -53,4 +53,31 @@ TEST_F(RegistrySecurity, CarriesOnAfterARefusedChangeAndReportsIt)
     EXPECT_TRUE(AccessListOf(machine).starts_with("S-1-1-0=full"));
 }
 
+// The owner of a key may always change its list, and a user's process may have made the key.
+TEST_F(RegistrySecurity, AKeyThatUsersMayNotChangeBelongsToTheAdministrators)
+{
+    const RegistryKey key = machine / L"Restricted";
+    for (const unsigned mode : {ORegistry::kAccessEveryoneRead, ORegistry::kAccessAdministratorsOnly}) {
+        key.SetNumber(L"n", 1);
+        GiveToCurrentUser(key);
+        EXPECT_TRUE(registry.SetKeySecurity("LOCAL:Restricted", mode));
+        EXPECT_EQ(OwnerOf(key), "S-1-5-32-544") << mode;
+    }
+}
+
+TEST_F(RegistrySecurity, TheResetOfATreeLeavesTheKeptKeysWithAllBelowThem)
+{
+    const std::string everyoneReads = "S-1-1-0=read S-1-5-32-544=full S-1-5-18=full ";
+    (machine / L"Kept" / L"Deep").SetNumber(L"n", 1);
+    (machine / L"Open").SetNumber(L"n", 1);
+    ASSERT_TRUE(registry.SetKeySecurity("LOCAL:Kept", ORegistry::kAccessEveryoneRead | 0x2000));
+    ASSERT_EQ(AccessListOf(machine / L"Kept" / L"Deep"), everyoneReads);
+
+    EXPECT_TRUE(registry.SetKeySecurity("LOCAL:", 0x3002, {"LOCAL:kept"}));
+
+    EXPECT_EQ(AccessListOf(machine / L"Kept"), everyoneReads);
+    EXPECT_EQ(AccessListOf(machine / L"Kept" / L"Deep"), everyoneReads);
+    EXPECT_EQ(AccessListOf(machine / L"Open"), "S-1-1-0=full S-1-5-32-544=full S-1-5-18=full ");
+}
+
 }  // namespace

@@ -39,3 +39,33 @@ inline void SetAccessList(const RegistryKey& machineKey, const wchar_t* descript
     ConvertStringSecurityDescriptorToSecurityDescriptorW(descriptorText, SDDL_REVISION_1, descriptor.Put(), nullptr);
     ASSERT_EQ(RegSetKeySecurity(key.Get(), DACL_SECURITY_INFORMATION, descriptor.Get()), ERROR_SUCCESS);
 }
+
+// The owner of a machine key, such as "S-1-5-32-544" for the administrators, who may always change its list.
+[[nodiscard]] inline std::string OwnerOf(const RegistryKey& machineKey)
+{
+    UniqueRegKey key;
+    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, machineKey.Path().c_str(), 0, READ_CONTROL, key.Put()) != ERROR_SUCCESS)
+        return "missing";
+    PSID owner = nullptr;
+    UniqueLocal<PSECURITY_DESCRIPTOR> descriptor;
+    GetSecurityInfo(key.Get(), SE_REGISTRY_KEY, OWNER_SECURITY_INFORMATION, &owner, nullptr, nullptr, nullptr,
+                    descriptor.Put());
+    UniqueLocal<char*> text;
+    return owner && ConvertSidToStringSidA(owner, text.Put()) ? text.Get() : "none";
+}
+
+// Makes the current user the owner of a machine key, as when the user's own process made it.
+inline void GiveToCurrentUser(const RegistryKey& machineKey)
+{
+    UniqueHandle token;
+    ASSERT_TRUE(OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, token.Put()));
+    alignas(TOKEN_USER) BYTE record[sizeof(TOKEN_USER) + SECURITY_MAX_SID_SIZE] = {};
+    DWORD size = 0;
+    ASSERT_TRUE(GetTokenInformation(token.Get(), TokenUser, record, sizeof record, &size));
+    UniqueRegKey key;
+    ASSERT_EQ(RegOpenKeyExW(HKEY_LOCAL_MACHINE, machineKey.Path().c_str(), 0, WRITE_OWNER, key.Put()), ERROR_SUCCESS);
+    ASSERT_EQ(SetSecurityInfo(key.Get(), SE_REGISTRY_KEY, OWNER_SECURITY_INFORMATION,
+                              reinterpret_cast<TOKEN_USER*>(record)->User.Sid, nullptr, nullptr, nullptr),
+              ERROR_SUCCESS);
+    ASSERT_NE(OwnerOf(machineKey), "S-1-5-32-544");
+}
