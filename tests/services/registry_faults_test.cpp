@@ -16,9 +16,11 @@ TEST_F(RegistryFaults, NameEachChangedKeyByItsFullName)
         EXPECT_TRUE(registry.SetString("A/B/Name", "two"));
         EXPECT_TRUE(registry.Delete("A/B", true));
     });
-    ASSERT_FALSE(keys.empty());
-    EXPECT_TRUE(std::ranges::count(keys, base + L"\\A") == 1 && std::ranges::count(keys, base + L"\\A\\B") == 1)
-        << testing::PrintToString(keys);
+    const auto listed = [&keys](const std::wstring& key) {
+        return std::ranges::count_if(keys,
+                                     [&key](const std::wstring& name) { return registry_faults::SameKey(name, key); });
+    };
+    EXPECT_TRUE(listed(base + L"\\A") == 1 && listed(base + L"\\A\\B") == 1) << testing::PrintToString(keys);
 }
 
 TEST_F(RegistryFaults, StopEveryChangeFromItsPointOn)
@@ -56,6 +58,7 @@ TEST_F(RegistryFaults, RefuseTheChangesOfOneKeyInAnyLetterCase)
 TEST_F(RegistryFaults, TryEveryPointUntilTheSaveRunsWhole)
 {
     registry.SetBasePath("USER:");
+    ASSERT_TRUE(registry.SetString("Made", "first"));
     int attempts = 0;
     ForEachChangePoint(10, [&](int change) {
         ++attempts;
