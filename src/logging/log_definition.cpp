@@ -1,8 +1,9 @@
 // LogDefinition: the defaults of a new log, and the layout of the registry keys that the port monitor reads.
 #include "logging/log_definition.h"
 
+#include "logging/log_keys.h"
 #include "services/key_names.h"
-#include "services/list_save.h"
+#include "services/stored_lock.h"
 #include "settings/printer_registry.h"
 
 #include <algorithm>
@@ -13,8 +14,6 @@
 #include <vector>
 
 namespace {
-
-constexpr char kLoggingKey[] = "DATA:Logging";
 
 // The values of a log's key.
 constexpr char kEnabledValue[] = "Enabled";
@@ -38,6 +37,8 @@ constexpr char kCaptionValue[] = "Name";
 
 constexpr uint32_t kDefaultDataOffset = 14;
 constexpr int kHighestLogNumber = 9999;
+// A log's key, "Fields", a field's key, and anything found below one.
+constexpr int kLogKeyDepth = 3;
 
 bool HoldsLog(const OStringArray& logNames, const OString& logName)
 {
@@ -50,20 +51,20 @@ OString SubkeyOf(const OString& keyPath, const OString& name)
     return ORegistry::PathBelow(keyPath, {name});
 }
 
-OString LogKey(const OString& logName)
+std::optional<LogStore::Place> FindLog(const LogStore::Keys& keys, const OString& logName)
 {
-    return SubkeyOf(kLoggingKey, logName);
+    const auto place = std::ranges::find_if(
+        keys.Logs, [&](const LogStore::Place& listed) { return NameOneKey(listed.Name, logName); });
+    return place != keys.Logs.end() ? std::optional(*place) : std::nullopt;
 }
 
-OString FieldsKey(const OString& logName)
+// The path of the key that holds the log now; nothing when no log of that name is stored.
+std::optional<OString> StoredLogKey(const OString& printerName, const OString& logName)
 {
-    return SubkeyOf(LogKey(logName), kFieldsKey);
-}
-
-// With all below it. True when it is gone.
-bool DeleteKey(const ORegistry& store, const OString& keyPath)
-{
-    return store.Delete(keyPath, true) || !store.KeyExists(keyPath);
+    const LogStore store(printerName);
+    const StoredLock lock(store, kLoggingKey);
+    const auto place = FindLog(store.Read(), logName);
+    return place ? std::optional(LogStore::PathOf(place->Key)) : std::nullopt;
 }
 
 PrinterRegistry OpenStoreAt(const OString& printerName, const OString& keyPath)
@@ -79,77 +80,195 @@ Number ReadNumber(const ORegistry& store, const char* valueName)
     return static_cast<Number>(store.GetDWord(valueName, 0));
 }
 
-bool WriteNumber(const ORegistry& store, const char* valueName, auto number)
+// A key as it is stored, or is to be: its values by exact name, and its subkeys.
+struct StoredValue {
+    DWORD Type = REG_NONE;
+    std::vector<uint8_t> Data;
+    bool operator==(const StoredValue&) const = default;
+};
+
+struct KeyImage {
+    std::map<OString, StoredValue> Values;
+    std::map<OString, KeyImage> Subkeys;
+    bool operator==(const KeyImage&) const = default;
+};
+
+StoredValue NumberValue(auto number)
 {
-    return store.SetDWord(valueName, static_cast<uint32_t>(number));
+    const auto value = static_cast<uint32_t>(number);
+    const auto* bytes = reinterpret_cast<const uint8_t*>(&value);
+    return {REG_DWORD, {bytes, bytes + sizeof value}};
 }
 
-bool WriteSettings(const ORegistry& store, const LogDefinition& log)
+StoredValue FlagValue(bool flag)
 {
-    bool written = store.SetBool(kEnabledValue, log.Enabled);
-    written &= WriteNumber(store, kFormatValue, log.Format);
-    written &= WriteNumber(store, kLogTypeValue, log.LogType);
-    written &= store.SetString(kDocumentNameValue, log.DocumentName);
-    written &= store.SetString(kDirectoryValue, log.LoggingDirectory);
-    written &= WriteNumber(store, kOrganizationValue, log.LogOrganization);
-    written &= WriteNumber(store, kDataOffsetValue, log.DataOffset);
-    written &= WriteNumber(store, kEventsFilterValue, log.EventsFilter);
-    written &= store.SetBool(kPadNameValue, log.PadName);
-    written &= store.SetBool(kEmptyFieldsValue, log.DisplayEmptyFields);
-    written &= store.SetBool(kHeaderRecordValue, log.IncludeHeaderRecord);
-    return written;
+    return {REG_BINARY, {static_cast<uint8_t>(flag)}};
 }
 
-bool WriteField(const ORegistry& store, const logField& field)
+// UTF-16 with its terminator.
+StoredValue TextValue(const OString& text)
 {
-    bool written = WriteNumber(store, kFormatValue, field.Format);
-    written &= WriteNumber(store, kOrderValue, field.Order);
-    written &= store.SetString(kParametersValue, field.Parameters);
-    written &= store.SetString(kCaptionValue, field.Name);
-    return written;
+    const std::wstring_view units = text.WideView();
+    const auto* bytes = reinterpret_cast<const uint8_t*>(units.data());
+    std::vector<uint8_t> data(bytes, bytes + units.size() * sizeof(wchar_t));
+    data.resize(data.size() + sizeof(wchar_t));
+    return {REG_SZ, std::move(data)};
 }
 
-// A field's key spelt otherwise than the field's takes its spelling, since keys name fields exactly. The field is
-// written into its key first, which the registry opens by either spelling, so that it stays stored whatever is refused.
-bool SaveFields(const PrinterRegistry& store, const LogDefinition& log)
+KeyImage FieldImage(const logField& field)
 {
-    const std::vector<logField>& fields = log.GetFields();
-    const OString fieldsKey = FieldsKey(log.Name);
-    OStringArray storedKeys;
-    store.EnumKeys(fieldsKey, storedKeys);
-    std::vector<std::wstring> stored;
-    std::map<std::wstring, OString> spellings;
-    for (const OString& key : storedKeys) {
-        stored.push_back(FoldKeyName(key));
-        spellings.emplace(stored.back(), key);
-    }
+    KeyImage image;
+    image.Values[kFormatValue] = NumberValue(field.Format);
+    image.Values[kOrderValue] = NumberValue(field.Order);
+    image.Values[kParametersValue] = TextValue(field.Parameters);
+    image.Values[kCaptionValue] = TextValue(field.Name);
+    return image;
+}
+
+// The log's key as a save stores it. A field whose key no key can hold is left out, and `whole` cleared. Of fields
+// that share a key, the last is stored, under its own spelling.
+KeyImage LogImage(const LogDefinition& log, bool& whole)
+{
+    KeyImage image;
+    image.Values[kEnabledValue] = FlagValue(log.Enabled);
+    image.Values[kFormatValue] = NumberValue(log.Format);
+    image.Values[kLogTypeValue] = NumberValue(log.LogType);
+    image.Values[kDocumentNameValue] = TextValue(log.DocumentName);
+    image.Values[kDirectoryValue] = TextValue(log.LoggingDirectory);
+    image.Values[kOrganizationValue] = NumberValue(log.LogOrganization);
+    image.Values[kDataOffsetValue] = NumberValue(log.DataOffset);
+    image.Values[kEventsFilterValue] = NumberValue(log.EventsFilter);
+    image.Values[kPadNameValue] = FlagValue(log.PadName);
+    image.Values[kEmptyFieldsValue] = FlagValue(log.DisplayEmptyFields);
+    image.Values[kHeaderRecordValue] = FlagValue(log.IncludeHeaderRecord);
 
     // Without a key of its own a field would be written into "Fields" itself, where no load finds it.
-    std::vector<PlacedRecord<std::wstring>> placed;
-    for (const logField& field : fields) {
-        const std::wstring place = FoldKeyName(field.Key);
-        placed.push_back({FitsKeyName(field.Key) ? std::optional(place) : std::nullopt,
-                          spellings.contains(place) ? std::optional(place) : std::nullopt});
+    std::map<std::wstring, const logField*> lastOfKey;
+    for (const logField& field : log.GetFields()) {
+        if (FitsKeyName(field.Key))
+            lastOfKey[FoldKeyName(field.Key)] = &field;
+        else
+            whole = false;
     }
-    const auto write = [&](int index, const std::wstring& place) {
-        const logField& field = fields[index];
-        const OString fieldKey = SubkeyOf(fieldsKey, field.Key);
-        if (!WriteField(OpenStoreAt(log.GetPrinterName(), fieldKey), field))
-            return false;
-        const auto spelling = spellings.find(place);
-        return spelling == spellings.end() || spelling->second == field.Key || store.RespellKey(fieldKey, field.Key);
-    };
-    const ListSaving<std::wstring> saving = SaveOverStored(std::move(placed), stored, TwinRule::KeepLast, {write, {}});
+    for (const auto& [folded, field] : lastOfKey)
+        image.Subkeys[kFieldsKey].Subkeys[field->Key] = FieldImage(*field);
+    return image;
+}
 
-    bool saved = saving.AllWritten();
-    for (const std::wstring& place : saving.Obsolete) {
-        const auto spelling = spellings.find(place);
-        saved &= DeleteKey(
-            store, SubkeyOf(fieldsKey, spelling != spellings.end() ? spelling->second : OString(place.c_str())));
+KeyImage ReadImage(const ORegistry& store, const OString& keyPath, int depth)
+{
+    KeyImage image;
+    OStringArray names;
+    store.EnumValues(keyPath, names);
+    for (const OString& name : names) {
+        const OString valuePath = SubkeyOf(keyPath, name);
+        const auto data = store.ReadValue(valuePath);
+        const int type = store.GetValueType(valuePath);
+        image.Values[name] = {static_cast<DWORD>(type),
+                              data ? std::vector<uint8_t>(data->begin(), data->end()) : std::vector<uint8_t>()};
     }
-    if (fields.empty())
-        saved &= DeleteKey(store, fieldsKey);
-    return saved;
+    if (depth > 0) {
+        OStringArray subkeys;
+        store.EnumKeys(keyPath, subkeys);
+        for (const OString& name : subkeys)
+            image.Subkeys[name] = ReadImage(store, SubkeyOf(keyPath, name), depth - 1);
+    }
+    return image;
+}
+
+bool WriteImage(const ORegistry& store, const OString& keyPath, const KeyImage& image)
+{
+    for (const auto& [name, value] : image.Values) {
+        if (!store.WriteValue(SubkeyOf(keyPath, name), ByteSpan(value.Data), value.Type))
+            return false;
+    }
+    for (const auto& [name, subkey] : image.Subkeys) {
+        if (!WriteImage(store, SubkeyOf(keyPath, name), subkey))
+            return false;
+    }
+    return true;
+}
+
+// Puts the log in place of `own` (the key that holds it now, if any) and of `replaced` (another log that the new name
+// is taken by): it is written whole into a copy, the keys that it replaces are renamed out of sight, and the copy is
+// renamed in. Wherever this stops, a load finds the log as it was or as it is now, once.
+bool StoreWhole(const LogStore& store, LogStore::Keys& keys, const KeyImage& image, const OString& logName,
+                const std::optional<LogStore::Place>& own, const std::optional<LogStore::Place>& replaced)
+{
+    const OString copy = LogStore::FreeCopyName(keys);
+    keys.All.Add(copy);
+    const auto dropCopy = [&] {
+        if (store.ClearCopyMark(copy))
+            store.DeleteWhole(copy);
+    };
+    if (!WriteImage(store, LogStore::PathOf(copy), image) ||
+        !store.FinishCopy(copy, logName, own ? own->Key : OString())) {
+        dropCopy();
+        return false;
+    }
+
+    std::vector<std::pair<OString, OString>> withdrawn;  // key, the name that it was given
+    const auto putBack = [&] {
+        for (const auto& [key, former] : withdrawn)
+            store.RenameKey(former, key);
+    };
+    for (const auto& place : {replaced, own}) {
+        if (!place)
+            continue;
+        const OString former = LogStore::FreeFormerName(keys);
+        keys.All.Add(former);
+        if (!store.RenameKey(place->Key, former)) {
+            putBack();
+            dropCopy();
+            return false;
+        }
+        withdrawn.emplace_back(place->Key, former);
+    }
+    if (!store.RenameKey(copy, logName)) {
+        putBack();
+        dropCopy();
+        return false;
+    }
+    // Should the mark stay, the next save of the log finds its key unlike a fresh one and writes it anew.
+    store.ClearCopyMark(logName);
+    for (const auto& [key, former] : withdrawn)
+        store.DeleteWhole(former);
+    return true;
+}
+
+// Gives the log's key the new name, with what it holds. Where the registry refuses a rename that only changes letter
+// case, the key passes through a copy's name, marked with the log's new name, so that a load finds it by either name.
+bool MoveKey(const LogStore& store, LogStore::Keys& keys, const LogStore::Place& own, const OString& newName,
+             const std::optional<LogStore::Place>& replaced)
+{
+    std::optional<OString> withdrawn;
+    if (replaced) {
+        withdrawn = LogStore::FreeFormerName(keys);
+        keys.All.Add(*withdrawn);
+        if (!store.RenameKey(replaced->Key, *withdrawn))
+            return false;
+    }
+    bool moved = store.RenameKey(own.Key, newName);
+    if (!moved && NameOneKey(own.Key, newName)) {
+        const OString passing = LogStore::FreeCopyName(keys);
+        keys.All.Add(passing);
+        if (store.FinishCopy(own.Key, newName, own.Key) && store.RenameKey(own.Key, passing)) {
+            moved = store.RenameKey(passing, newName);
+            if (!moved)
+                store.RenameKey(passing, own.Key);
+        }
+        if (!moved)
+            store.ClearCopyMark(own.Key);
+    }
+    if (!moved) {
+        if (withdrawn)
+            store.RenameKey(*withdrawn, replaced->Key);
+        return false;
+    }
+    store.ClearCopyMark(newName);
+    if (withdrawn)
+        store.DeleteWhole(*withdrawn);
+    return true;
 }
 
 const char* BaseLogName(LogKind type)
@@ -167,10 +286,15 @@ const char* BaseLogName(LogKind type)
 LogDefinition::LogDefinition(const OString& printerName, const OString& logName)
     : Name(logName), m_printerName(printerName)
 {
-    if (!FitsKeyName(Name))
+    if (!CanNameLog(Name))
+        return;
+    const LogStore logs(m_printerName);
+    const StoredLock lock(logs, kLoggingKey);
+    const auto key = StoredLogKey(m_printerName, Name);
+    if (!key)
         return;
 
-    const PrinterRegistry store = OpenStoreAt(m_printerName, LogKey(Name));
+    const PrinterRegistry store = OpenStoreAt(m_printerName, *key);
     Enabled = store.GetBool(kEnabledValue, false);
     Format = ReadNumber<LogFormat>(store, kFormatValue);
     LogType = ReadNumber<LogKind>(store, kLogTypeValue);
@@ -184,19 +308,25 @@ LogDefinition::LogDefinition(const OString& printerName, const OString& logName)
     IncludeHeaderRecord = store.GetBool(kHeaderRecordValue, false);
 
     OStringArray fieldKeys;
-    store.EnumKeys(FieldsKey(Name), fieldKeys);
-    LoadFields(fieldKeys);
+    store.EnumKeys(SubkeyOf(*key, kFieldsKey), fieldKeys);
+    LoadFieldsFrom(*key, fieldKeys);
 }
 
 void LogDefinition::LoadFields(const OStringArray& keys)
 {
     RemoveAllFields();
-    if (!FitsKeyName(Name))
+    if (!CanNameLog(Name))
         return;
+    if (const auto key = StoredLogKey(m_printerName, Name))
+        LoadFieldsFrom(*key, keys);
+}
 
+void LogDefinition::LoadFieldsFrom(const OString& logKey, const OStringArray& keys)
+{
+    RemoveAllFields();
     PrinterRegistry store(m_printerName);
     for (const OString& key : keys) {
-        store.SetBasePath(SubkeyOf(FieldsKey(Name), key));
+        store.SetBasePath(SubkeyOf(SubkeyOf(logKey, kFieldsKey), key));
         AddField(key, store.GetString(kCaptionValue), store.GetString(kParametersValue),
                  ReadNumber<LogFieldFormat>(store, kFormatValue), ReadNumber<uint32_t>(store, kOrderValue));
     }
@@ -204,9 +334,11 @@ void LogDefinition::LoadFields(const OStringArray& keys)
 
 OString LogDefinition::ReadFieldParameters(const OString& key, const OString& defaultParameters) const
 {
-    if (!FitsKeyName(Name))
+    const auto logKey = CanNameLog(Name) ? StoredLogKey(m_printerName, Name) : std::nullopt;
+    if (!logKey)
         return defaultParameters;
-    return OpenStoreAt(m_printerName, SubkeyOf(FieldsKey(Name), key)).GetString(kParametersValue, defaultParameters);
+    const OString fieldKey = SubkeyOf(SubkeyOf(*logKey, kFieldsKey), key);
+    return OpenStoreAt(m_printerName, fieldKey).GetString(kParametersValue, defaultParameters);
 }
 
 void LogDefinition::InitNew(const OString& folderName)
@@ -231,46 +363,76 @@ OString LogDefinition::DefaultDirectory(OString folderName)
     return OString("C:\\Log Files\\") + folderName.TrimLeft('\\');
 }
 
-// The log's values and fields are written over the stored ones before any field is deleted, so that a save that fails
-// leaves each field as it was or as it is now. A log whose key is spelt otherwise than its name is written into that
-// key, which the registry opens by either spelling, and only then takes the spelling of its name, since the port
-// monitor and the pages know a log by the name of its key.
+// A log whose stored key already holds what a save would store is not written again.
 bool LogDefinition::Save() const
 {
-    if (!FitsKeyName(Name))
+    if (!CanNameLog(Name))
+        return false;
+    const LogStore store(m_printerName);
+    const StoredLock lock(store, kLoggingKey);
+    if (!lock.Held())
         return false;
 
-    const PrinterRegistry store = OpenStoreAt(m_printerName, LogKey(Name));
-    bool written = WriteSettings(store, *this);
-    written &= SaveFields(store, *this);
-    return written && store.RespellKey(LogKey(Name), Name);
+    LogStore::Keys keys = store.Read();
+    bool whole = true;
+    const KeyImage image = LogImage(*this, whole);
+    const std::optional<LogStore::Place> own = FindLog(keys, Name);
+    const bool stored = own && own->Key == Name && ReadImage(store, LogStore::PathOf(own->Key), kLogKeyDepth) == image;
+    const bool saved = stored || StoreWhole(store, keys, image, Name, own, std::nullopt);
+    (void)store.RemoveLeftovers(keys);
+    return saved && whole;
 }
 
 bool LogDefinition::Rename(const OString& newName)
 {
-    const OString formerName = std::exchange(Name, newName);
-    if (!Save()) {
-        // What was written would be a second log beside the former one, one that the port monitor writes as well.
-        if (!IsSameLog(formerName, Name))
-            DeleteLog(m_printerName, Name);
-        Name = formerName;
+    if (!CanNameLog(newName) || !CanNameLog(Name))
         return false;
-    }
-    if (!IsSameLog(formerName, Name))
-        DeleteLog(m_printerName, formerName);
-    return true;
+    const LogStore store(m_printerName);
+    const StoredLock lock(store, kLoggingKey);
+    if (!lock.Held())
+        return false;
+
+    bool whole = true;
+    const KeyImage image = LogImage(*this, whole);
+    LogStore::Keys keys = store.Read();
+    // A copy that kept its mark would stand for the former log once its key is renamed.
+    if (!whole || !store.RemoveLeftovers(keys))
+        return false;
+    const std::optional<LogStore::Place> own = FindLog(keys, Name);
+    const std::optional<LogStore::Place> replaced = IsSameLog(Name, newName) ? std::nullopt : FindLog(keys, newName);
+    const bool unchanged = own && ReadImage(store, LogStore::PathOf(own->Key), kLogKeyDepth) == image;
+    const bool inPlace = own && own->Key == newName;
+    const bool renamed = unchanged && inPlace ? true
+                         : unchanged          ? MoveKey(store, keys, *own, newName, replaced)
+                                              : StoreWhole(store, keys, image, newName, own, replaced);
+    if (renamed)
+        Name = newName;
+    return renamed;
 }
 
-void LogDefinition::DeleteLog(const OString& printerName, const OString& logName)
+bool LogDefinition::DeleteLog(const OString& printerName, const OString& logName)
 {
-    if (FitsKeyName(logName))
-        PrinterRegistry(printerName).Delete(LogKey(logName), true);
+    if (!CanNameLog(logName))
+        return true;
+    const LogStore store(printerName);
+    const StoredLock lock(store, kLoggingKey);
+    if (!lock.Held())
+        return false;
+
+    LogStore::Keys keys = store.Read();
+    if (!store.RemoveLeftovers(keys))
+        return false;
+    const std::optional<LogStore::Place> place = FindLog(keys, logName);
+    return !place || store.Withdraw(place->Key, keys);
 }
 
 OStringArray LogDefinition::ListLogs(const OString& printerName)
 {
+    const LogStore store(printerName);
+    const StoredLock lock(store, kLoggingKey);
     OStringArray names;
-    PrinterRegistry(printerName).EnumKeys(kLoggingKey, names);
+    for (const LogStore::Place& place : store.Read().Logs)
+        names.Add(place.Name);
     return names;
 }
 
@@ -286,7 +448,7 @@ bool LogDefinition::IsSameLog(const OString& logName, const OString& otherName)
 
 bool LogDefinition::CanNameLog(const OString& logName)
 {
-    return FitsKeyName(logName);
+    return FitsKeyName(logName) && !LogStore::IsPassingKeyName(logName);
 }
 
 OString LogDefinition::MakeUniqueLogName() const

@@ -40,22 +40,28 @@ public:
     // The folder of that name, less its leading backslashes, below "C:\Log Files".
     [[nodiscard]] static OString DefaultDirectory(OString folderName);
 
-    // ---- The store. A name that no key can hold, or that holds a backslash, names no log: nothing is read or touched
-    // for it. Names that differ only in letter case are one log, as they are one key.
+    // ---- The store. A name that no key can hold, that holds a backslash, or that begins with "~:" (the keys that a
+    // save passes through) names no log: nothing is read or touched for it. Names that differ only in letter case are
+    // one log, as they are one key. Each of these holds the lock of the printer's logs; a save that cannot take it
+    // fails. A save that stops anywhere leaves the log as it was or as it is now, under its old or its new name.
 
-    // Replaces the stored log of this name. False when something was not written; the rest is written all the same.
+    // Replaces the stored log of this name, unless it is stored so already. False when it was not written, or when a
+    // field was left out because no key can hold its name.
     bool Save() const;
-    // Saves under the new name, replacing a log of that name, and then deletes the former log. False when saving
-    // failed: the former log and the name then stay, and nothing stays under the new name.
+    // Stores the log under the new name, in place of a log of that name, and removes the former log: with one rename
+    // when what is stored is what this holds. False when that failed, or a field has a name that no key can hold: the
+    // former log and the name then stay as they were.
     bool Rename(const OString& newName);
-    static void DeleteLog(const OString& printerName, const OString& logName);
+    // True when no log of that name is stored any more.
+    static bool DeleteLog(const OString& printerName, const OString& logName);
 
     // Sorted.
     [[nodiscard]] static OStringArray ListLogs(const OString& printerName);
     [[nodiscard]] bool LogExists(const OString& logName) const;
     // Whether both names stand for one stored log.
     [[nodiscard]] static bool IsSameLog(const OString& logName, const OString& otherName);
-    // Whether a log of that name can be stored: its key's name not empty, not too long, and free of backslashes.
+    // Whether a log of that name can be stored: its key's name not empty, not too long, free of backslashes, and not
+    // that of a key that a save passes through.
     [[nodiscard]] static bool CanNameLog(const OString& logName);
     // "Jobs", "Pages" or "Events" by the log type, with the lowest number after it that makes the name an unused one.
     [[nodiscard]] OString MakeUniqueLogName() const;
@@ -112,6 +118,7 @@ public:
     uint32_t EventsFilter = 0;         // LogEvent bits
 
 private:
+    void LoadFieldsFrom(const OString& logKey, const OStringArray& keys);
     [[nodiscard]] OString ReadFieldParameters(const OString& key, const OString& defaultParameters) const;
     void AddDefaultField(const OString& key, const OString& name, uint32_t order);
     void EnsureCategoryField();

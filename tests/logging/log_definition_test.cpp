@@ -159,10 +159,10 @@ TEST_F(JobLog, RenamingNeverLosesTheLog)
     EXPECT_FALSE(log.Rename(std::wstring(300, L'x')));  // too long for a key
     EXPECT_EQ(LogDefinition(m_printer, L"\u00C9T\u00C9").GetFields().size(), 6u);
 
-    // A rename that cannot be written leaves no second, half-written log for the port monitor to write as well.
+    // A rename that the registry refuses leaves no second log for the port monitor to write as well.
     {
         const auto refusal =
-            REDIRECT_IMPORT(GetModuleHandleW(nullptr), RegSetValueExW, [](auto...) { return ERROR_ACCESS_DENIED; });
+            REDIRECT_IMPORT(GetModuleHandleW(nullptr), RegRenameKey, [](auto...) { return ERROR_ACCESS_DENIED; });
         EXPECT_FALSE(log.Rename("Daily"));
     }
     EXPECT_EQ(log.Name, L"\u00C9T\u00C9");
