@@ -100,11 +100,13 @@ std::optional<HttpResponse> XpmlClient::SendOverNetwork(const OString& printerNa
 
     HttpRequest request = MakeRequest(printerName, printer, message);
     const OString server = ChooseServer(store, printer);
-    const auto port = static_cast<uint16_t>(NetworkSetting::kTcpPort.Read(store));
-    const auto timeout = static_cast<uint32_t>(NetworkSetting::kTimeout.Read(store));
-    const auto attempts = static_cast<int32_t>(static_cast<uint32_t>(NetworkSetting::kRetries.Read(store)) + 1);
+    // Held to the connection page's ranges, so that no stored number makes the port another, the attempts endless or
+    // a silent peer keep every application that prints waiting.
+    const auto port = static_cast<uint16_t>(NetworkSetting::kHeldTcpPort.Read(store));
+    const auto timeout = static_cast<uint32_t>(NetworkSetting::kHeldTimeout.Read(store));
+    const int attempts = NetworkSetting::kHeldRetries.Read(store) + 1;
 
-    for (int32_t attempt = 0; attempt < attempts; ++attempt) {
+    for (int attempt = 0; attempt < attempts; ++attempt) {
         if (auto response = SendHttpRequest(request, server, port, timeout))
             return response;
     }

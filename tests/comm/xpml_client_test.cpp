@@ -82,7 +82,7 @@ TEST_F(XpmlClientTest, APeerThatKeepsSendingCostsEachAttemptTwoTimeOutsAndAFewKi
     EXPECT_EQ(AsText(m_reply), "earlier");
 }
 
-TEST_F(XpmlClientTest, StaysOffTheNetworkWhenItIsSwitchedOffOrHasNoAttempts)
+TEST_F(XpmlClientTest, StaysOffTheNetworkWhenItIsSwitchedOff)
 {
     const std::wstring local = Install(kLabel1);
     const std::wstring shared = Install(kSharedLabel);
@@ -91,10 +91,48 @@ TEST_F(XpmlClientTest, StaysOffTheNetworkWhenItIsSwitchedOffOrHasNoAttempts)
 
     SharedNetwork().SetFlag(L"Network Communication", false);
     EXPECT_EQ(Ask(shared), XpmlResult::NoAnswer);
-    SharedNetwork().SetFlag(L"Network Communication", true);
-    SharedNetwork().SetNumber(L"Connection Retries", 0xFFFFFFFF);
-    EXPECT_EQ(Ask(shared), XpmlResult::NoAnswer);
     EXPECT_EQ(NetworkAttempts(), 0u);
+}
+
+// Another program may store any number there; the client uses what the connection page would let a person enter.
+TEST_F(XpmlClientTest, HoldsTheStoredPortAndRetriesToTheConnectionPagesRanges)
+{
+    const std::wstring printer = Install(kSharedLabel);
+    std::vector<uint16_t> ports;
+    const auto refusing =
+        REDIRECT_IMPORT(GetModuleHandleW(nullptr), connect, [&](auto, SOCKET, const sockaddr* address, int) {
+            ports.push_back(ntohs(reinterpret_cast<const sockaddr_in*>(address)->sin_port));
+            WSASetLastError(WSAECONNREFUSED);
+            return SOCKET_ERROR;
+        });
+    const struct {
+        DWORD StoredPort;
+        DWORD StoredRetries;
+        uint16_t Port;
+        size_t Attempts;
+    } cases[] = {
+        {70000, 0, 65535, 1},        {0, 1, 1, 2}, {0xFFFFFFFF, 0, 65535, 1}, {6160, 12'000, 6160, 10'001},
+        {6160, 0xFFFFFFFF, 6160, 1},
+    };
+    for (const auto& next : cases) {
+        SharedNetwork().SetNumber(L"TCP Port", next.StoredPort);
+        SharedNetwork().SetNumber(L"Connection Retries", next.StoredRetries);
+        ports.clear();
+        EXPECT_EQ(Ask(printer), XpmlResult::NoAnswer);
+        EXPECT_EQ(ports.size(), next.Attempts) << next.StoredPort << ", " << next.StoredRetries;
+        EXPECT_TRUE(std::ranges::all_of(ports, [&](uint16_t port) { return port == next.Port; })) << next.StoredPort;
+    }
+}
+
+// A stored time-out of 0 would be no limit at all, and a silent monitor would hold every application that prints.
+TEST_F(XpmlClientTest, AStoredTimeOutOfNothingStillEndsTheWaitForASilentMonitor)
+{
+    const std::wstring printer = Install(kSharedLabel);
+    SharedNetwork().SetNumber(L"Connection Retries", 0);
+    SharedNetwork().SetNumber(L"Connection Timeout", 0);
+    SetNetwork(Network::Stalls);
+    EXPECT_EQ(Ask(printer), XpmlResult::NoAnswer);
+    EXPECT_EQ(AsText(m_reply), "earlier");
 }
 
 TEST_F(XpmlClientTest, TheAddressOverrideWinsUnlessItIsEmpty)
