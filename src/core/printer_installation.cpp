@@ -31,6 +31,17 @@ void SetKeyAccess(const ORegistry& store)
     store.SetKeySecurity(SecuritySetting::kSection, ORegistry::kAccessEveryoneRead | kWholeTree);
 }
 
+// Below "LOCAL:Network" lie the network settings of this computer's printers and of its connections to other
+// computers' printers: where every user's queries for a server go, and how long each waits. Everyone reads them, and
+// only administrators and the system change them, as "NETWORK:" of a printer of this computer. A connection's own
+// key is made now, with that list, so that no user makes it first.
+void SetNetworkSettingsAccess(const PrinterRegistry& store)
+{
+    constexpr unsigned kWholeTree = ORegistry::kSecurityResetSubkeys | ORegistry::kSecurityCreateKey;
+    store.SetKeySecurity("LOCAL:Network", ORegistry::kAccessEveryoneRead | kWholeTree);
+    store.SetKeySecurity(NetworkSetting::kSection, ORegistry::kAccessEveryoneRead | kWholeTree);
+}
+
 // The installation goes on all the same: the printer prints with its model's defaults, but not without its companion
 // files.
 void ReportDefaultsNotStored(const OString& printerName)
@@ -100,6 +111,7 @@ void InstallPrinterFiles(HANDLE printer, InstallOptions options)
 
     const PrinterModel& model = driverUI->GetModel();
     SetKeyAccess(model.GetPrinterRegistry());
+    SetNetworkSettingsAccess(UnmirroredStore(driverUI->GetPrinterName()));
     model.ApplyDefaultDriverSettings();
     const SettingsDocumentCounts imported = ImportDefaultSettings(*driverUI, SettingsSection::kAll);
     const bool stored = driverUI->SaveSettings();
