@@ -17,7 +17,10 @@ class XpmlClientTest : public CommTest {
 protected:
     static RegistryKey Mailbox() { return RegistryKey::Machine() / L"XPML"; }
 
-    XpmlResult Ask(const std::wstring& printer) { return XpmlClient::Query(printer, kAskVersion, m_reply); }
+    XpmlResult Ask(const std::wstring& printer, size_t longestReply = ReplyLimit::kServerSettings)
+    {
+        return XpmlClient::Query(printer, kAskVersion, m_reply, longestReply);
+    }
 
     size_t NetworkAttempts() const
     {
@@ -175,12 +178,13 @@ TEST_F(XpmlClientTest, TheMailboxGivesOnlyWhatWasBothAnnouncedAndStored)
 }
 
 // The monitor's slot is open to every user, so what it holds is read only when its size could be the reply.
-TEST_F(XpmlClientTest, AMailboxReplyLongerThanAnnouncedOrThanAnyReplyIsNotRead)
+TEST_F(XpmlClientTest, AMailboxReplyLongerThanAnnouncedOrThanTheQuestionsReplyIsNotRead)
 {
     const struct {
         int32_t Announced;
         size_t Stored;
-    } cases[] = {{2, 1024 * 1024}, {static_cast<int32_t>(kLongestReply) + 1, kLongestReply + 1}};
+    } cases[] = {{2, 1024 * 1024},
+                 {static_cast<int32_t>(ReplyLimit::kServerSettings) + 1, ReplyLimit::kServerSettings + 1}};
     size_t largest = 0;
     std::string stored;
     int32_t announced = 0;
@@ -212,6 +216,26 @@ TEST_F(XpmlClientTest, AMailboxReplyLongerThanAnnouncedOrThanAnyReplyIsNotRead)
     }
 }
 
+// Each way takes a reply up to the question's own limit, and none beyond it.
+TEST_F(XpmlClientTest, TakesAReplyOnlyUpToTheLimitOfItsQuestion)
+{
+    const std::wstring printer = Install(kLabel1);
+    constexpr size_t kLimit = 1000;
+    for (const bool overNetwork : {true, false}) {
+        RegistryKey::LocalNetwork().SetFlag(L"TCP Enabled", overNetwork);
+        const XpmlResult way = overNetwork ? XpmlResult::Network : XpmlResult::Mailbox;
+        Reply(kAskVersion, std::string(kLimit, 'v'));
+        EXPECT_EQ(Ask(printer, kLimit), way);
+        EXPECT_EQ(m_reply.size(), kLimit);
+
+        Reply(kAskVersion, std::string(kLimit + 1, 'v'));
+        m_reply = ToBytes(TextBytes("earlier"));
+        // The network's reply is none, and the mailbox has answered all the same; neither reply is read.
+        EXPECT_EQ(Ask(printer, kLimit), XpmlResult::Mailbox) << overNetwork;
+        EXPECT_TRUE(m_reply.empty()) << overNetwork;
+    }
+}
+
 TEST_F(XpmlClientTest, MailboxExchangesNeverShareATick)
 {
     const std::wstring printer = Install(kLabel1);
@@ -224,7 +248,7 @@ TEST_F(XpmlClientTest, MailboxExchangesNeverShareATick)
     ManualClock clock;
     for (const DWORD now : {0xFFFFFFFEu, 0xFFFFFFFEu, 0xFFFFFFFFu, 7u}) {
         clock.Now = now;
-        EXPECT_TRUE(XpmlClient::SendThroughMailbox(printer, kAskVersion));
+        EXPECT_TRUE(XpmlClient::SendThroughMailbox(printer, kAskVersion, ReplyLimit::kStateList));
     }
     EXPECT_EQ(triggers,
               (std::vector<std::string>{"XPML:Label 1,-2", "XPML:Label 1,-1", "XPML:Label 1,0", "XPML:Label 1,7"}));
