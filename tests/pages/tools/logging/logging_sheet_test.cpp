@@ -35,6 +35,35 @@ Texts Sorted(Texts names)
     return names;
 }
 
+// The directory is a setting that every user may change; the shell must not be handed a program to start.
+TEST_F(LoggingPage, ExploresOnlyAFolderThatExists)
+{
+    const std::filesystem::path program = ScratchFolder() / "setup.exe";
+    WriteBytes(program, "MZ");
+    const RegistryKey log = StoreLog(L"Jobs", 7, 0);
+    Texts opened;
+    const auto shell =
+        REDIRECT_IMPORT(m_driver.Module(), ShellExecuteW, [&](auto, HWND, LPCWSTR verb, LPCWSTR path, auto...) {
+            opened.push_back(std::wstring(verb) + L" " + path);
+            return m_driver.Module();
+        });
+    const OpenDialog sheet = OpenLoggingSheet();
+    sheet.Select(IDC_LOGS, L"Jobs");
+    for (const std::filesystem::path& directory : {program, ScratchFolder() / "missing", ScratchFolder()}) {
+        log.SetText(L"LoggingDirectory", directory);
+        const OpenMenu menu = RightClick(sheet, IDC_LOGS);
+        EXPECT_EQ(menu.IsEnabled(IDM_EXPLORE_LOG), directory == ScratchFolder()) << directory;
+        menu.Dismiss();
+        sheet.Command(IDM_EXPLORE_LOG);
+    }
+    // Changed after the menu was shown.
+    RightClick(sheet, IDC_LOGS).Dismiss();
+    log.SetText(L"LoggingDirectory", program);
+    sheet.Command(IDM_EXPLORE_LOG);
+    Close(sheet, IDOK);
+    EXPECT_EQ(opened, (Texts{L"explore " + ScratchFolder().wstring()}));
+}
+
 TEST_F(LoggingPage, ListsExploresAndDeletesLogs)
 {
     StoreLog(L"Alerts", 2, 2);
