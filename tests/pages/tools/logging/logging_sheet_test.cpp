@@ -488,6 +488,31 @@ TEST_F(PrinterCodePage, ViewsTheFilesOfAStoredAndOfAChosenFolder)
     EXPECT_EQ(m_recording.Text(L"Directory"), other.wstring());
 }
 
+// Windows' search for "*.prn" also finds "setup.prnexe" by its short name "SETUP~1.PRN"; that is no recording.
+TEST_F(PrinterCodePage, ListsAndOpensOnlyFilesThatEndInPrn)
+{
+    WriteBytes(ScratchFolder() / "a.PRN", "");
+    WriteBytes(ScratchFolder() / "setup.prnexe", "MZ");
+    m_recording.SetText(L"Directory", ScratchFolder());
+    m_recording.SetFlag(L"Print Code Recording", true);
+    const auto shortNames =
+        REDIRECT_IMPORT(m_driver.Module(), FindFirstFileW, [](auto original, LPCWSTR pattern, auto found) {
+            return original((std::wstring(pattern) + L"*").c_str(), found);
+        });
+    Texts opened;
+    const auto shell =
+        REDIRECT_IMPORT(m_driver.Module(), ShellExecuteW, [&](auto, HWND, LPCWSTR, LPCWSTR path, auto...) {
+            opened.push_back(path);
+            return m_driver.Module();
+        });
+
+    const OpenDialog sheet = OpenPage();
+    EXPECT_EQ(sheet.Items(IDC_RECORDINGS), (Texts{L"a.PRN"}));
+    sheet.DoubleClick(IDC_RECORDINGS, 0);
+    Close(sheet, IDOK);
+    EXPECT_EQ(opened, (Texts{ScratchFolder() / "a.PRN"}));
+}
+
 TEST_F(PrinterCodePage, AnEmptyDirectoryListsNothing)
 {
     WriteBytes(ScratchFolder() / "a.prn", "");
