@@ -508,6 +508,7 @@ TEST_F(PrinterCodePage, ListsAndOpensOnlyFilesThatEndInPrn)
 
     const OpenDialog sheet = OpenPage();
     EXPECT_EQ(sheet.Items(IDC_RECORDINGS), (Texts{L"a.PRN"}));
+    SaveScreenshot(sheet.Window(), "recordings-only-prn");
     sheet.DoubleClick(IDC_RECORDINGS, 0);
     Close(sheet, IDOK);
     EXPECT_EQ(opened, (Texts{ScratchFolder() / "a.PRN"}));
