@@ -4,6 +4,9 @@
 #include "foundation/string.h"
 #include "settings/printer_registry.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <type_traits>
 
 // A flag (bool) or a number (int) in a printer's settings store.
@@ -57,6 +60,33 @@ inline constexpr SettingRange kTimeoutRange{1, 1'440'000};
 inline constexpr StoredSetting<bool> kBidirectional{kSection, "Network Bidirectional", true};
 inline constexpr StoredSetting<bool> kAddressOverride{kSection, "Server Address Override", false};
 inline constexpr const char* kServerAddressKey = "NETWORK:Server Address";
+}  // namespace NetworkSetting
+
+// A number of the connection page, as it is used: whatever another program stored there is held to the page's range,
+// below it to the minimum and above it to the maximum, as the page does with what is typed. So a stored time-out of 0,
+// which a socket would take for no limit, is 1 millisecond, and a port is never cut to its low 16 bits.
+struct HeldSetting {
+    StoredSetting<int> Setting;
+    SettingRange Range;
+    bool IsUnsigned;  // a port or a time-out of 2^31 or more is large, not negative; a retry count of 0xFFFFFFFF is -1
+
+    // Nothing when the value is missing or not a DWORD.
+    [[nodiscard]] std::optional<int> ReadStored(const ORegistry& store) const
+    {
+        const std::optional<uint32_t> stored = store.GetRecord<uint32_t>(Setting.GetKey());
+        if (!stored)
+            return std::nullopt;
+        const int64_t value = IsUnsigned ? int64_t{*stored} : int64_t{static_cast<int32_t>(*stored)};
+        return static_cast<int>(std::clamp<int64_t>(value, Range.Minimum, Range.Maximum));
+    }
+
+    [[nodiscard]] int Read(const ORegistry& store) const { return ReadStored(store).value_or(Setting.Default); }
+};
+
+namespace NetworkSetting {
+inline constexpr HeldSetting kHeldTcpPort{kTcpPort, kTcpPortRange, true};
+inline constexpr HeldSetting kHeldRetries{kRetries, kRetriesRange, false};
+inline constexpr HeldSetting kHeldTimeout{kTimeout, kTimeoutRange, true};
 }  // namespace NetworkSetting
 
 namespace SecuritySetting {

@@ -1,7 +1,7 @@
 // Asking the port monitor for its state, caching the answer, and sending it messages.
 #include "comm/port_monitor_state.h"
 
-#include "foundation/string_array.h"
+#include "foundation/leading_fields.h"
 #include "platform/win32.h"
 #include "settings/printer_info.h"
 
@@ -37,21 +37,23 @@ bool PortMonitorState::Query()
         return true;
 
     Bytes reply;
-    return SendQueryWithReply(kStateQuery, reply) != XpmlResult::NoAnswer && TakeStateReply(reply);
+    return SendQueryWithReply(kStateQuery, reply, ReplyLimit::kStateList) != XpmlResult::NoAnswer &&
+           TakeStateReply(reply);
 }
 
 bool PortMonitorState::TakeStateReply(ByteSpan reply)
 {
-    const OStringArray items = SplitString(AsText(reply), ";");
-    if (items.GetCount() < kItemCount)
+    const auto fields = LeadingFields(AsText(reply), ';', kItemCount);
+    if (!fields)
         return false;
 
-    m_monitorVersion = items[kVersion];
-    m_report = {.ConfigurationSharing = items[kSharing].ToInt() == kStateOn,
-                .MonitoringSupported = items[kMonitoring].ToInt() == kStateOn,
-                .PortType = items[kType],
-                .Bidirectional = items[kBidirectional].ToInt() != 0,
-                .Disconnected = items[kDisconnected].ToInt() != 0};
+    const auto item = [&](ReplyItem index) { return OString((*fields)[index]); };
+    m_monitorVersion = item(kVersion);
+    m_report = {.ConfigurationSharing = item(kSharing).ToInt() == kStateOn,
+                .MonitoringSupported = item(kMonitoring).ToInt() == kStateOn,
+                .PortType = item(kType),
+                .Bidirectional = item(kBidirectional).ToInt() != 0,
+                .Disconnected = item(kDisconnected).ToInt() != 0};
     m_valid = true;
     return true;
 }
@@ -112,10 +114,10 @@ XpmlResult PortMonitorState::SendQuery(std::string_view message)
     return m_lastResult;
 }
 
-XpmlResult PortMonitorState::SendQueryWithReply(std::string_view message, Bytes& reply)
+XpmlResult PortMonitorState::SendQueryWithReply(std::string_view message, Bytes& reply, size_t longestReply)
 {
     if (IsBidiDisabled())
         return XpmlResult::NoAnswer;
-    m_lastResult = XpmlClient::Query(m_printerName, message, reply);
+    m_lastResult = XpmlClient::Query(m_printerName, message, reply, longestReply);
     return m_lastResult;
 }

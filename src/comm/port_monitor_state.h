@@ -56,7 +56,8 @@ public:
     // ---- Messages, in UTF-8. Without an answer `reply` keeps what it held.
 
     XpmlResult SendQuery(std::string_view message);
-    XpmlResult SendQueryWithReply(std::string_view message, Bytes& reply);
+    // A reply of more than `longestReply` bytes (one of ReplyLimit) is none.
+    XpmlResult SendQueryWithReply(std::string_view message, Bytes& reply, size_t longestReply);
 
     // ---- Access levels (those of OUserInfo) and sharing. Nothing below is cached. A setter is true when the
     // store holds the value afterwards, also where it held it before and the write was refused.

@@ -173,7 +173,7 @@ bool PortMonitorState::SetTcpEnabled(bool on)
 
 int PortMonitorState::GetTcpPort() const
 {
-    return NetworkSetting::kTcpPort.Read(UnmirroredStore(m_printerName));
+    return NetworkSetting::kHeldTcpPort.Read(UnmirroredStore(m_printerName));
 }
 
 bool PortMonitorState::SetTcpPort(int port)
@@ -185,7 +185,7 @@ bool PortMonitorState::SetTcpPort(int port)
 
 int PortMonitorState::GetConnectionTimeout() const
 {
-    return NetworkSetting::kTimeout.Read(UnmirroredStore(m_printerName));
+    return NetworkSetting::kHeldTimeout.Read(UnmirroredStore(m_printerName));
 }
 
 bool PortMonitorState::SetConnectionTimeout(int milliseconds) const
@@ -195,7 +195,7 @@ bool PortMonitorState::SetConnectionTimeout(int milliseconds) const
 
 int PortMonitorState::GetConnectionRetries() const
 {
-    return NetworkSetting::kRetries.Read(UnmirroredStore(m_printerName));
+    return NetworkSetting::kHeldRetries.Read(UnmirroredStore(m_printerName));
 }
 
 bool PortMonitorState::SetConnectionRetries(int retries) const

@@ -98,7 +98,7 @@ std::string WriteUpdate(const OStringArray& lines)
 // The reply is registry text, packed or plain, and empty when no key differs. Nothing when it is anything else.
 std::optional<OStringArray> ReadReply(Bytes reply)
 {
-    UnpackZlibContainer(reply, kLongestReply);
+    UnpackZlibContainer(reply, ReplyLimit::kServerSettings);
     OStringArray lines;
     lines.AddLinesFromBuffer(reply, ListFormat::Lines, kUtf8CodePage);
 
@@ -113,7 +113,7 @@ void FetchDifferingKeys(PortMonitorState& monitor, const PrinterRegistry& store)
 {
     SharedKeysExport exported(store);
     Bytes reply;
-    if (monitor.SendQueryWithReply(WriteRequest(exported), reply) == XpmlResult::NoAnswer)
+    if (monitor.SendQueryWithReply(WriteRequest(exported), reply, ReplyLimit::kServerSettings) == XpmlResult::NoAnswer)
         return;
     std::optional<OStringArray> lines = ReadReply(std::move(reply));
     if (!lines)

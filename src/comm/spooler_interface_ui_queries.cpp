@@ -131,7 +131,9 @@ bool SpoolerInterface_UI::GetResponse(const OString& name, Bytes& response)
         HasOlderMonitor() ? WriteXpmlBatchResponseRequest(id) : WriteXpmlResponseRequest(m_queryId, id);
 
     Bytes reply;
-    if (m_owner.GetPortMonitorState().SendQueryWithReply(message, reply) == XpmlResult::NoAnswer || reply.empty())
+    if (m_owner.GetPortMonitorState().SendQueryWithReply(message, reply, ReplyLimit::kPrinterAnswer) ==
+            XpmlResult::NoAnswer ||
+        reply.empty())
         return false;
     response = std::move(reply);
     return true;

@@ -68,29 +68,30 @@ std::optional<int32_t> TriggerMailbox(const OString& printerName, const OString&
 
 XpmlResult XpmlClient::QueryStatus(const OString& printerName, std::string_view message)
 {
-    return Dispatch(printerName, message).Result;
+    return Dispatch(printerName, message, ReplyLimit::kAcknowledgement).Result;
 }
 
-XpmlResult XpmlClient::Query(const OString& printerName, std::string_view message, Bytes& reply)
+XpmlResult XpmlClient::Query(const OString& printerName, std::string_view message, Bytes& reply, size_t longestReply)
 {
-    Answer answer = Dispatch(printerName, message);
+    Answer answer = Dispatch(printerName, message, longestReply);
     if (answer.Response)
         reply = std::move(answer.Response->Body);
     return answer.Result;
 }
 
-XpmlClient::Answer XpmlClient::Dispatch(const OString& printerName, std::string_view message)
+XpmlClient::Answer XpmlClient::Dispatch(const OString& printerName, std::string_view message, size_t longestReply)
 {
-    if (auto response = SendOverNetwork(printerName, message))
+    if (auto response = SendOverNetwork(printerName, message, longestReply))
         return {XpmlResult::Network, std::move(response)};
     if (PrinterInfo(printerName).HasServer)
         return {};
-    if (auto response = SendThroughMailbox(printerName, message))
+    if (auto response = SendThroughMailbox(printerName, message, longestReply))
         return {XpmlResult::Mailbox, std::move(response)};
     return {};
 }
 
-std::optional<HttpResponse> XpmlClient::SendOverNetwork(const OString& printerName, std::string_view message)
+std::optional<HttpResponse> XpmlClient::SendOverNetwork(const OString& printerName, std::string_view message,
+                                                        size_t longestReply)
 {
     const PrinterRegistry store = UnmirroredStore(printerName);
     const PrinterInfo printer(printerName);
@@ -100,18 +101,21 @@ std::optional<HttpResponse> XpmlClient::SendOverNetwork(const OString& printerNa
 
     HttpRequest request = MakeRequest(printerName, printer, message);
     const OString server = ChooseServer(store, printer);
-    const auto port = static_cast<uint16_t>(NetworkSetting::kTcpPort.Read(store));
-    const auto timeout = static_cast<uint32_t>(NetworkSetting::kTimeout.Read(store));
-    const auto attempts = static_cast<int32_t>(static_cast<uint32_t>(NetworkSetting::kRetries.Read(store)) + 1);
+    // Held to the connection page's ranges, so that no stored number makes the port another, the attempts endless or
+    // a silent peer keep every application that prints waiting.
+    const auto port = static_cast<uint16_t>(NetworkSetting::kHeldTcpPort.Read(store));
+    const auto timeout = static_cast<uint32_t>(NetworkSetting::kHeldTimeout.Read(store));
+    const int attempts = NetworkSetting::kHeldRetries.Read(store) + 1;
 
-    for (int32_t attempt = 0; attempt < attempts; ++attempt) {
-        if (auto response = SendHttpRequest(request, server, port, timeout))
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        if (auto response = SendHttpRequest(request, server, port, timeout, longestReply))
             return response;
     }
     return std::nullopt;
 }
 
-std::optional<HttpResponse> XpmlClient::SendThroughMailbox(const OString& printerName, std::string_view message)
+std::optional<HttpResponse> XpmlClient::SendThroughMailbox(const OString& printerName, std::string_view message,
+                                                           size_t longestReply)
 {
     if (message.empty())
         return std::nullopt;
@@ -128,10 +132,10 @@ std::optional<HttpResponse> XpmlClient::SendThroughMailbox(const OString& printe
     if (!announcedLength)
         return std::nullopt;
 
-    // More than was announced cannot be the reply, nor can more than any reply holds, and neither is read; the monitor
-    // has answered all the same.
+    // More than was announced cannot be the reply, nor can more than the question's reply holds, and neither is read;
+    // the monitor has answered all the same.
     HttpResponse response;
-    const size_t longest = std::min(static_cast<size_t>(std::max(*announcedLength, 0)), kLongestReply);
+    const size_t longest = std::min(static_cast<size_t>(std::max(*announcedLength, 0)), longestReply);
     const std::optional<Bytes> reply = registry.ReadValue(slot, longest);
     if (reply && !reply->empty()) {
         response.SetContentLength(static_cast<int>(reply->size()));

@@ -21,17 +21,32 @@ namespace {
 
 constexpr unsigned kWholeTree = ORegistry::kSecurityResetSubkeys | ORegistry::kSecurityCreateKey;
 
+// The network settings of this computer's printers, "NETWORK:", and of its connections to other computers' printers.
+constexpr const char* kNetworkSettingsKey = "LOCAL:Network";
+
 // Every user writes the monitor's mailbox, the shared stocks and the printer's settings. The spooler acts with its own
-// rights on the port in "NETWORK:", which the firewall opens, and "SECURITY:" says whom the driver restricts: everyone
-// reads those two, and only administrators and the system change them. They get their lists before the trees around
+// rights on the port in "NETWORK:", which the firewall opens, every user's queries for a server go where
+// "LOCAL:Network" says, and "SECURITY:" says whom the driver restricts: everyone reads those, and only administrators
+// and the system change them. They get their lists before the trees around
 // them are opened, and keep them through it. A connection's store keeps its keys in the user's mirror and leaves every
 // access list alone.
 void SetKeyAccess(const ORegistry& store)
 {
     SecureProtectedKeys(store);
-    const std::vector<OString> protectedKeys = {NetworkSetting::kSection, SecuritySetting::kSection};
+    const std::vector<OString> protectedKeys = {kNetworkSettingsKey, NetworkSetting::kSection,
+                                                SecuritySetting::kSection};
     store.SetKeySecurity("LOCAL:", ORegistry::kAccessEveryoneFull | kWholeTree, protectedKeys);
     store.SetKeySecurity("DATA:", ORegistry::kAccessEveryoneFull | ORegistry::kSecurityResetSubkeys, protectedKeys);
+}
+
+// Below "LOCAL:Network" lie the network settings of this computer's printers and of its connections to other
+// computers' printers: where every user's queries for a server go, and how long each waits. Everyone reads them, and
+// only administrators and the system change them, as "NETWORK:" of a printer of this computer. A connection's own
+// key is made now, with that list, so that no user makes it first.
+void SetNetworkSettingsAccess(const PrinterRegistry& store)
+{
+    store.SetKeySecurity(kNetworkSettingsKey, ORegistry::kAccessEveryoneRead | kWholeTree);
+    store.SetKeySecurity(NetworkSetting::kSection, ORegistry::kAccessEveryoneRead | kWholeTree);
 }
 
 // The installation goes on all the same: the printer prints with its model's defaults, but not without its companion
@@ -94,6 +109,7 @@ std::optional<int> ReadFirewallPort(const ORegistry& store)
 
 void SecureProtectedKeys(const ORegistry& store)
 {
+    store.SetKeySecurity(kNetworkSettingsKey, ORegistry::kAccessEveryoneRead | kWholeTree);
     store.SetKeySecurity(NetworkSetting::kSection, ORegistry::kAccessEveryoneRead | kWholeTree);
     store.SetKeySecurity(SecuritySetting::kSection, ORegistry::kAccessEveryoneRead | kWholeTree);
 }
@@ -109,6 +125,7 @@ void InstallPrinterFiles(HANDLE printer, InstallOptions options)
 
     const PrinterModel& model = driverUI->GetModel();
     SetKeyAccess(model.GetPrinterRegistry());
+    SetNetworkSettingsAccess(UnmirroredStore(driverUI->GetPrinterName()));
     model.ApplyDefaultDriverSettings();
     const SettingsDocumentCounts imported = ImportDefaultSettings(*driverUI, SettingsSection::kAll);
     const bool stored = driverUI->SaveSettings();

@@ -16,8 +16,9 @@ struct InstallOptions {
 // A companion that the model's archives lack is skipped.
 void InstallPrinterFiles(HANDLE printer, InstallOptions options);
 
-// Lets only administrators and the system change "NETWORK:" and "SECURITY:", and makes the administrators their owner.
-// Both are made when missing. Leaves the keys of a store that keeps them elsewhere alone.
+// Lets only administrators and the system change "SECURITY:" and the network settings of this computer's printers and
+// connections ("LOCAL:Network", with "NETWORK:" below it), and makes the administrators their owner. The keys are made
+// when missing. Leaves the keys of a store that keeps them elsewhere alone.
 void SecureProtectedKeys(const ORegistry& store);
 
 // Has the automation library's network companion started at every logon.

@@ -19,30 +19,17 @@ constexpr auto kEndLine = OCore::OStream::EndLine;
 constexpr char kPresetTag[] = "preset";
 constexpr char kPresetDataKey[] = "Data";
 
-// A number that a document may set only within the range that the connection page keeps to.
-struct HeldNumber {
-    StoredSetting<int> Setting;
-    SettingRange Range;
-    bool IsUnsigned;  // as the query client reads it: a time-out of 2^31 or more is long, not negative
-};
+// A document may set the connection page's numbers only within the page's ranges.
+constexpr HeldSetting kHeldNetworkNumbers[] = {NetworkSetting::kHeldRetries, NetworkSetting::kHeldTimeout};
 
-constexpr HeldNumber kHeldNetworkNumbers[] = {
-    {NetworkSetting::kRetries, NetworkSetting::kRetriesRange, false},
-    {NetworkSetting::kTimeout, NetworkSetting::kTimeoutRange, true},
-};
-
-// As the page does with what is typed: below the range gives its minimum, above it its maximum. A value of another
-// size than a DWORD is read as the default, and is left alone.
+// A value of another size than a DWORD is read as the default, and is left alone.
 void HoldNetworkNumbers(const PrinterRegistry& store)
 {
-    for (const HeldNumber& held : kHeldNetworkNumbers) {
+    for (const HeldSetting& held : kHeldNetworkNumbers) {
         const std::optional<uint32_t> stored = store.GetRecord<uint32_t>(held.Setting.GetKey());
-        if (!stored)
-            continue;
-        const int64_t value = held.IsUnsigned ? int64_t{*stored} : int64_t{static_cast<int32_t>(*stored)};
-        const int64_t limited = std::clamp<int64_t>(value, held.Range.Minimum, held.Range.Maximum);
-        if (limited != value)
-            held.Setting.Write(store, static_cast<int>(limited));
+        const std::optional<int> limited = held.ReadStored(store);
+        if (stored && limited && static_cast<uint32_t>(*limited) != *stored)
+            held.Setting.Write(store, *limited);
     }
 }
 

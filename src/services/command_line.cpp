@@ -10,7 +10,7 @@
 OString GetSystemProgramPath(const SystemProgram& program)
 {
     const OString folder =
-        program.Place == SystemProgram::Folder::System ? GetSystemDirectoryPath() : GetWindowsDirectoryPath();
+        program.Place == SystemProgram::Folder::System ? GetSystemDirectoryPath() : GetSystemWindowsDirectoryPath();
     return folder + "\\" + program.FileName;
 }
 

@@ -42,6 +42,11 @@ OString GetWindowsDirectoryPath()
     return QueryPath(GetWindowsDirectoryW);
 }
 
+OString GetSystemWindowsDirectoryPath()
+{
+    return QueryPath(GetSystemWindowsDirectoryW);
+}
+
 OString GetTemporaryDirectoryPath()
 {
     return QueryPath([](wchar_t* buffer, DWORD size) { return GetTempPathW(size, buffer); });

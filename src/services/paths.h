@@ -11,6 +11,8 @@
 // Without a trailing backslash; empty on failure.
 [[nodiscard]] OString GetSystemDirectoryPath();
 [[nodiscard]] OString GetWindowsDirectoryPath();
+// The system's own Windows folder, where its programs are; on a terminal server the one above may be the user's.
+[[nodiscard]] OString GetSystemWindowsDirectoryPath();
 // The user's temporary folder, with a trailing backslash; empty on failure.
 [[nodiscard]] OString GetTemporaryDirectoryPath();
 

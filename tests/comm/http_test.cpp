@@ -10,6 +10,8 @@
 
 namespace {
 
+constexpr size_t kLongestBody = 16 * 1024 * 1024;
+
 HttpRequest XpmlPost(const OString& text)
 {
     HttpRequest request;
@@ -89,7 +91,7 @@ std::optional<HttpResponse> Exchange(const std::string& answer, const OString& t
         return form.at("xpml") == text.NarrowView() ? answer : HttpListener::Response(400, "");
     });
     HttpRequest request = XpmlPost(text);
-    return SendHttpRequest(request, "localhost", listener.Listen(0), timeout);
+    return SendHttpRequest(request, "localhost", listener.Listen(0), timeout, kLongestBody);
 }
 
 TEST(HttpExchange, CarriesMessagesThatNeedManySendsAndReceives)
@@ -184,7 +186,8 @@ TEST(HttpExchange, ConnectsWithinWhatIsLeftOfTheDeadline)
         HttpListener listener([](const HttpListener::Form&) { return HttpListener::Response(200, "x"); });
         const uint16_t port = listener.Listen(0);
         HttpRequest request = XpmlPost("hello");
-        EXPECT_EQ(SendHttpRequest(request, "localhost", port, 1000).has_value(), next.IsAnswered) << next.SpentBefore;
+        EXPECT_EQ(SendHttpRequest(request, "localhost", port, 1000, kLongestBody).has_value(), next.IsAnswered)
+            << next.SpentBefore;
         EXPECT_EQ(connectWait, next.ConnectWait) << next.SpentBefore;
     }
 }
@@ -193,7 +196,7 @@ TEST(HttpExchange, LeavesWinsockAsItWasAfterAFailure)
 {
     const auto refusal = REDIRECT_IMPORT(GetModuleHandleW(nullptr), connect, [](auto...) { return SOCKET_ERROR; });
     HttpRequest request = XpmlPost("hello");
-    EXPECT_FALSE(SendHttpRequest(request, "localhost", 1, 1000));
+    EXPECT_FALSE(SendHttpRequest(request, "localhost", 1, 1000, kLongestBody));
     EXPECT_EQ(WSACleanup(), SOCKET_ERROR);
 }
 

@@ -2,11 +2,15 @@
 #include "comm/port_monitor_state.h"
 
 #include "comm/comm_test.h"
+#include "common/import_redirection.h"
+#include "common/text.h"
 #include "model/printer_model.h"
 #include "settings/printer_info.h"
 #include "settings/printer_registry.h"
 #include "stock/dev_mode_buffer.h"
 #include "support/manual_clock.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -47,6 +51,61 @@ TEST_F(PortMonitorStateTest, AFailedQueryClearsAllButTheVersionAndIsNotRepeated)
     EXPECT_EQ(state.GetPortType(), "");
     EXPECT_EQ(state.GetMonitorVersion(), "7.0.2");
     EXPECT_EQ(m_monitor.Messages().size(), 2u);
+}
+
+std::string RepeatedFields(size_t bytes)
+{
+    std::string fields;
+    fields.reserve(bytes);
+    while (fields.size() < bytes)
+        fields += ";a";
+    return fields;
+}
+
+// Every application asks on each CreateDC: a reply far longer than six short fields is refused as soon as it is
+// announced, over the network after a few kilobytes, and through the mailbox before it is read.
+TEST_F(PortMonitorStateTest, RefusesAStateReplyLongerThanItsFieldsCanBe)
+{
+    const auto thread = GetCurrentThreadId();
+    PortMonitorState shared(Install(kSharedLabel));
+    Reply("<state", "7.1;1;1;USB;1;0;" + std::string(4000, 'x'));
+    EXPECT_TRUE(shared.Query());
+    EXPECT_EQ(shared.GetPortType(), "USB");
+
+    Reply("<state", RepeatedFields(1024 * 1024));
+    size_t received = 0;
+    const auto counting = REDIRECT_IMPORT(GetModuleHandleW(nullptr), recv, [&](auto original, auto... arguments) {
+        const int count = original(arguments...);
+        if (GetCurrentThreadId() == thread)
+            received += std::max(count, 0);
+        return count;
+    });
+    EXPECT_FALSE(shared.Query());
+    EXPECT_EQ(shared.GetPortType(), "");
+    EXPECT_LE(received, 3 * 2 * 1024u);
+
+    const std::string stored = RepeatedFields(16 * 1024 * 1024);
+    const auto announced = static_cast<int32_t>(stored.size());
+    size_t largest = 0;
+    const auto trigger =
+        REDIRECT_IMPORT(GetModuleHandleW(nullptr), GetPrinterDataA,
+                        [&](auto, HANDLE, LPSTR name, DWORD*, BYTE* data, DWORD size, DWORD* needed) -> DWORD {
+                            (RegistryKey::Machine() / L"XPML").SetBinary(FromUtf8(SplitAt(name, ",").back()), stored);
+                            BytesOf(announced).copy(reinterpret_cast<char*>(data), size);
+                            *needed = sizeof announced;
+                            largest = 0;
+                            return ERROR_SUCCESS;
+                        });
+    const auto watch = REDIRECT_IMPORT(GetModuleHandleW(nullptr), malloc, [&](auto original, size_t size) {
+        if (GetCurrentThreadId() == thread)
+            largest = std::max(largest, size);
+        return original(size);
+    });
+    PortMonitorState local(Install(kLabel1));
+    RegistryKey::LocalNetwork().SetFlag(L"TCP Enabled", false);
+    EXPECT_FALSE(local.Query());
+    EXPECT_EQ(local.GetLastResult(), XpmlResult::Mailbox);
+    EXPECT_LT(largest, 64 * 1024u);
 }
 
 TEST_F(PortMonitorStateTest, AsksAgainWhenThePrinterMovesToAnotherPort)

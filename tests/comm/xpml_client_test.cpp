@@ -17,7 +17,10 @@ class XpmlClientTest : public CommTest {
 protected:
     static RegistryKey Mailbox() { return RegistryKey::Machine() / L"XPML"; }
 
-    XpmlResult Ask(const std::wstring& printer) { return XpmlClient::Query(printer, kAskVersion, m_reply); }
+    XpmlResult Ask(const std::wstring& printer, size_t longestReply = ReplyLimit::kServerSettings)
+    {
+        return XpmlClient::Query(printer, kAskVersion, m_reply, longestReply);
+    }
 
     size_t NetworkAttempts() const
     {
@@ -82,7 +85,7 @@ TEST_F(XpmlClientTest, APeerThatKeepsSendingCostsEachAttemptTwoTimeOutsAndAFewKi
     EXPECT_EQ(AsText(m_reply), "earlier");
 }
 
-TEST_F(XpmlClientTest, StaysOffTheNetworkWhenItIsSwitchedOffOrHasNoAttempts)
+TEST_F(XpmlClientTest, StaysOffTheNetworkWhenItIsSwitchedOff)
 {
     const std::wstring local = Install(kLabel1);
     const std::wstring shared = Install(kSharedLabel);
@@ -91,10 +94,48 @@ TEST_F(XpmlClientTest, StaysOffTheNetworkWhenItIsSwitchedOffOrHasNoAttempts)
 
     SharedNetwork().SetFlag(L"Network Communication", false);
     EXPECT_EQ(Ask(shared), XpmlResult::NoAnswer);
-    SharedNetwork().SetFlag(L"Network Communication", true);
-    SharedNetwork().SetNumber(L"Connection Retries", 0xFFFFFFFF);
-    EXPECT_EQ(Ask(shared), XpmlResult::NoAnswer);
     EXPECT_EQ(NetworkAttempts(), 0u);
+}
+
+// Another program may store any number there; the client uses what the connection page would let a person enter.
+TEST_F(XpmlClientTest, HoldsTheStoredPortAndRetriesToTheConnectionPagesRanges)
+{
+    const std::wstring printer = Install(kSharedLabel);
+    std::vector<uint16_t> ports;
+    const auto refusing =
+        REDIRECT_IMPORT(GetModuleHandleW(nullptr), connect, [&](auto, SOCKET, const sockaddr* address, int) {
+            ports.push_back(ntohs(reinterpret_cast<const sockaddr_in*>(address)->sin_port));
+            WSASetLastError(WSAECONNREFUSED);
+            return SOCKET_ERROR;
+        });
+    const struct {
+        DWORD StoredPort;
+        DWORD StoredRetries;
+        uint16_t Port;
+        size_t Attempts;
+    } cases[] = {
+        {70000, 0, 65535, 1},        {0, 1, 1, 2}, {0xFFFFFFFF, 0, 65535, 1}, {6160, 12'000, 6160, 10'001},
+        {6160, 0xFFFFFFFF, 6160, 1},
+    };
+    for (const auto& next : cases) {
+        SharedNetwork().SetNumber(L"TCP Port", next.StoredPort);
+        SharedNetwork().SetNumber(L"Connection Retries", next.StoredRetries);
+        ports.clear();
+        EXPECT_EQ(Ask(printer), XpmlResult::NoAnswer);
+        EXPECT_EQ(ports.size(), next.Attempts) << next.StoredPort << ", " << next.StoredRetries;
+        EXPECT_TRUE(std::ranges::all_of(ports, [&](uint16_t port) { return port == next.Port; })) << next.StoredPort;
+    }
+}
+
+// A stored time-out of 0 would be no limit at all, and a silent monitor would hold every application that prints.
+TEST_F(XpmlClientTest, AStoredTimeOutOfNothingStillEndsTheWaitForASilentMonitor)
+{
+    const std::wstring printer = Install(kSharedLabel);
+    SharedNetwork().SetNumber(L"Connection Retries", 0);
+    SharedNetwork().SetNumber(L"Connection Timeout", 0);
+    SetNetwork(Network::Stalls);
+    EXPECT_EQ(Ask(printer), XpmlResult::NoAnswer);
+    EXPECT_EQ(AsText(m_reply), "earlier");
 }
 
 TEST_F(XpmlClientTest, TheAddressOverrideWinsUnlessItIsEmpty)
@@ -137,12 +178,13 @@ TEST_F(XpmlClientTest, TheMailboxGivesOnlyWhatWasBothAnnouncedAndStored)
 }
 
 // The monitor's slot is open to every user, so what it holds is read only when its size could be the reply.
-TEST_F(XpmlClientTest, AMailboxReplyLongerThanAnnouncedOrThanAnyReplyIsNotRead)
+TEST_F(XpmlClientTest, AMailboxReplyLongerThanAnnouncedOrThanTheQuestionsReplyIsNotRead)
 {
     const struct {
         int32_t Announced;
         size_t Stored;
-    } cases[] = {{2, 1024 * 1024}, {static_cast<int32_t>(kLongestReply) + 1, kLongestReply + 1}};
+    } cases[] = {{2, 1024 * 1024},
+                 {static_cast<int32_t>(ReplyLimit::kServerSettings) + 1, ReplyLimit::kServerSettings + 1}};
     size_t largest = 0;
     std::string stored;
     int32_t announced = 0;
@@ -174,6 +216,26 @@ TEST_F(XpmlClientTest, AMailboxReplyLongerThanAnnouncedOrThanAnyReplyIsNotRead)
     }
 }
 
+// Each way takes a reply up to the question's own limit, and none beyond it.
+TEST_F(XpmlClientTest, TakesAReplyOnlyUpToTheLimitOfItsQuestion)
+{
+    const std::wstring printer = Install(kLabel1);
+    constexpr size_t kLimit = 1000;
+    for (const bool overNetwork : {true, false}) {
+        RegistryKey::LocalNetwork().SetFlag(L"TCP Enabled", overNetwork);
+        const XpmlResult way = overNetwork ? XpmlResult::Network : XpmlResult::Mailbox;
+        Reply(kAskVersion, std::string(kLimit, 'v'));
+        EXPECT_EQ(Ask(printer, kLimit), way);
+        EXPECT_EQ(m_reply.size(), kLimit);
+
+        Reply(kAskVersion, std::string(kLimit + 1, 'v'));
+        m_reply = ToBytes(TextBytes("earlier"));
+        // The network's reply is none, and the mailbox has answered all the same; neither reply is read.
+        EXPECT_EQ(Ask(printer, kLimit), XpmlResult::Mailbox) << overNetwork;
+        EXPECT_TRUE(m_reply.empty()) << overNetwork;
+    }
+}
+
 TEST_F(XpmlClientTest, MailboxExchangesNeverShareATick)
 {
     const std::wstring printer = Install(kLabel1);
@@ -186,7 +248,7 @@ TEST_F(XpmlClientTest, MailboxExchangesNeverShareATick)
     ManualClock clock;
     for (const DWORD now : {0xFFFFFFFEu, 0xFFFFFFFEu, 0xFFFFFFFFu, 7u}) {
         clock.Now = now;
-        EXPECT_TRUE(XpmlClient::SendThroughMailbox(printer, kAskVersion));
+        EXPECT_TRUE(XpmlClient::SendThroughMailbox(printer, kAskVersion, ReplyLimit::kStateList));
     }
     EXPECT_EQ(triggers,
               (std::vector<std::string>{"XPML:Label 1,-2", "XPML:Label 1,-1", "XPML:Label 1,0", "XPML:Label 1,7"}));

@@ -228,6 +228,27 @@ TEST_F(DriverEvents, TheNetworkAndSecurityKeysAreNeverOpenToEveryone)
     expectSecured("upgraded");
 }
 
+// A connection's network settings say where every user's queries and settings requests for its server go, and how
+// long each of them waits: they are this computer's to set, as its own are.
+TEST_F(DriverEvents, OnlyAdministratorsAndTheSystemChooseWhereAConnectionsQueriesGo)
+{
+    const RegistryKey network = RegistryKey::Machine() / L"Network";
+    const RegistryKey earlier = network / L"@print-server";
+    earlier.SetNumber(L"TCP Port", 6160);
+    SetAccessList(earlier, L"D:P(A;OICI;KA;;;WD)(A;OICI;KA;;;BA)(A;OICI;KA;;;SY)");
+    const std::string everyoneReads = "S-1-1-0=read S-1-5-32-544=full S-1-5-18=full ";
+
+    m_driver.AddPrinter(kLabel1);
+    EXPECT_EQ(AccessListOf(network), everyoneReads);
+    EXPECT_EQ(AccessListOf(earlier), everyoneReads);
+
+    SetAccessList(network, L"D:P(A;OICI;KA;;;WD)(A;OICI;KA;;;BA)(A;OICI;KA;;;SY)");
+    InstallPrinter(kServersLabel, kDriverLibrary);
+    EXPECT_TRUE(SendPrinterEvent(kServersLabel.Name, PRINTER_EVENT_ADD_CONNECTION));
+    EXPECT_EQ(AccessListOf(network), everyoneReads);
+    EXPECT_EQ(AccessListOf(network / L"@localhost"), everyoneReads);
+}
+
 TEST_F(DriverEvents, TheFirewallIsOpenedOnlyForAPortNumber)
 {
     m_driver.AddPrinter(kLabel1);

@@ -85,6 +85,30 @@ TEST(RfidFont, TakesTheLastNameListedForItsVariant)
     EXPECT_EQ(font.GetVariantName(), "Name");
 }
 
+// Every entry may point at one text: a name longer than any name is none, and all of them together cost a few replies.
+TEST(RfidFont, ReadsNoMoreOfTheVariantListThanAFewTimesItsReply)
+{
+    constexpr int kEntries = 2000;
+    constexpr int kTextOffset = 12 + 12 * kEntries;
+    std::string entries;
+    for (int entry = 0; entry < kEntries; ++entry)
+        entries += Words({entry, kTextOffset, kTextOffset, 0, 0, 0});
+    const std::string head = Words({0, 0, 0, 0, kEntries, 0});
+
+    for (const size_t length : {size_t{255}, size_t{256}}) {
+        const std::string reply = head + entries + std::string(length, 'n') + '\0';
+        const std::vector<RfidVariant> variants = ParseRfidVariantList(TextBytes(reply));
+        size_t characters = 0;
+        for (const RfidVariant& variant : variants)
+            characters += variant.ListName.GetLength() + (variant.Name ? variant.Name->GetLength() : 0);
+        EXPECT_LE(characters, 4 * reply.size()) << length;
+        EXPECT_EQ(variants.empty(), length > 255) << length;
+        if (!variants.empty()) {
+            EXPECT_EQ(variants.front().ListName, std::string(length, 'n'));
+        }
+    }
+}
+
 TEST_F(RfidFitting, ANewTagTypeBringsItsDefaults)
 {
     Offer(RfidEntry::Iso15693, 0x8).defaultStartBlock = 7;

@@ -53,6 +53,21 @@ TEST(CommandLine, StartsAProgramOfWindowsByItsFullPathAlone)
     EXPECT_EQ(GetSystemProgramPath(SystemPrograms::kHtmlHelp), "C:\\windows\\hh.exe");
 }
 
+// On a terminal server each user may have a Windows folder of their own, which is no place to take programs from.
+TEST(SystemPrograms, ComeFromTheSystemsOwnWindowsFolder)
+{
+    const auto ownFolder =
+        REDIRECT_IMPORT(GetModuleHandleW(nullptr), GetWindowsDirectoryW, [](auto, wchar_t* buffer, UINT size) -> UINT {
+            const std::wstring_view folder = L"C:\\users\\someone\\windows";
+            if (size <= folder.size())
+                return static_cast<UINT>(folder.size() + 1);
+            folder.copy(buffer, folder.size());
+            buffer[folder.size()] = L'\0';
+            return static_cast<UINT>(folder.size());
+        });
+    EXPECT_EQ(GetSystemProgramPath(SystemPrograms::kHtmlHelp), "C:\\windows\\hh.exe");
+}
+
 // Windows looks for a bare name in the program's folder first, where anyone who may write there could put a library.
 TEST(SystemLibrary, LoadsFromTheSystemFolderAlone)
 {

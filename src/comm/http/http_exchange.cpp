@@ -15,14 +15,14 @@ constexpr size_t kMaxHeadSize = 64 * 1024;
 }  // namespace
 
 std::optional<HttpResponse> SendHttpRequest(HttpRequest& request, const OString& server, uint16_t port,
-                                            uint32_t timeout)
+                                            uint32_t timeout, size_t longestBody)
 {
     try {
         const Deadline deadline(timeout, kTimeoutsPerExchange * timeout);
         Socket socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
         socket.Connect(socket.ResolveAddress(server, port), deadline);
         socket.Send(request.Serialize(), deadline);
-        std::optional<HttpResponse> response = ReceiveHttpResponse(socket, deadline);
+        std::optional<HttpResponse> response = ReceiveHttpResponse(socket, deadline, longestBody);
         socket.Close();
 
         if (!response || !response->HasParsedStatusCode() || response->StatusCode != HttpResponse::kOk)
@@ -33,7 +33,7 @@ std::optional<HttpResponse> SendHttpRequest(HttpRequest& request, const OString&
     }
 }
 
-std::optional<HttpResponse> ReceiveHttpResponse(Socket& socket, const Deadline& deadline)
+std::optional<HttpResponse> ReceiveHttpResponse(Socket& socket, const Deadline& deadline, size_t longestBody)
 {
     Bytes received;
     size_t bodySize = 0;  // as announced; 0 until the head is in
@@ -47,7 +47,7 @@ std::optional<HttpResponse> ReceiveHttpResponse(Socket& socket, const Deadline& 
             bodySize = std::max(response.GetHeader(HttpMessage::kContentLength).ToInt(), 0);
         }
 
-        const bool isTooLarge = bodySize == 0 ? received.size() > kMaxHeadSize : bodySize > kLongestReply;
+        const bool isTooLarge = bodySize == 0 ? received.size() > kMaxHeadSize : bodySize > longestBody;
         if (isTooLarge)
             break;
     }

@@ -10,20 +10,18 @@
 #include <cstdint>
 #include <optional>
 
-// No reply of the port monitor comes near this: the largest, a print server's settings, is the registry text of one
-// printer's shared keys.
-constexpr size_t kLongestReply = 16 * 1024 * 1024;
-
 // An exchange may take this many time-outs in all: one for the monitor to answer, as each single wait may, and one
 // more for its answer to arrive.
 constexpr uint64_t kTimeoutsPerExchange = 2;
 
-// The response when it is complete and says 200; nothing for every other outcome. Connecting, each send and each
-// receive wait at most the time-out, in milliseconds, and the whole exchange ends kTimeoutsPerExchange of them after it
-// began; Deadline::kNoTimeout sets no limit at all.
+// The response when it is complete and says 200; nothing for every other outcome, also for a body that announces more
+// than `longestBody` bytes, which is not read. Connecting, each send and each receive wait at most the time-out, in
+// milliseconds, and the whole exchange ends kTimeoutsPerExchange of them after it began; Deadline::kNoTimeout sets no
+// limit at all.
 [[nodiscard]] std::optional<HttpResponse> SendHttpRequest(HttpRequest& request, const OString& server, uint16_t port,
-                                                          uint32_t timeout);
+                                                          uint32_t timeout, size_t longestBody);
 
-// Nothing when the peer closes early or announces or sends more than any response holds. Throws SocketException, also
-// when the deadline passes.
-[[nodiscard]] std::optional<HttpResponse> ReceiveHttpResponse(Socket& socket, const Deadline& deadline);
+// Nothing when the peer closes early, sends a head longer than any response has, or announces a body of more than
+// `longestBody` bytes. Throws SocketException, also when the deadline passes.
+[[nodiscard]] std::optional<HttpResponse> ReceiveHttpResponse(Socket& socket, const Deadline& deadline,
+                                                              size_t longestBody);

@@ -171,7 +171,8 @@ std::string ppQueryProgress::MakeQueryElement(const char* attribute, const char*
 std::optional<OString> ppQueryProgress::AskMonitor(const std::string& message) const
 {
     Bytes reply;
-    if (GetOwner().GetPortMonitorState().SendQueryWithReply(message + "&#0;", reply) == XpmlResult::NoAnswer)
+    if (GetOwner().GetPortMonitorState().SendQueryWithReply(message + "&#0;", reply, ReplyLimit::kRequestList) ==
+        XpmlResult::NoAnswer)
         return std::nullopt;
     return StringFromUtf8(AsText(reply));
 }

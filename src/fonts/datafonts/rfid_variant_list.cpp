@@ -1,6 +1,8 @@
 // The rendering library's list of the variants of an RFID tag type.
 #include "fonts/datafonts/rfid_variant_list.h"
 
+#include "fonts/datafonts/rfid_reply_texts.h"
+
 namespace {
 
 struct VariantListHeader {
@@ -19,26 +21,19 @@ struct VariantListEntry {
 };
 static_assert(sizeof(VariantListEntry) == 12);
 
-std::optional<OString> TextAt(ByteSpan reply, uint16_t offset)
-{
-    ByteReader reader(reply);
-    reader.Seek(offset);
-    const OString text = reader.ReadTerminatedText();
-    return reader.Ok() ? std::optional(text) : std::nullopt;
-}
-
 }  // namespace
 
 std::vector<RfidVariant> ParseRfidVariantList(ByteSpan reply)
 {
     ByteReader reader(reply);
     std::vector<RfidVariant> variants;
+    RfidReplyTexts texts(reply);
     for (int remaining = reader.Read<VariantListHeader>().EntryCount; remaining > 0; --remaining) {
         const std::optional<VariantListEntry> entry = reader.TryRead<VariantListEntry>();
         if (!entry)
             break;
-        if (const auto listName = TextAt(reply, entry->ListNameOffset))
-            variants.push_back({entry->Code, *listName, TextAt(reply, entry->NameOffset)});
+        if (const auto listName = texts.At(entry->ListNameOffset))
+            variants.push_back({entry->Code, *listName, texts.At(entry->NameOffset)});
     }
     return variants;
 }

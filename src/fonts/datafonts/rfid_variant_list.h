@@ -14,5 +14,5 @@ struct RfidVariant {
     std::optional<OString> Name;  // stored in a font of this variant; nothing unless it lies wholly inside the reply
 };
 
-// The entries that lie, with their list names, wholly inside the reply.
+// The entries that lie, with their list names, wholly inside the reply, each text held as RfidReplyTexts says.
 [[nodiscard]] std::vector<RfidVariant> ParseRfidVariantList(ByteSpan reply);

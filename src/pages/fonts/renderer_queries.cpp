@@ -2,6 +2,7 @@
 #include "pages/fonts/renderer_queries.h"
 
 #include "comm/printer_stream.h"
+#include "fonts/datafonts/rfid_reply_texts.h"
 #include "fonts/fixed_point.h"
 
 #include <span>
@@ -81,15 +82,13 @@ std::vector<RfidTagTypeName> ParseRfidTagTypeList(ByteSpan reply)
 {
     std::vector<RfidTagTypeName> tagTypes;
     ByteReader entries(reply);
+    RfidReplyTexts texts(reply);
     for (int remaining = entries.Read<TagTypeListHeader>().Count; remaining > 0; --remaining) {
         const auto entry = entries.TryRead<TagTypeListEntry>();
         if (!entry)
             break;
-        ByteReader texts(reply);
-        texts.Seek(entry->NameOffset);
-        const OString name = texts.ReadTerminatedText();
-        if (texts.Ok())
-            tagTypes.push_back({entry->TagType, name});
+        if (const std::optional<OString> name = texts.At(entry->NameOffset))
+            tagTypes.push_back({entry->TagType, *name});
     }
     return tagTypes;
 }

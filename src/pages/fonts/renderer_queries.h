@@ -63,7 +63,8 @@ struct RfidTagTypeName {
     OString Name;
 };
 
-// The entries of a reply to kRfidTagTypes, without those that do not lie wholly inside it.
+// The entries of a reply to kRfidTagTypes, without those that do not lie wholly inside it; each name is held as
+// RfidReplyTexts says.
 [[nodiscard]] std::vector<RfidTagTypeName> ParseRfidTagTypeList(ByteSpan reply);
 // The name of the first such entry for a tag type; empty when there is none.
 [[nodiscard]] OString FindRfidTagTypeName(ByteSpan reply, uint32_t tagType);

@@ -188,6 +188,18 @@ TEST_F(QueryProgress, ClosesAtOnceWhenNamesOrRequestsAreMissing)
     EXPECT_FALSE(m_completed);
 }
 
+// The list of a query's requests is short; a far longer one is refused, and no request of it is asked after.
+TEST_F(QueryProgress, ClosesAtOnceWhenTheListOfRequestsIsLongerThanAnyQuerysCanBe)
+{
+    std::string requests;
+    while (requests.size() < 256 * 1024)
+        requests += "x\r\n";
+    Answer("<query id='7' get='requests' />&#0;", requests);
+    Run().Join();
+    EXPECT_FALSE(m_completed);
+    EXPECT_EQ(CountOf("get='name'"), 0u);
+}
+
 class AboutPage : public DriverTest {
 protected:
     static constexpr int kEditionPicture = 765, kMakerPicture = 766, kLicense = 767;

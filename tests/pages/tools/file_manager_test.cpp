@@ -501,6 +501,20 @@ TEST_F(FileRetrievalNames, SkipALaterTwinOfAFile)
         (Contents{{L"A.TXT", "A.TXT"}, {L"\u00C4.TXT", "\xC3\x84.TXT"}, {L"b", "b"}, {L"c", "c"}, {L"d.x", "d.x"}}));
 }
 
+// On a volume with short names, the short name of a file written earlier opens that file again.
+TEST_F(FileRetrievalNames, SkipALaterShortNameOfAFileWrittenEarlier)
+{
+    fs::create_directories(m_target);
+    WriteBytes(m_target / "LONGFILENAME.TXT", "");
+    std::wstring shortPath(MAX_PATH, L'\0');
+    shortPath.resize(GetShortPathNameW((m_target / "LONGFILENAME.TXT").c_str(), shortPath.data(), MAX_PATH));
+    const std::wstring shortName = fs::path(shortPath).filename().wstring();
+    ASSERT_NE(shortName, L"LONGFILENAME.TXT");
+
+    EXPECT_EQ(Retrieve({L"LONGFILENAME.TXT", shortName.c_str(), L"other"}),
+              (Contents{{L"LONGFILENAME.TXT", "LONGFILENAME.TXT"}, {L"other", "other"}}));
+}
+
 TEST_F(FileRetrievalNames, SkipALaterTwinOfAFolder)
 {
     EXPECT_EQ(Retrieve({L"Logs", L"logs.", L"LOGS"}, {L"Logs", L"logs."}),

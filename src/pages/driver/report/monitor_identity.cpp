@@ -2,7 +2,7 @@
 #include "pages/driver/report/monitor_identity.h"
 
 #include "foundation/byte_reader.h"
-#include "foundation/string_array.h"
+#include "foundation/leading_fields.h"
 #include "pages/driver/driver_ids.h"
 #include "pages/driver/report/component_versions.h"
 
@@ -12,11 +12,14 @@ MonitorIdentity MonitorIdentity::Ask(PortMonitorState& monitor, std::string_view
     enum ReplyItem { kVersion, kSystem, kItemCount };
 
     Bytes reply;
-    const XpmlResult result = monitor.SendQueryWithReply(query, reply);
-    const OStringArray items = SplitString(StringFromUtf8(AsText(reply)), ";");
-    if (result == XpmlResult::NoAnswer || items.GetCount() < kItemCount)
+    const XpmlResult result = monitor.SendQueryWithReply(query, reply, ReplyLimit::kStateList);
+    const auto items = LeadingFields(AsText(reply), ';', kItemCount);
+    if (result == XpmlResult::NoAnswer || !items)
         return {.Result = result};
-    return {.Result = result, .IsComplete = true, .Version = items[kVersion], .System = items[kSystem]};
+    return {.Result = result,
+            .IsComplete = true,
+            .Version = StringFromUtf8((*items)[kVersion]),
+            .System = StringFromUtf8((*items)[kSystem])};
 }
 
 ULocaleString MonitorIdentity::DescribeStatus() const

@@ -132,7 +132,8 @@ std::optional<Bytes> ppSendPrinterCommand::AskPortMonitor()
     const OString request = StringToUtf8(text.StartsWith(kXpmlStart) ? text : OString(AsText(m_command)));
 
     Bytes reply;
-    if (GetOwner().GetPortMonitorState().SendQueryWithReply(request.NarrowView(), reply) == XpmlResult::NoAnswer)
+    if (GetOwner().GetPortMonitorState().SendQueryWithReply(request.NarrowView(), reply, ReplyLimit::kPrinterAnswer) ==
+        XpmlResult::NoAnswer)
         return std::nullopt;
     return reply;
 }

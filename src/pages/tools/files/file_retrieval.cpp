@@ -4,10 +4,26 @@
 #include "pages/tools/files/entry_kinds.h"
 #include "pages/tools/files/entry_names.h"
 #include "pages/tools/files/file_errors.h"
+#include "platform/handles.h"
 #include "services/host_file_names.h"
 #include "services/whole_file.h"
 
+#include <optional>
+
 namespace {
+
+// Which file a path opens, whatever name it gives: its volume's serial number and its index there.
+std::optional<std::pair<uint32_t, uint64_t>> IdentifyHostFile(const OString& path)
+{
+    constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+    const UniqueHandle file(
+        CreateFileW(path.WideStr(), 0, kShareAll, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    BY_HANDLE_FILE_INFORMATION information{};
+    if (!file || !GetFileInformationByHandle(file.Get(), &information))
+        return std::nullopt;
+    return std::pair(uint32_t{information.dwVolumeSerialNumber},
+                     (uint64_t{information.nFileIndexHigh} << 32) | information.nFileIndexLow);
+}
 
 bool EnsureHostFolder(const OString& path)
 {
@@ -52,13 +68,22 @@ bool FileRetrieval::RetrieveFiles(const OString& source, const OString& target, 
 // A file that cannot be read for a reason of its own, such as its access rights, is skipped without a message.
 bool FileRetrieval::RetrieveFile(const OString& source, const OString& target)
 {
+    if (const auto existing = IdentifyHostFile(target); existing && m_writtenFiles.contains(*existing)) {
+        m_leftOut = true;
+        return true;
+    }
+
     Bytes data;
     FileResult result = m_files.ReadWholeFile(source, data);
     while (result == FileResult::Failed && ShowFileError(m_page, result) == IDRETRY)
         result = m_files.ReadWholeFile(source, data);
 
-    if (result == FileResult::Success && !WriteHostFile(target, data))
-        m_leftOut = true;
+    if (result == FileResult::Success) {
+        if (!WriteHostFile(target, data))
+            m_leftOut = true;
+        else if (const auto written = IdentifyHostFile(target))
+            m_writtenFiles.insert(*written);
+    }
     return result != FileResult::Failed && result != kOperationAborted;
 }
 

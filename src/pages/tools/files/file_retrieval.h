@@ -4,9 +4,11 @@
 #include "comm/file_system.h"
 #include "core/page/prtpage.h"
 
+#include <cstdint>
 #include <set>
 #include <span>
 #include <string>
+#include <utility>
 
 // Serves one command. Failures to read are shown over the page.
 class FileRetrieval {
@@ -30,5 +32,8 @@ private:
     const prtpage& m_page;
     FileSystem& m_files;
     std::set<std::wstring> m_written;  // the folded paths of the files and folders made, lest a twin replace one
+    // The volume serial numbers and file indexes of the files written, which no other name reaching one may replace:
+    // on a volume with short names, "LONGFI~1.TXT" is "LONGFILENAME.TXT".
+    std::set<std::pair<uint32_t, uint64_t>> m_writtenFiles;
     bool m_leftOut = false;
 };

@@ -40,11 +40,19 @@ const char* FormatWord(LogFormat format)
     }
 }
 
+// The directory comes from the printer's settings, which every user may change: the shell is handed nothing but a
+// folder, never a program or a document that "explore" would start.
+bool IsExistingDirectory(const OString& path)
+{
+    const DWORD attributes = GetFileAttributesW(path.WideStr());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
 bool CanOpenDirectory(const OString& path)
 {
     const UniqueHandle directory(
         CreateFileW(path.WideStr(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
-    return static_cast<bool>(directory);
+    return directory && IsExistingDirectory(path);
 }
 
 }  // namespace
@@ -172,6 +180,9 @@ void ppLogging_Logging::RenameLog(LogDefinition& log)
 
 void ppLogging_Logging::ExploreLog(LogDefinition& log)
 {
+    // Seen anew: the definition may have changed since the menu was shown.
+    if (!IsExistingDirectory(log.LoggingDirectory))
+        return;
     ShellExecuteW(GetDesktopWindow(), L"explore", log.LoggingDirectory.WideStr(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 

@@ -20,6 +20,16 @@ namespace {
 constexpr UINT kRecordingsTimer = 1;
 constexpr UINT kRecordingsPollMilliseconds = 1000;
 
+constexpr const char* kRecordingExtension = ".prn";
+
+// The search also finds longer extensions such as ".prnx" through their short names, and opening one of those could
+// start a program.
+bool IsRecordingName(const OString& name)
+{
+    const int length = OString(kRecordingExtension).GetLength();
+    return name.GetLength() > length && name.Mid(name.GetLength() - length).EqualsNoCase(kRecordingExtension);
+}
+
 OStringArray FindRecordings(const OString& directory)
 {
     OStringArray names;
@@ -27,9 +37,9 @@ OStringArray FindRecordings(const OString& directory)
         return names;
 
     WIN32_FIND_DATAW found{};
-    const UniqueFindHandle search(FindFirstFileW((directory + "\\*.prn").WideStr(), &found));
+    const UniqueFindHandle search(FindFirstFileW((directory + "\\*" + kRecordingExtension).WideStr(), &found));
     for (bool more = static_cast<bool>(search); more; more = FindNextFileW(search.Get(), &found)) {
-        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && IsRecordingName(found.cFileName))
             names.Add(found.cFileName);
     }
     return names;
@@ -198,8 +208,10 @@ void ppLogging_PrinterCode::RefreshFileList()
 
 void ppLogging_PrinterCode::ViewSelectedFiles() const
 {
-    for (const OString& name : m_files.GetSelectedTexts())
-        OpenDocument(PathOf(name));
+    for (const OString& name : m_files.GetSelectedTexts()) {
+        if (IsRecordingName(name))
+            OpenDocument(PathOf(name));
+    }
 }
 
 void ppLogging_PrinterCode::SendSelectedFiles() const

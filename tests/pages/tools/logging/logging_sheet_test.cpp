@@ -35,6 +35,35 @@ Texts Sorted(Texts names)
     return names;
 }
 
+// The directory is a setting that every user may change; the shell must not be handed a program to start.
+TEST_F(LoggingPage, ExploresOnlyAFolderThatExists)
+{
+    const std::filesystem::path program = ScratchFolder() / "setup.exe";
+    WriteBytes(program, "MZ");
+    const RegistryKey log = StoreLog(L"Jobs", 7, 0);
+    Texts opened;
+    const auto shell =
+        REDIRECT_IMPORT(m_driver.Module(), ShellExecuteW, [&](auto, HWND, LPCWSTR verb, LPCWSTR path, auto...) {
+            opened.push_back(std::wstring(verb) + L" " + path);
+            return m_driver.Module();
+        });
+    const OpenDialog sheet = OpenLoggingSheet();
+    sheet.Select(IDC_LOGS, L"Jobs");
+    for (const std::filesystem::path& directory : {program, ScratchFolder() / "missing", ScratchFolder()}) {
+        log.SetText(L"LoggingDirectory", directory);
+        const OpenMenu menu = RightClick(sheet, IDC_LOGS);
+        EXPECT_EQ(menu.IsEnabled(IDM_EXPLORE_LOG), directory == ScratchFolder()) << directory;
+        menu.Dismiss();
+        sheet.Command(IDM_EXPLORE_LOG);
+    }
+    // Changed after the menu was shown.
+    RightClick(sheet, IDC_LOGS).Dismiss();
+    log.SetText(L"LoggingDirectory", program);
+    sheet.Command(IDM_EXPLORE_LOG);
+    Close(sheet, IDOK);
+    EXPECT_EQ(opened, (Texts{L"explore " + ScratchFolder().wstring()}));
+}
+
 TEST_F(LoggingPage, ListsExploresAndDeletesLogs)
 {
     StoreLog(L"Alerts", 2, 2);
@@ -457,6 +486,32 @@ TEST_F(PrinterCodePage, ViewsTheFilesOfAStoredAndOfAChosenFolder)
     Close(sheet, IDOK);
     EXPECT_EQ(opened, (Texts{ScratchFolder() / "a.prn", other / "b.prn"}));
     EXPECT_EQ(m_recording.Text(L"Directory"), other.wstring());
+}
+
+// Windows' search for "*.prn" also finds "setup.prnexe" by its short name "SETUP~1.PRN"; that is no recording.
+TEST_F(PrinterCodePage, ListsAndOpensOnlyFilesThatEndInPrn)
+{
+    WriteBytes(ScratchFolder() / "a.PRN", "");
+    WriteBytes(ScratchFolder() / "setup.prnexe", "MZ");
+    m_recording.SetText(L"Directory", ScratchFolder());
+    m_recording.SetFlag(L"Print Code Recording", true);
+    const auto shortNames =
+        REDIRECT_IMPORT(m_driver.Module(), FindFirstFileW, [](auto original, LPCWSTR pattern, auto found) {
+            return original((std::wstring(pattern) + L"*").c_str(), found);
+        });
+    Texts opened;
+    const auto shell =
+        REDIRECT_IMPORT(m_driver.Module(), ShellExecuteW, [&](auto, HWND, LPCWSTR, LPCWSTR path, auto...) {
+            opened.push_back(path);
+            return m_driver.Module();
+        });
+
+    const OpenDialog sheet = OpenPage();
+    EXPECT_EQ(sheet.Items(IDC_RECORDINGS), (Texts{L"a.PRN"}));
+    SaveScreenshot(sheet.Window(), "recordings-only-prn");
+    sheet.DoubleClick(IDC_RECORDINGS, 0);
+    Close(sheet, IDOK);
+    EXPECT_EQ(opened, (Texts{ScratchFolder() / "a.PRN"}));
 }
 
 TEST_F(PrinterCodePage, AnEmptyDirectoryListsNothing)
