@@ -3,12 +3,14 @@
 #include "common/text.h"
 #include "services/stored_lock.h"
 #include "support/printer_test.h"
+#include "support/registry_faults.h"
 #include "support/second_process.h"
 #include "support/test_files.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <map>
 #include <thread>
 
 namespace {
@@ -231,6 +233,55 @@ TEST_F(OptionsBesideImports, AnExportBesideImportsInAnotherProcessFindsAWholeSet
     const SecondProcess importer("OptionsTextImports.ImportTwoFilesInTurnAsASecondProcess", ScratchFolder().wstring());
     ExpectWholeSetsWhile([&] { return importer.IsRunning(); });
     EXPECT_EQ(importer.Wait(), 0u);
+}
+
+// Every value below the key, by its key's path and its name.
+std::map<std::wstring, RegistryKey::Value> ValuesBelow(const RegistryKey& key, const std::wstring& path = {})
+{
+    std::map<std::wstring, RegistryKey::Value> values;
+    for (const std::wstring& name : key.ValueNames())
+        values[path + L'|' + name] = key.Get(name).value();
+    for (const std::wstring& subkey : key.Subkeys())
+        values.merge(ValuesBelow(key / subkey, path + L'\\' + subkey));
+    return values;
+}
+
+// Stopped before any change, the printer keeps every setting of one set or the other, each whole; those that only the
+// old set has go last.
+TEST_F(OptionsBesideImports, AnImportStoppedAtAnyChangeLeavesEverySettingOfOneSetOrTheOther)
+{
+    const auto oldSet = ValuesBelow(m_settings);
+    ASSERT_TRUE(ImportFile(m_printer, ScratchFolder() / "b.sds"));
+    const auto newSet = ValuesBelow(m_settings);
+
+    ForEachChangePoint(60, [&](int change) {
+        EXPECT_TRUE(ImportFile(m_printer, ScratchFolder() / "a.sds"));
+        bool refused = false;
+        std::shared_ptr<RegistryFault> fault = StopChangesAt(change);
+        EXPECT_TRUE(ImportFile(m_printer, ScratchFolder() / "b.sds", &refused));
+        const bool met = fault->Met();
+        fault.reset();
+        EXPECT_EQ(refused, met);
+
+        SCOPED_TRACE(testing::Message() << "stopped at change " << change);
+        const auto left = ValuesBelow(m_settings);
+        const bool allNew = std::ranges::all_of(newSet, [&](const auto& entry) {
+            return left.contains(entry.first) && left.at(entry.first) == entry.second;
+        });
+        for (const auto& [place, value] : left) {
+            EXPECT_TRUE((oldSet.contains(place) && oldSet.at(place) == value) ||
+                        (newSet.contains(place) && newSet.at(place) == value))
+                << ToUtf8(place);
+        }
+        for (const auto& [place, value] : oldSet)
+            EXPECT_TRUE(left.contains(place) || (allNew && !newSet.contains(place))) << ToUtf8(place);
+        for (const auto& [place, value] : newSet)
+            EXPECT_TRUE(left.contains(place) || !oldSet.contains(place)) << ToUtf8(place);
+
+        EXPECT_TRUE(ImportFile(m_printer, ScratchFolder() / "b.sds"));
+        EXPECT_EQ(ExportText(m_printer, m_path), m_wholeSets[1]);
+        return met;
+    });
 }
 
 // The lock is another process's as long as another thread holds it.
