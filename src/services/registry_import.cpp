@@ -90,8 +90,9 @@ bool IsSameKey(const ORegistry::RootAndSubkey& first, const ORegistry::RootAndSu
 // The state of one import. Headers count only outside a section, which runs from a key header to an empty line.
 //
 // An import that replaces keys ends as if each header had emptied its key, but never empties one: it gathers the whole
-// text first, writes the new values over the stored ones, and only then deletes what the new keys lack. A reader, or
-// a process that ends in the middle, thus never finds a named key without the values that it holds before and after.
+// text first, writes the new values over the stored ones, and only then deletes what the new keys lack. A process that
+// ends in the middle thus leaves each value as stored or as imported, and a value that only the stored keys hold is
+// gone only once every imported value is in place.
 class ORegistry::TextImporter {
 public:
     TextImporter(const ORegistry& registry, unsigned flags, const std::vector<OString>& allowedKeys)
@@ -123,9 +124,9 @@ public:
         if (m_replacing) {
             for (const PlannedKey& key : m_plannedKeys)
                 WritePlannedKey(key);
-            for (const NamedKey& key : m_replacedKeys) {
-                if (!IsCoveredByAnother(key))
-                    RemoveUnplanned(key.Path);
+            for (size_t index = 0; index < m_replacedKeys.size(); ++index) {
+                if (!IsCoveredByAnother(index))
+                    RemoveUnplanned(m_replacedKeys[index].Path);
             }
         }
         return m_succeeded;
@@ -253,18 +254,18 @@ private:
         }
     }
 
-    // Whether the removal below an earlier named key, or one above, reaches this key already.
-    [[nodiscard]] bool IsCoveredByAnother(const NamedKey& key) const
+    // Whether the removal below another named key reaches this key already: one above it, or an earlier one of the
+    // same key.
+    [[nodiscard]] bool IsCoveredByAnother(size_t index) const
     {
-        for (const NamedKey& other : m_replacedKeys) {
-            if (&other == &key)
-                return false;
-            if (IsAtOrBelow(key.Location, other.Location))
+        const RootAndSubkey& location = m_replacedKeys[index].Location;
+        for (size_t other = 0; other < m_replacedKeys.size(); ++other) {
+            const RootAndSubkey& otherLocation = m_replacedKeys[other].Location;
+            if (other != index && IsAtOrBelow(location, otherLocation) &&
+                (other < index || !IsSameKey(location, otherLocation)))
                 return true;
         }
-        return std::ranges::any_of(m_replacedKeys, [&](const NamedKey& other) {
-            return IsAtOrBelow(key.Location, other.Location) && !IsSameKey(key.Location, other.Location);
-        });
+        return false;
     }
 
     // Deletes, at and below a key that a header named, every key and value that the plans do not hold.
