@@ -32,17 +32,21 @@ void ResetDataFonts(prtui& printer)
     printer.GetDataFontList().LoadFromRegistry(printer.GetModel());
 }
 
-// Under the lock of the printer's settings, so that no load finds them between the deletion and the defaults. False,
-// with nothing changed, when the lock was not free in time, and when the defaults were not all stored.
+// The settings are replaced under their lock, so that no load finds them between the deletion and the defaults; the
+// printer is told afterwards, since its answer may take long. False, with nothing changed, when the lock was not free
+// in time, and when the defaults were not all stored.
 bool ResetOptions(const prtui& printer)
 {
-    const StoredLock lock(printer.GetModel().GetPrinterRegistry(), "Settings:");
-    if (!lock.Held())
-        return false;
     LaunchStatusMonitor(printer, StatusMonitorCommand::kCleanUp, false);
-    DeleteKeyTree(printer, "Settings:");
-    printer.GetModel().ResetModelRegistry();
-    const bool defaultsStored = printer.GetModel().ApplyDefaultDriverSettings();
+    bool defaultsStored = false;
+    {
+        const StoredLock lock(printer.GetModel().GetPrinterRegistry(), "Settings:");
+        if (!lock.Held())
+            return false;
+        DeleteKeyTree(printer, "Settings:");
+        printer.GetModel().ResetModelRegistry();
+        defaultsStored = printer.GetModel().ApplyDefaultDriverSettings();
+    }
     printer.GetStream().Escape11020({ControlCommand::kSettingsReset, 0});
     return defaultsStored;
 }
