@@ -126,10 +126,10 @@ void InstallPrinterFiles(HANDLE printer, InstallOptions options)
     const PrinterModel& model = driverUI->GetModel();
     SetKeyAccess(model.GetPrinterRegistry());
     SetNetworkSettingsAccess(UnmirroredStore(driverUI->GetPrinterName()));
-    model.ApplyDefaultDriverSettings();
+    const bool defaultsStored = model.ApplyDefaultDriverSettings();
     const SettingsDocumentCounts imported = ImportDefaultSettings(*driverUI, SettingsSection::kAll);
     const bool stored = driverUI->SaveSettings();
-    if (!stored || imported.NotStored)
+    if (!defaultsStored || !stored || imported.NotStored)
         ReportDefaultsNotStored(driverUI->GetPrinterName());
 
     PlaceCompanionFiles(*model.GetResourceFile());

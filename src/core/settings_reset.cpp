@@ -4,6 +4,7 @@
 #include "core/settings_document.h"
 #include "core/settings_sections.h"
 #include "core/status_monitor.h"
+#include "services/stored_lock.h"
 
 namespace {
 
@@ -31,13 +32,23 @@ void ResetDataFonts(prtui& printer)
     printer.GetDataFontList().LoadFromRegistry(printer.GetModel());
 }
 
-void ResetOptions(const prtui& printer)
+// The settings are replaced under their lock, so that no load finds them between the deletion and the defaults; the
+// printer is told afterwards, since its answer may take long. False, with nothing changed, when the lock was not free
+// in time, and when the defaults were not all stored.
+bool ResetOptions(const prtui& printer)
 {
     LaunchStatusMonitor(printer, StatusMonitorCommand::kCleanUp, false);
-    DeleteKeyTree(printer, "Settings:");
-    printer.GetModel().ResetModelRegistry();
-    printer.GetModel().ApplyDefaultDriverSettings();
+    bool defaultsStored = false;
+    {
+        const StoredLock lock(printer.GetModel().GetPrinterRegistry(), "Settings:");
+        if (!lock.Held())
+            return false;
+        DeleteKeyTree(printer, "Settings:");
+        printer.GetModel().ResetModelRegistry();
+        defaultsStored = printer.GetModel().ApplyDefaultDriverSettings();
+    }
     printer.GetStream().Escape11020({ControlCommand::kSettingsReset, 0});
+    return defaultsStored;
 }
 
 void ResetAliasFonts(prtui& printer, AliasFontKind kind)
@@ -56,6 +67,7 @@ bool ResetNetwork(const prtui& printer)
 // False when the registry refused to let go of some of the settings.
 bool ClearSections(prtui& printer, uint32_t sections)
 {
+    bool cleared = true;
     if (sections & SettingsSection::kStocks)
         ResetStocks(printer);
     if (sections & SettingsSection::kPresets)
@@ -63,7 +75,7 @@ bool ClearSections(prtui& printer, uint32_t sections)
     if (sections & SettingsSection::kDataFonts)
         ResetDataFonts(printer);
     if (sections & SettingsSection::kOptions)
-        ResetOptions(printer);
+        cleared &= ResetOptions(printer);
     if (sections & SettingsSection::kDefaultPreset)
         DevModeBuffer(printer.GetDevMode()).SetDefaults(printer.GetModel());
     if (sections & SettingsSection::kAliasFonts)
@@ -74,7 +86,7 @@ bool ClearSections(prtui& printer, uint32_t sections)
         printer.GetDownloadedFontManager().Clear();
     if (sections & SettingsSection::kOptionalFonts)
         printer.GetOptionalFonts().Clear();
-    return !(sections & SettingsSection::kNetwork) || ResetNetwork(printer);
+    return (!(sections & SettingsSection::kNetwork) || ResetNetwork(printer)) && cleared;
 }
 
 }  // namespace

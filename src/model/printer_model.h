@@ -44,8 +44,8 @@ public:
     // To be called after changing a setting that the model folds in, such as an offset or the specifications.
     void ResetModelRegistry();
 
-    // Overwrites the printer's status settings with the model's defaults.
-    void ApplyDefaultDriverSettings() const;
+    // Overwrites the printer's status settings with the model's defaults. False when they were not all stored.
+    bool ApplyDefaultDriverSettings() const;
 
     // Answers a DC_ query, or gives -1 for an unknown one. With a null output a list is only counted. The device mode
     // is read for DC_SIZE, DC_EXTRA, DC_VERSION and DC_DRIVER alone, which give -1 without one.

@@ -4,7 +4,7 @@
 #include "settings/driver_setting_keys.h"
 #include "settings/driver_settings.h"
 
-void PrinterModel::ApplyDefaultDriverSettings() const
+bool PrinterModel::ApplyDefaultDriverSettings() const
 {
     using namespace DriverSettingKeys;
 
@@ -22,5 +22,5 @@ void PrinterModel::ApplyDefaultDriverSettings() const
     settings.SetBool(kShowOnError.Key, model.DefaultDisplayOptions & StatusDisplay::kShowWindowOnError);
     settings.SetBool(kShowIcon.Key, model.DefaultDisplayOptions & StatusDisplay::kShowIcon);
     settings.SetInt(kTcpDelayedClosePeriod.Key, model.DelayedClosePeriod);
-    settings.Save();
+    return settings.Save();
 }

@@ -30,7 +30,8 @@ public:
     static constexpr unsigned kExportChecksum = 2;        // store the text's CRC-32 in the key, as kChecksumValueName
     static constexpr const char* kChecksumValueName = "(CRC32)";
 
-    // Flag of ImportText.
+    // Flag of ImportText: each key that a header names ends with exactly the values and subkeys that the text gives it.
+    // The key is never emptied on the way: the new values are written first, then what they lack is deleted.
     static constexpr unsigned kImportEmptyKeysFirst = 1;
 
     // Flags of SetKeySecurity: one access mode, plus options. Administrators and the system always get full access.

@@ -6,6 +6,7 @@
 #include "services/registry_key.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -98,14 +99,63 @@ bool HasEmptyAccessList(HKEY key)
     return status == ERROR_SUCCESS && list && list->AceCount == 0;
 }
 
+// The entries that a key gets as its own where it has nothing to inherit.
+unsigned FallbackMode(unsigned treeMode)
+{
+    return treeMode == ORegistry::kAccessInherited ? ORegistry::kAccessEveryoneRead : treeMode;
+}
+
+bool SameEntries(const ACL& first, const ACL& second)
+{
+    if (first.AceCount != second.AceCount)
+        return false;
+    for (DWORD index = 0; index < first.AceCount; ++index) {
+        void* firstEntry = nullptr;
+        void* secondEntry = nullptr;
+        if (!GetAce(const_cast<ACL*>(&first), index, &firstEntry) ||
+            !GetAce(const_cast<ACL*>(&second), index, &secondEntry))
+            return false;
+        const WORD size = static_cast<const ACE_HEADER*>(firstEntry)->AceSize;
+        if (size != static_cast<const ACE_HEADER*>(secondEntry)->AceSize || std::memcmp(firstEntry, secondEntry, size))
+            return false;
+    }
+    return true;
+}
+
+// Whether the key's access list is already what InheritAccessList would leave: inherited entries only, or, where
+// nothing is inherited, the fallback's entries, and not protected in either case.
+bool InheritsAlready(HKEY key, unsigned treeMode)
+{
+    ACL* list = nullptr;
+    UniqueLocal<PSECURITY_DESCRIPTOR> descriptor;
+    SECURITY_DESCRIPTOR_CONTROL control = 0;
+    DWORD revision = 0;
+    if (GetSecurityInfo(key, SE_REGISTRY_KEY, DACL_SECURITY_INFORMATION, nullptr, nullptr, &list, nullptr,
+                        descriptor.Put()) != ERROR_SUCCESS ||
+        !list || list->AceCount == 0 || !GetSecurityDescriptorControl(descriptor.Get(), &control, &revision) ||
+        (control & SE_DACL_PROTECTED))
+        return false;
+    bool allInherited = true;
+    for (DWORD index = 0; index < list->AceCount; ++index) {
+        void* entry = nullptr;
+        allInherited &=
+            GetAce(list, index, &entry) && (static_cast<const ACE_HEADER*>(entry)->AceFlags & INHERITED_ACE);
+    }
+    const OSecurityAttributes fallback(FallbackMode(treeMode));
+    return allInherited || (fallback.GetAccessList() && SameEntries(*fallback.GetAccessList(), *list));
+}
+
 // Where there is nothing to inherit, the empty list would refuse even reading. The key then gets the entries of the
-// tree's mode as its own, or at least stays readable.
+// tree's mode as its own, or at least stays readable. A key that inherits already is left alone: on the way through
+// the empty list it would refuse, for that moment, every other thread and process that reads it.
 bool InheritAccessList(HKEY key, unsigned treeMode)
 {
+    if (InheritsAlready(key, treeMode))
+        return true;
     if (!WriteAccessList(key, ORegistry::kAccessInherited, UNPROTECTED_DACL_SECURITY_INFORMATION))
         return false;
-    const unsigned fallback = treeMode == ORegistry::kAccessInherited ? ORegistry::kAccessEveryoneRead : treeMode;
-    return !HasEmptyAccessList(key) || WriteAccessList(key, fallback, UNPROTECTED_DACL_SECURITY_INFORMATION);
+    return !HasEmptyAccessList(key) ||
+           WriteAccessList(key, FallbackMode(treeMode), UNPROTECTED_DACL_SECURITY_INFORMATION);
 }
 
 bool IsAmong(const KeyLocation& location, const std::vector<KeyLocation>& keys)

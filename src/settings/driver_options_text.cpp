@@ -10,6 +10,7 @@
 
 #include "foundation/header_attributes.h"
 #include "foundation/string_array.h"
+#include "services/stored_lock.h"
 #include "settings/driver_settings_core.h"
 
 #include <optional>
@@ -60,6 +61,7 @@ std::optional<OStringArray> ReadSectionBody(OFile& stream)
 bool DriverSettings::WriteOptionsText(OCore::OStream& stream, const OString& modelName) const
 {
     const OScopedLock lock(m_core->Lock);
+    const StoredLock stored(m_core->Store, DriverSettingsCore::kSettingsKey);
     OStringArray body;
     m_core->Store.ExportText(DriverSettingsCore::kSettingsKey, body);
     m_core->Store.HeadersToPrefix(kDataPrefix, body);
@@ -79,13 +81,14 @@ bool DriverSettings::ReadOptionsText(OFile& stream, const OString& modelName, co
 {
     const OScopedLock lock(m_core->Lock);
     const PrinterRegistry& store = m_core->Store;
+    const StoredLock settingsLock(store, DriverSettingsCore::kSettingsKey);
     bool imported = false;
     stream.Seek(0);
     while (SkipToSection(stream, modelName, driverName)) {
         if (std::optional<OStringArray> body = ReadSectionBody(stream)) {
             store.HeadersFromPrefix(kDataPrefix, *body);
-            const bool stored =
-                store.ImportText(*body, ORegistry::kImportEmptyKeysFirst, {DriverSettingsCore::kSettingsKey});
+            const bool stored = settingsLock.Held() && store.ImportText(*body, ORegistry::kImportEmptyKeysFirst,
+                                                                        {DriverSettingsCore::kSettingsKey});
             if (refused)
                 *refused = !stored;
             imported = true;

@@ -1,6 +1,7 @@
 // Reading, caching and saving driver settings by key.
 #include "settings/driver_settings.h"
 
+#include "services/stored_lock.h"
 #include "settings/driver_settings_core.h"
 
 using ValueType = DriverSettingsCore::ValueType;
@@ -23,17 +24,22 @@ void DriverSettings::Open(const PrinterRegistry& printer)
     m_core->Changes.Clear();
 }
 
-void DriverSettings::Save()
+bool DriverSettings::Save()
 {
     const OScopedLock lock(m_core->Lock);
     const PrinterRegistry& store = m_core->Store;
+    const StoredLock stored(store, DriverSettingsCore::kSettingsKey);
+    if (!stored.Held())
+        return false;
+    bool written = true;
     for (const auto& [key, type] : m_core->Changes) {
         switch (type) {
-        case ValueType::Text: store.SetString(key, GetString(key, {})); break;
-        case ValueType::Integer: store.SetDWord(key, GetInt(key, 0)); break;
-        case ValueType::Flag: store.SetBool(key, GetBool(key, false)); break;
+        case ValueType::Text: written &= store.SetString(key, GetString(key, {})); break;
+        case ValueType::Integer: written &= store.SetDWord(key, GetInt(key, 0)); break;
+        case ValueType::Flag: written &= store.SetBool(key, GetBool(key, false)); break;
         }
     }
+    return written;
 }
 
 OString DriverSettings::GetString(const OString& key, const OString& defaultValue) const

@@ -23,8 +23,10 @@ public:
     // Binds the handle to a printer. Drops every cached value and every unsaved change.
     void Open(const PrinterRegistry& printer);
 
-    // Writes every value that was set since Open. Failed writes are not reported.
-    void Save();
+    // Writes every value that was set since Open, holding the lock of the printer's settings, so that the values of
+    // two saves never mix. False when a write failed, or when the lock was not free in time and nothing was written;
+    // the changes stay in the handle either way.
+    bool Save();
 
     // Access by key, relative to "Settings:". A default that stood in for a missing value is cached like a value.
     [[nodiscard]] OString GetString(const OString& key, const OString& defaultValue) const;
@@ -100,12 +102,14 @@ public:
     void SetIdlePollingInterval(int value);
 
     // Appends the stored "Settings:" key, without unsaved changes, as an <options model='...'> section of a settings
-    // document. False if the stream is closed or cannot be written.
+    // document. It waits for a save or import of the key to end, and after a bounded wait exports what it finds. False
+    // if the stream is closed or cannot be written.
     [[nodiscard]] bool WriteOptionsText(OCore::OStream& stream, const OString& modelName) const;
 
     // Reads the file from its start and imports every complete <options> section that is meant for this model or
-    // driver. Keys outside the printer's "Settings:" key are skipped; cached values stay as they are. True if a
-    // section was imported; `refused`, when given, tells whether the registry refused some of the last one.
+    // driver, each replacing the keys that it names. Keys outside the printer's "Settings:" key are skipped; cached
+    // values stay as they are. True if a section was read; `refused`, when given, tells whether the registry refused
+    // some of the last one, or whether none was stored since the lock of the printer's settings was not free in time.
     bool ReadOptionsText(OFile& stream, const OString& modelName, const OString& driverName, bool* refused = nullptr);
 
 private:

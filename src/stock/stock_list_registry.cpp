@@ -5,6 +5,7 @@
 #include "model/printer_key.h"
 #include "model/printer_model.h"
 #include "services/numbered_entries.h"
+#include "services/stored_lock.h"
 #include "settings/printer_registry.h"
 
 #include <algorithm>
@@ -59,6 +60,7 @@ void StockList::LoadUserForm()
 {
     if (!m_model || m_userStockLoaded || m_userSizesDisabled)
         return;
+    const StoredLock lock(m_model->GetPrinterRegistry(), kUserStockKey);
     if (!AppendStored(OpenPrinterKey(*m_model, kUserStockKey), kUserStockPrefix))
         Append(std::make_unique<Stock>(MakeDefaultUserStock()));
     m_userStockLoaded = true;
@@ -114,7 +116,10 @@ bool StockList::SaveToRegistry()
 bool StockList::SaveUserStock() const
 {
     const auto userStock = std::ranges::find_if(*this, &Stock::IsCustomSize);
-    return userStock == end() || userStock->SaveToRegistry(OpenPrinterKey(*m_model, kUserStockKey), kUserStockPrefix);
+    if (userStock == end())
+        return true;
+    const StoredLock lock(m_model->GetPrinterRegistry(), kUserStockKey);
+    return lock.Held() && userStock->SaveToRegistry(OpenPrinterKey(*m_model, kUserStockKey), kUserStockPrefix);
 }
 
 bool StockList::SaveSharedStocks(const OString& keyPath, bool editionStocks)

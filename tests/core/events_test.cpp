@@ -11,6 +11,8 @@
 
 #include <tuple>
 
+#include <thread>
+
 namespace {
 
 class DriverEvents : public DriverTest {
@@ -110,6 +112,29 @@ TEST_F(DriverEvents, AnInstallationThatCannotStoreItsDefaultsSaysSoInTheEventLog
     EXPECT_NE(entries[0].find(L"default settings could not all be stored"), std::wstring::npos) << ToUtf8(entries[0]);
     EXPECT_EQ(RegistryKey::PrinterData(kLabel1.Name).Text(L"QAV Interface"),
               InstalledDriverFolder().wstring() + L"\\cvnorui.dll");
+}
+
+// The spooler may initialise and upgrade a printer on several threads at once. What they leave in its settings is what
+// one initialisation leaves, once another printer has stored the defaults' stocks in the machine's list.
+TEST_F(DriverEvents, InitialisationsAndUpgradesAtOnceLeaveTheSettingsOfOne)
+{
+    m_driver.AddPrinter(kLabel1);
+    m_driver.AddPrinter(kLabel2);
+    const std::vector<std::wstring> once = Settings(kLabel2).ValueNames();
+    std::vector<std::thread> threads;
+    for (const bool upgrades : {false, false, true}) {
+        threads.emplace_back([&, upgrades] {
+            for (int round = 0; round < 25; ++round) {
+                std::wstring name = kLabel2.Name;
+                DRIVER_UPGRADE_INFO_1 upgrade{name.data(), nullptr};
+                EXPECT_TRUE(upgrades ? DRIVER_EXPORT(m_driver, DrvUpgradePrinter)(1, reinterpret_cast<BYTE*>(&upgrade))
+                                     : SendPrinterEvent(name, PRINTER_EVENT_INITIALIZE));
+            }
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(Settings(kLabel2).ValueNames(), once);
 }
 
 TEST_F(DriverEvents, AConnectionIsInstalledWithoutUpdatingItsServer)

@@ -40,6 +40,25 @@ TEST_F(RegistrySecurity, SubkeysStayUsableAfterAReset)
     EXPECT_TRUE(registry.CanWriteKey("LOCAL:A//B::"));
 }
 
+// Every initialisation of a printer resets the tree again, while other printers read their lists from it.
+TEST_F(RegistrySecurity, AResetRepeatedLeavesEverySubkeyReadableThroughout)
+{
+    const RegistryKey stocks = machine / L"Stock";
+    stocks.SetNumber(L"n", 1);
+    ASSERT_TRUE(registry.SetKeySecurity("LOCAL:", 0x3002));
+
+    int unreadable = 0;
+    const auto watch =
+        REDIRECT_IMPORT(GetModuleHandleW(nullptr), SetSecurityInfo, [&](auto original, auto... arguments) -> DWORD {
+            const DWORD result = original(arguments...);
+            unreadable += stocks.Number(L"n") != 1u;
+            return result;
+        });
+    EXPECT_TRUE(registry.SetKeySecurity("LOCAL:", 0x3002));
+    EXPECT_EQ(unreadable, 0);
+    EXPECT_EQ(AccessListOf(stocks), "S-1-1-0=full S-1-5-32-544=full S-1-5-18=full ");
+}
+
 TEST_F(RegistrySecurity, CarriesOnAfterARefusedChangeAndReportsIt)
 {
     (machine / L"Sub").SetNumber(L"n", 1);

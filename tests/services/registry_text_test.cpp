@@ -1,5 +1,7 @@
 // Export and import of registry text.
+#include "common/text.h"
 #include "services/registry_fixture.h"
+#include "support/registry_faults.h"
 
 #include <map>
 #include <zlib.h>
@@ -20,6 +22,18 @@ protected:
         OStringArray lines;
         EXPECT_TRUE(registry.ExportText(key, lines, flags));
         return lines;
+    }
+
+    // Every value at and below the key, by its path below the key and its name; an empty name for a key without values.
+    using Snapshot = std::map<std::pair<std::wstring, std::wstring>, RegistryKey::Value>;
+    static Snapshot ValuesBelow(const RegistryKey& key, const std::wstring& path = {})
+    {
+        Snapshot values{{{path, L""}, {}}};
+        for (const std::wstring& name : key.ValueNames())
+            values[{path, name}] = key.Get(name).value();
+        for (const std::wstring& subkey : key.Subkeys())
+            values.merge(ValuesBelow(key / subkey, path + L'\\' + subkey));
+        return values;
     }
 };
 
@@ -135,6 +149,109 @@ TEST_F(RegistryText, RemovesWhatTheTextOmitsOnlyWhenAsked)
 
     EXPECT_TRUE(registry.ImportText({Header("")}, ORegistry::kImportEmptyKeysFirst, {"USER:"}));
     EXPECT_TRUE(user.Exists() && user.Subkeys().empty() && user.ValueNames().empty());
+}
+
+// Each named key ends as if its header had emptied it: a later header of a key undoes what earlier sections wrote into
+// it or below it.
+TEST_F(RegistryText, AReplacingImportLeavesEachNamedKeyWithItsLastSectionOnly)
+{
+    user.SetText(L"a", L"old");
+    (user / L"Sub").SetNumber(L"old", 1);
+    (user / L"Dropped" / L"Deep").SetNumber(L"n", 1);
+    (user / L"Emptied").SetNumber(L"n", 1);
+    (user / L"Outside").SetNumber(L"kept", 1);
+    const OStringArray lines{
+        Header("\\Written Twice"),
+        R"("first"=dword:00000001)",
+        "",
+        Header("\\Sub\\Undone"),
+        R"("n"=dword:00000001)",
+        "",
+        Header("\\Emptied", "[-"),
+        "",
+        Header("\\Emptied\\Below"),
+        R"("n"=dword:00000002)",
+        "",
+        Header("\\Sub"),
+        R"("new"=dword:00000002)",
+        "",
+        Header("\\Written Twice"),
+        R"("second"=dword:00000002)",
+        "",
+        Header("\\Dropped", "[-"),
+        "",
+    };
+    EXPECT_TRUE(registry.ImportText(lines, ORegistry::kImportEmptyKeysFirst,
+                                    {"USER:Sub", "USER:Written Twice", "USER:Emptied", "USER:Dropped"}));
+
+    const OStringArray expected{
+        Header(""),
+        R"("a"="old")",
+        "",
+        Header("\\Emptied"),
+        "",
+        Header("\\Emptied\\Below"),
+        R"("n"=dword:00000002)",
+        "",
+        Header("\\Outside"),
+        R"("kept"=dword:00000001)",
+        "",
+        Header("\\Sub"),
+        R"("new"=dword:00000002)",
+        "",
+        Header("\\Written Twice"),
+        R"("second"=dword:00000002)",
+        "",
+    };
+    EXPECT_EQ(Export("USER:"), expected);
+}
+
+// Stopped at any change, the key holds each value of the old and the new set, as stored or as imported; what only the
+// old set has goes last, once every new value is in place.
+TEST_F(RegistryText, AReplacingImportStoppedAtAnyChangeLeavesNoValueMissing)
+{
+    const auto storeOld = [&] {
+        user.Delete();
+        user.SetText(L"changed", L"old");
+        user.SetText(L"same", L"same");
+        user.SetText(L"only old", L"old");
+        (user / L"Sub").SetNumber(L"n", 1);
+        (user / L"Old Only").SetNumber(L"n", 1);
+    };
+    const OStringArray lines{
+        Header(""), R"("added"="new")", R"("changed"="new")",    R"("same"="same")",
+        "",         Header("\\Sub"),    R"("n"=dword:00000002)", R"("t"=dword:00000003)",
+        "",
+    };
+    storeOld();
+    const Snapshot before = ValuesBelow(user);
+    ASSERT_TRUE(registry.ImportText(lines, ORegistry::kImportEmptyKeysFirst, {"USER:"}));
+    const Snapshot after = ValuesBelow(user);
+
+    ForEachChangePoint(40, [&](int change) {
+        storeOld();
+        std::shared_ptr<RegistryFault> fault = StopChangesAt(change);
+        EXPECT_FALSE(registry.ImportText(lines, ORegistry::kImportEmptyKeysFirst, {"USER:"}) && fault->Met());
+        const bool met = fault->Met();
+        fault.reset();
+
+        SCOPED_TRACE(testing::Message() << "stopped at change " << change);
+        const Snapshot left = ValuesBelow(user);
+        const bool allNew = std::ranges::all_of(after, [&](const auto& entry) {
+            return left.contains(entry.first) && left.at(entry.first) == entry.second;
+        });
+        for (const auto& [place, value] : left)
+            EXPECT_TRUE((before.contains(place) && before.at(place) == value) ||
+                        (after.contains(place) && after.at(place) == value))
+                << ToUtf8(place.first + L" " + place.second);
+        for (const auto& [place, value] : before)
+            EXPECT_TRUE(left.contains(place) || (allNew && !after.contains(place)))
+                << ToUtf8(place.first + L" " + place.second);
+        for (const auto& [place, value] : after)
+            EXPECT_TRUE(left.contains(place) || !before.contains(place)) << ToUtf8(place.first + L" " + place.second);
+        EXPECT_EQ(left == after, !met);
+        return met;
+    });
 }
 
 TEST_F(RegistryText, TouchesNoKeyOutsideTheAllowedOnes)

@@ -1,12 +1,57 @@
 #include "settings/driver_settings.h"
 
 #include "common/text.h"
+#include "services/stored_lock.h"
 #include "support/printer_test.h"
+#include "support/registry_faults.h"
+#include "support/second_process.h"
 #include "support/test_files.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <map>
+#include <thread>
+
 namespace {
+
+constexpr char kModel[] = "KEVO2";
+
+bool ImportFile(const PrinterRegistry& printer, const std::filesystem::path& path, bool* refused = nullptr)
+{
+    OFile file(path.wstring(), OFile::kRead);
+    return DriverSettings(printer).ReadOptionsText(file, kModel, "nor", refused);
+}
+
+std::string ExportText(const PrinterRegistry& printer, const std::filesystem::path& path)
+{
+    {
+        OFile file(path.wstring(), OFile::kWrite | OFile::kCreate);
+        EXPECT_TRUE(DriverSettings(printer).WriteOptionsText(file, kModel));
+    }
+    return ReadBytes(path);
+}
+
+// Two whole sets of options, which share some values and differ in others, so that any mix of the two shows.
+std::string OptionsSet(char letter)
+{
+    std::string text = "<options model='KEVO2'>\r\n[DATA:\\Settings]\r\n\"Function Character\"=\"^\"\r\n";
+    for (int value = 0; value < 12; ++value)
+        text += "\"" + std::string(1, letter) + std::to_string(value) + "\"=dword:0000000" + letter + "\r\n";
+    text += "[DATA:\\Settings\\Status]\r\n\"Send Timeout\"=dword:0000" + std::string(4, letter) + "\r\n";
+    return text + "</options>\r\n\r\n";
+}
+
+// Started by AnExportBesideImportsInAnotherProcessFindsAWholeSet: imports the two files in turn.
+TEST(OptionsTextImports, ImportTwoFilesInTurnAsASecondProcess)
+{
+    const std::optional<std::wstring> folder = SecondProcessArgument();
+    if (!folder)
+        GTEST_SKIP() << "runs only as the second process of another test";
+    const PrinterRegistry printer(kLabel1.Name);
+    for (int round = 0; round < 60; ++round)
+        ASSERT_TRUE(ImportFile(printer, std::filesystem::path(*folder) / (round % 2 ? "a.sds" : "b.sds")));
+}
 
 class OptionsTextTest : public PrinterTest {
 protected:
@@ -138,6 +183,133 @@ TEST_F(OptionsTextTest, AFileCannotReachKeysOutsideTheSettings)
     EXPECT_FALSE((m_data / L"SettingsX").Exists());
     EXPECT_FALSE((m_settings / L"Old").Exists());
     EXPECT_EQ((m_settings / L"New").Text(L"A"), L"new");
+}
+
+class OptionsBesideImports : public OptionsTextTest {
+protected:
+    OptionsBesideImports()
+    {
+        WriteBytes(ScratchFolder() / "a.sds", OptionsSet('a'));
+        WriteBytes(ScratchFolder() / "b.sds", OptionsSet('b'));
+        EXPECT_TRUE(ImportFile(m_printer, ScratchFolder() / "b.sds"));
+        m_wholeSets[1] = ExportText(m_printer, m_path);
+        EXPECT_TRUE(ImportFile(m_printer, ScratchFolder() / "a.sds"));
+        m_wholeSets[0] = ExportText(m_printer, m_path);
+    }
+
+    // Exports while `importing` says so, each export either whole set.
+    void ExpectWholeSetsWhile(const std::function<bool()>& importing)
+    {
+        int exports = 0;
+        while (importing()) {
+            const std::string text = ExportText(m_printer, m_path);
+            ++exports;
+            if (text != m_wholeSets[0] && text != m_wholeSets[1]) {
+                ADD_FAILURE() << "export " << exports << " holds a mix:\n" << text;
+                return;
+            }
+        }
+        EXPECT_GT(exports, 0);
+    }
+
+    std::string m_wholeSets[2];
+};
+
+TEST_F(OptionsBesideImports, AnExportBesideImportsOnAnotherThreadFindsAWholeSet)
+{
+    std::atomic<bool> done = false;
+    std::thread importer([&] {
+        const PrinterRegistry printer(kLabel1.Name);
+        for (int round = 0; round < 60; ++round)
+            EXPECT_TRUE(ImportFile(printer, ScratchFolder() / (round % 2 ? "a.sds" : "b.sds")));
+        done = true;
+    });
+    ExpectWholeSetsWhile([&] { return !done; });
+    importer.join();
+}
+
+TEST_F(OptionsBesideImports, AnExportBesideImportsInAnotherProcessFindsAWholeSet)
+{
+    const SecondProcess importer("OptionsTextImports.ImportTwoFilesInTurnAsASecondProcess", ScratchFolder().wstring());
+    ExpectWholeSetsWhile([&] { return importer.IsRunning(); });
+    EXPECT_EQ(importer.Wait(), 0u);
+}
+
+// Every value below the key, by its key's path and its name.
+std::map<std::wstring, RegistryKey::Value> ValuesBelow(const RegistryKey& key, const std::wstring& path = {})
+{
+    std::map<std::wstring, RegistryKey::Value> values;
+    for (const std::wstring& name : key.ValueNames())
+        values[path + L'|' + name] = key.Get(name).value();
+    for (const std::wstring& subkey : key.Subkeys())
+        values.merge(ValuesBelow(key / subkey, path + L'\\' + subkey));
+    return values;
+}
+
+// Stopped before any change, the printer keeps every setting of one set or the other, each whole; those that only the
+// old set has go last.
+TEST_F(OptionsBesideImports, AnImportStoppedAtAnyChangeLeavesEverySettingOfOneSetOrTheOther)
+{
+    const auto oldSet = ValuesBelow(m_settings);
+    ASSERT_TRUE(ImportFile(m_printer, ScratchFolder() / "b.sds"));
+    const auto newSet = ValuesBelow(m_settings);
+
+    ForEachChangePoint(60, [&](int change) {
+        EXPECT_TRUE(ImportFile(m_printer, ScratchFolder() / "a.sds"));
+        bool refused = false;
+        std::shared_ptr<RegistryFault> fault = StopChangesAt(change);
+        EXPECT_TRUE(ImportFile(m_printer, ScratchFolder() / "b.sds", &refused));
+        const bool met = fault->Met();
+        fault.reset();
+        EXPECT_EQ(refused, met);
+
+        SCOPED_TRACE(testing::Message() << "stopped at change " << change);
+        const auto left = ValuesBelow(m_settings);
+        const bool allNew = std::ranges::all_of(newSet, [&](const auto& entry) {
+            return left.contains(entry.first) && left.at(entry.first) == entry.second;
+        });
+        for (const auto& [place, value] : left) {
+            EXPECT_TRUE((oldSet.contains(place) && oldSet.at(place) == value) ||
+                        (newSet.contains(place) && newSet.at(place) == value))
+                << ToUtf8(place);
+        }
+        for (const auto& [place, value] : oldSet)
+            EXPECT_TRUE(left.contains(place) || (allNew && !newSet.contains(place))) << ToUtf8(place);
+        for (const auto& [place, value] : newSet)
+            EXPECT_TRUE(left.contains(place) || !oldSet.contains(place)) << ToUtf8(place);
+
+        EXPECT_TRUE(ImportFile(m_printer, ScratchFolder() / "b.sds"));
+        EXPECT_EQ(ExportText(m_printer, m_path), m_wholeSets[1]);
+        return met;
+    });
+}
+
+// The lock is another process's as long as another thread holds it.
+TEST_F(OptionsBesideImports, AnImportThatCannotTakeTheLockStoresNothingAndSaysSo)
+{
+    std::atomic<bool> held = false, release = false;
+    std::thread holder([&] {
+        const StoredLock lock(m_printer, "DATA:Settings");
+        held = lock.Held();
+        while (!release)
+            Sleep(10);
+    });
+    while (!held)
+        Sleep(10);
+
+    bool refused = false;
+    EXPECT_TRUE(ImportFile(m_printer, ScratchFolder() / "b.sds", &refused));
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(ExportText(m_printer, m_path), m_wholeSets[0]);  // an export goes on without the lock
+
+    DriverSettings settings(m_printer);
+    settings.SetSendTimeout(1234);
+    EXPECT_FALSE(settings.Save());
+    release = true;
+    holder.join();
+    EXPECT_EQ((m_settings / L"Status").Number(L"Send Timeout"), 0xaaaau);
+    EXPECT_TRUE(settings.Save());
+    EXPECT_EQ((m_settings / L"Status").Number(L"Send Timeout"), 1234u);
 }
 
 TEST_F(OptionsTextTest, WritingFailsOnAClosedOrReadOnlyFile)

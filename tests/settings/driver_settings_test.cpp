@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 using namespace std::string_literals;
 
 namespace {
@@ -155,8 +157,31 @@ TEST_F(DriverSettingsTest, AHandleThatWasNeverOpenedGivesDefaultsAndSavesNothing
     DriverSettings settings;
     EXPECT_EQ(settings.GetSendTimeout(), 30000);
     settings.SetSendTimeout(1);
-    settings.Save();
+    EXPECT_FALSE(settings.Save());
     EXPECT_FALSE(m_key.Exists());
+}
+
+// Two applications that apply their settings at once leave those of one of them, never some of each.
+TEST_F(DriverSettingsTest, TwoSavesAtOnceLeaveTheValuesOfOne)
+{
+    constexpr int kValues = 16;
+    const auto saveAll = [&](int number) {
+        DriverSettings settings(m_printer);
+        for (int value = 0; value < kValues; ++value)
+            settings.SetInt("Saved/" + OString(value), number);
+        EXPECT_TRUE(settings.Save());
+    };
+    for (int round = 0; round < 40; ++round) {
+        std::thread first(saveAll, 2 * round);
+        std::thread second(saveAll, 2 * round + 1);
+        first.join();
+        second.join();
+        const DWORD kept = (m_key / L"Saved").Number(L"0").value_or(0);
+        EXPECT_TRUE(kept == 2u * round || kept == 2u * round + 1) << kept;
+        for (int value = 1; value < kValues; ++value)
+            ASSERT_EQ((m_key / L"Saved").Number(std::to_wstring(value)), kept)
+                << "round " << round << ", value " << value;
+    }
 }
 
 }  // namespace

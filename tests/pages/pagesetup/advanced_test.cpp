@@ -5,6 +5,7 @@
 #include "pages/pagesetup/advanced/user_commands_ids.h"
 #include "pages/pagesetup/paper/page_setup_ids.h"
 #include "support/preferences_test.h"
+#include "support/registry_faults.h"
 
 #include <array>
 
@@ -174,6 +175,28 @@ TEST_F(AdvancedSheetTest, DriverOptionsKeepTheCopiesWithinTheLimitInForce)
     EXPECT_EQ(Accepted<uint16_t>(1028), 0x10);
     EXPECT_EQ(Accepted<int32_t>(1032), 3000);
     EXPECT_EQ(Settings().Flag(L"Disable Copies Limit"), true);
+}
+
+TEST_F(AdvancedSheetTest, DriverOptionsThatCannotBeStoredSaySo)
+{
+    m_driver.AddPrinter(kLabel1);
+    const OpenDialog sheet = Open(L"Page Setup");
+    const OpenDialog page = OpenAdvanced(sheet, L"Driver Options");
+    page.Click(IDC_DISABLE_COPIES_LIMIT);
+    {
+        const auto refusal =
+            RefuseChangesOfKey(L"HKEY_LOCAL_MACHINE\\" + Settings().Path(), kSetValue, m_driver.Module());
+        page.Click(IDOK);
+        SaveScreenshot(m_ui->WaitForMessageBox().Window(), "driver-options-not-stored");
+        EXPECT_EQ(m_ui->AnswerMessageBox(IDOK),
+                  L"Some of this printer's settings could not be stored. They will be missing the next time its "
+                  L"properties are opened.\n\nCheck that you may change this printer's settings, that no other "
+                  L"program is storing them at the same moment and, for a shared printer, that its print server can "
+                  L"be reached. Then make the changes again.");
+        page.WaitUntilClosed();
+    }
+    Finish(sheet);
+    EXPECT_FALSE(Settings().Flag(L"Disable Copies Limit").value_or(false));
 }
 
 TEST_F(AdvancedSheetTest, ALiftedCopiesLimitCanBeBroughtBack)

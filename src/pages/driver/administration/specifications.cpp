@@ -3,6 +3,7 @@
 
 #include "core/page_entries.h"
 #include "core/settings_document.h"
+#include "core/shared_words_ids.h"
 #include "foundation/arithmetic.h"
 #include "foundation/crc32.h"
 #include "model/printer_model.h"
@@ -54,7 +55,7 @@ PrinterSpecifications ReadOverride(const DriverSettings& settings)
             .MaximumPageLength = settings.GetMaximumPageLength()};
 }
 
-void StoreOverride(const PrinterRegistry& printer, const PrinterSpecifications& values)
+bool StoreOverride(const PrinterRegistry& printer, const PrinterSpecifications& values)
 {
     DriverSettings settings(printer);
     settings.SetXResolution(values.XResolution);
@@ -66,7 +67,7 @@ void StoreOverride(const PrinterRegistry& printer, const PrinterSpecifications& 
     settings.SetMinimumPageLength(values.MinimumPageLength);
     settings.SetMaximumPageLength(values.MaximumPageLength);
     settings.SetSpecificationsOverride(true);
-    settings.Save();
+    return settings.Save();
 }
 
 }  // namespace
@@ -149,7 +150,8 @@ void ppPrinterSpecifications::Apply()
         // Enter leaves the focus in a field, so what was typed there has not been fitted yet.
         FitValues();
         m_valuesDirty = true;
-        StoreOverride(GetRegistry(), m_values);
+        if (!StoreOverride(GetRegistry(), m_values))
+            MessageBox(IDS_SETTINGS_NOT_STORED, IDS_SETTINGS_NOT_STORED_CAPTION, MB_ICONERROR);
     } else {
         GetRegistry().Delete(kSpecificationsKey, true);
     }

@@ -3,6 +3,7 @@
 
 #include "core/page_entries.h"
 #include "core/prtui.h"
+#include "core/shared_words_ids.h"
 #include "core/window_names.h"
 #include "foundation/crc32.h"
 #include "pages/driver/status/status_page_ids.h"
@@ -140,7 +141,8 @@ uint32_t ppStatusMonitoring_Status::GetStateChecksum()
 void ppStatusMonitoring_Status::Apply()
 {
     // The status monitor reads the settings when it starts.
-    Settings().Save();
+    if (!Settings().Save())
+        MessageBox(IDS_SETTINGS_NOT_STORED, IDS_SETTINGS_NOT_STORED_CAPTION, MB_ICONERROR);
     StoreUserOptions();
     DirectStatusMonitor();
     m_windowWasShown = m_showWindow;

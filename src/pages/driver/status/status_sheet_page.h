@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/page/prtpage.h"
+#include "core/shared_words_ids.h"
 #include "settings/driver_settings.h"
 
 class StatusSheetPage : public prtpage {
@@ -16,7 +17,8 @@ protected:
     void Apply() override
     {
         prtpage::Apply();
-        m_settings->Save();
+        if (!m_settings->Save())
+            MessageBox(IDS_SETTINGS_NOT_STORED, IDS_SETTINGS_NOT_STORED_CAPTION, MB_ICONERROR);
     }
 
     [[nodiscard]] DriverSettings& Settings() const { return *m_settings; }

@@ -1,5 +1,6 @@
 // The page that decides whether applications are offered the data fonts and the command fonts.
 #include "core/page_entries.h"
+#include "core/shared_words_ids.h"
 #include "model/printer_model.h"
 #include "pages/fonts/settings/font_settings_ids.h"
 #include "pages/fonts/settings/font_settings_page.h"
@@ -24,7 +25,11 @@ private:
     const char* GetHelpTopic() const override { return "/base/Utility_Fonts.html"; }
 
     void ShowSettings(bool all) override;
-    void StoreOtherSettings() override { m_settings.Save(); }
+    void StoreOtherSettings() override
+    {
+        if (!m_settings.Save())
+            MessageBox(IDS_SETTINGS_NOT_STORED, IDS_SETTINGS_NOT_STORED_CAPTION, MB_ICONERROR);
+    }
     void AddOtherSettings(OCrc32& checksum) const override
     {
         checksum.Add(m_settings.GetDataFontsOfficeCompatibility());

@@ -2,6 +2,7 @@
 #include "pages/pagesetup/advanced/driver_options.h"
 
 #include "core/prtui.h"
+#include "core/shared_words_ids.h"
 #include "foundation/crc32.h"
 #include "model/printer_model.h"
 #include "pages/pagesetup/advanced/driver_options_ids.h"
@@ -107,7 +108,8 @@ void ppAdvancedDriver::Apply()
 
     m_settings.SetDisableCopiesLimit(m_disableCopiesLimit);
     m_settings.SetDisableUserDefinedPaperSize(m_disableUserSizes);
-    m_settings.Save();
+    if (!m_settings.Save())
+        MessageBox(IDS_SETTINGS_NOT_STORED, IDS_SETTINGS_NOT_STORED_CAPTION, MB_ICONERROR);
     GetModel().ResetModelRegistry();
     prtpage::Apply();
 }

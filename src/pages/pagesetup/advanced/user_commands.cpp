@@ -2,6 +2,7 @@
 #include "pages/pagesetup/advanced/user_commands.h"
 
 #include "core/common_ids.h"
+#include "core/shared_words_ids.h"
 #include "foundation/control_characters.h"
 #include "foundation/crc32.h"
 #include "pages/pagesetup/advanced/command_highlighting.h"
@@ -145,7 +146,8 @@ void ppAdvanced::Apply()
         block.SetText(m_commands[index].NarrowView(), index);
     block.SetNameChecksum(presetNameChecksum);
     m_settings.SetFunctionCharacter(m_functionCharacter);
-    m_settings.Save();
+    if (!m_settings.Save())
+        MessageBox(IDS_SETTINGS_NOT_STORED, IDS_SETTINGS_NOT_STORED_CAPTION, MB_ICONERROR);
     prtpage::Apply();
 }
 

@@ -3,6 +3,7 @@
 
 #include "core/page_entries.h"
 #include "core/prtui.h"
+#include "core/shared_words_ids.h"
 #include "foundation/crc32.h"
 #include "pages/tools/logging/log_names.h"
 #include "pages/tools/logging/printer_code_ids.h"
@@ -153,7 +154,8 @@ void ppLogging_PrinterCode::Apply()
     if (m_directory != m_settings->GetLoggingDirectory())
         StoreDirectory(CleanDirectoryPath(m_directory));
     prtpage::Apply();
-    m_settings->Save();
+    if (!m_settings->Save())
+        MessageBox(IDS_SETTINGS_NOT_STORED, IDS_SETTINGS_NOT_STORED_CAPTION, MB_ICONERROR);
 }
 
 uint32_t ppLogging_PrinterCode::GetStateChecksum()
