@@ -51,3 +51,6 @@ extern const FuzzKind kEscapeKind;
 
 // ---- link_kinds.cpp
 extern const FuzzKind kLinkKind;
+
+// ---- network_number_kinds.cpp
+extern const FuzzKind kNetworkNumberKind;
