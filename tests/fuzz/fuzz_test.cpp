@@ -17,9 +17,9 @@ namespace {
 constexpr unsigned kFixedSeed = 1;
 
 const FuzzKind* const kKinds[] = {
-    &kDevModeKind, &kDocumentKind,     &kPresetFileKind, &kStockFileKind,     &kBarCodeFileKind, &kCharacterSetFileKind,
-    &kArchiveKind, &kPropertyTextKind, &kRegistryKind,   &kHttpKind,          &kXpmlKind,        &kPrinterAnswerKind,
-    &kEscapeKind,  &kBitmapKind,       &kLinkKind,       &kNetworkNumberKind,
+    &kDevModeKind, &kDocumentKind,     &kPresetFileKind, &kStockFileKind, &kBarCodeFileKind,   &kCharacterSetFileKind,
+    &kArchiveKind, &kPropertyTextKind, &kRegistryKind,   &kHttpKind,      &kXpmlKind,          &kPrinterAnswerKind,
+    &kEscapeKind,  &kBitmapKind,       &kLinkKind,       &kReplyCapKind,  &kNetworkNumberKind,
 };
 
 // "all" runs every awaited case before the rest; a number runs that one alone, counting from 1.

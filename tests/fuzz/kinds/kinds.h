@@ -52,5 +52,8 @@ extern const FuzzKind kEscapeKind;
 // ---- link_kinds.cpp
 extern const FuzzKind kLinkKind;
 
+// ---- reply_cap_kinds.cpp
+extern const FuzzKind kReplyCapKind;
+
 // ---- network_number_kinds.cpp
 extern const FuzzKind kNetworkNumberKind;
