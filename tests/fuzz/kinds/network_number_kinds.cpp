@@ -57,19 +57,24 @@ struct HeldNumbers {
             return StoredNumber(printer, setting).value_or(static_cast<uint32_t>(setting.Default));
         };
         Port = held(NetworkSetting::kTcpPort);
+        // A number that reads as negative may be taken as above the range too.
         const auto retries = static_cast<int32_t>(held(NetworkSetting::kRetries));
-        MostAttempts = static_cast<uint64_t>(std::clamp(retries, 0, NetworkSetting::kRetriesRange.Maximum)) + 1;
+        const int32_t mostRetries = retries < 0 ? NetworkSetting::kRetriesRange.Maximum : retries;
+        MostAttempts = static_cast<uint64_t>(std::min(mostRetries, NetworkSetting::kRetriesRange.Maximum)) + 1;
         const uint32_t timeout = held(NetworkSetting::kTimeout);
         LongestWait =
             timeout == 0 ? kLongestZeroTimeout : std::min<uint32_t>(timeout, NetworkSetting::kTimeoutRange.Maximum);
     }
 
-    // True for the port that the page keeps of the stored one.
+    // True for the port that the page keeps of the stored one: the range's maximum for a number above it, either end
+    // for one that reads as negative, and any port of the range for 0.
     [[nodiscard]] bool IsHeldPort(uint16_t port) const
     {
         const auto& range = NetworkSetting::kTcpPortRange;
         const auto stored = static_cast<int32_t>(Port);
-        if (stored > range.Maximum || Port > static_cast<uint32_t>(range.Maximum))
+        if (stored < 0)
+            return port == range.Minimum || port == range.Maximum;
+        if (stored > range.Maximum)
             return port == range.Maximum;
         return stored < range.Minimum ? port >= range.Minimum : port == stored;
     }
