@@ -87,12 +87,14 @@ Operation OperationOf(const FuzzCase& fuzzCase)
 // The printer's own document, which first deletes each link below its settings key, as a document may.
 std::filesystem::path DocumentDeleting(prtui& ui, const FuzzCase& fuzzCase)
 {
-    constexpr std::string_view kSettingsHeader = "Settings";
+    constexpr std::string_view kDataRoot = "DATA:";
+    constexpr std::string_view kSettingsKey = "Settings";
     constexpr std::string_view kOptionsStart = "<options";
     std::string deletions;
     for (const auto& [part, leadsTo] : fuzzCase.Parts) {
-        if (part.starts_with(std::string("DATA:") + std::string(kSettingsHeader)))
-            deletions += "[-" + part + "]\r\n\r\n";
+        const std::string_view path = std::string_view(part).substr(std::min(part.size(), kDataRoot.size()));
+        if (part.starts_with(kDataRoot) && path.starts_with(kSettingsKey))
+            deletions += "[-" + std::string(kDataRoot) + "\\" + std::string(path) + "]\r\n\r\n";
     }
     std::string document = ExportedDocument(ui);
     if (const size_t options = document.find(kOptionsStart); options != document.npos)
