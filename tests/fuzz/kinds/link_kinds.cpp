@@ -15,6 +15,7 @@
 #include "support/test_files.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <numeric>
 #include <optional>
 #include <ranges>
