@@ -142,9 +142,9 @@ std::string Filled(std::string start, std::string_view piece, size_t size)
     return start;
 }
 
-// Replies of the exchange's longest, each but the settings far longer than its query needs: splitting them whole took
-// minutes and gigabytes. And RFID lists whose every entry names one text that runs to the end of the reply: a copy of
-// it for each entry took hundreds of megabytes.
+// Replies of the exchange's longest to queries that are answered with a few fields or lines: splitting them whole took
+// the better part of a minute and a gigabyte. And RFID lists whose every entry names one text that runs to the end of
+// the reply: a copy of it for each entry took hundreds of megabytes.
 std::vector<FuzzCase> MakeAwaitedReplies()
 {
     constexpr uint16_t kEntryCount = 5000;
@@ -158,8 +158,8 @@ std::vector<FuzzCase> MakeAwaitedReplies()
     };
 }
 
-// Replies just past the longest that the exchange takes, and a print server's settings at it: refused or taken within
-// the limits today.
+// Replies just past the longest that the exchange takes, which it refuses, and a print server's settings of that
+// longest, which it takes.
 std::vector<FuzzCase> MakeRepliesPastTheCap()
 {
     std::vector<FuzzCase> cases;
