@@ -147,6 +147,7 @@ bool RunLinks(const FuzzCase& fuzzCase)
             MakeRegistryLink(links.back(), TargetOf(*place, leadsTo));
         }
     }
+    const bool laidLinks = !links.empty();
     {
         const Companions companions;
         Operate(fuzzCase);
@@ -157,7 +158,7 @@ bool RunLinks(const FuzzCase& fuzzCase)
             !change.empty())
             FailCase("a registry link's target must stay as it was, but " + ToUtf8(change));
     }
-    return !links.empty();
+    return laidLinks;
 }
 
 std::vector<FuzzCase> MakeLinkedTrees()
