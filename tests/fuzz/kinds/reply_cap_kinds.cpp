@@ -4,7 +4,6 @@
 // few copies of the reply and nothing that grows with the count of its fields.
 #include "fuzz/kinds/kinds.h"
 
-#include "comm/http/http_exchange.h"
 #include "comm/port_monitor_state.h"
 #include "comm/shared_settings.h"
 #include "common/text.h"
@@ -37,6 +36,8 @@ constexpr std::pair<const char*, const char*> kMonitorQueries[] = {
 };
 
 constexpr char kStateReply[] = "7.0.2;1;1;COM;1;0";
+// The longest reply that any query takes: a print server's settings, the registry text of a printer's shared keys.
+constexpr size_t kLongestReply = 16 * 1024 * 1024;
 // The rendering library's lists point into their first 64 KB, as their offsets have 16 bits.
 constexpr size_t kListTextEnd = 0x10000;
 
