@@ -9,6 +9,9 @@ constexpr std::string_view kRequestLine = "POST %2Fxpml HTTP/1.1\r\n";
 constexpr std::string_view kLengthHeader = "Content-Length: ";
 constexpr std::string_view kEndOfHead = "\r\n\r\n";
 constexpr int kBadRequest = 400;
+// A caller may refuse a long answer and go; Wine leaves a send to a caller that is gone waiting for good.
+constexpr size_t kLongestSend = 64 * 1024;
+constexpr DWORD kLongestSendWait = 5'000;  // milliseconds
 
 bool ReceiveMore(SOCKET connection, std::string& received)
 {
@@ -117,7 +120,14 @@ void HttpListener::Serve(SOCKET connection) const
     const std::optional<std::string> body = ReceivePost(connection);
     const std::optional<std::string> answer = body ? m_handler(ParseForm(*body)) : Response(kBadRequest, "");
     if (answer) {
-        send(connection, answer->data(), static_cast<int>(answer->size()), 0);
+        setsockopt(connection, SOL_SOCKET, SO_SNDTIMEO, reinterpret_cast<const char*>(&kLongestSendWait),
+                   sizeof kLongestSendWait);
+        for (std::string_view rest = *answer; !rest.empty();) {
+            const int sent = send(connection, rest.data(), static_cast<int>(std::min(rest.size(), kLongestSend)), 0);
+            if (sent <= 0)
+                return;
+            rest.remove_prefix(sent);
+        }
         return;
     }
     for (std::string ignored; ReceiveMore(connection, ignored);) {

@@ -19,9 +19,14 @@ struct FuzzKind {
     int CasesForEachSlowOne;  // see FuzzCase::ClickSeed; 0 when all are quick
     // What one case may take, quick or slow.
     CaseLimits Limits;
-    // Cases that once failed, each for a fault that is mended now. Every run takes them first, so that the faults stay
-    // mended; null for a kind without any.
+    // Cases that once failed, each for a fault that is mended now, and inputs at a limit that damage never reaches.
+    // Every run takes them first, so that the faults stay mended; null for a kind without any.
     std::vector<FuzzCase> (*MakeFoundCases)() = nullptr;
+    // Cases of faults whose mends are not in yet. They run only when FUZZ_AWAITED is set, before the found cases; each
+    // moves to those once its fault is mended. Null for a kind without any.
+    std::vector<FuzzCase> (*MakeAwaitedCases)() = nullptr;
+    // Set for a kind whose samples, undamaged or damaged, meet such a fault: it too runs only when FUZZ_AWAITED is set.
+    bool AwaitsMends = false;
 };
 
 // ---- file_kinds.cpp
@@ -43,3 +48,12 @@ extern const FuzzKind kHttpKind;
 extern const FuzzKind kXpmlKind;
 extern const FuzzKind kPrinterAnswerKind;
 extern const FuzzKind kEscapeKind;
+
+// ---- link_kinds.cpp
+extern const FuzzKind kLinkKind;
+
+// ---- reply_cap_kinds.cpp
+extern const FuzzKind kReplyCapKind;
+
+// ---- network_number_kinds.cpp
+extern const FuzzKind kNetworkNumberKind;
