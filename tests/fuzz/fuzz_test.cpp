@@ -1,5 +1,5 @@
 // Gives the driver damaged inputs of each kind. As a test this is a short pass with a fixed seed; ./run fuzz sets the
-// variables FUZZ_SEED, FUZZ_SECONDS, FUZZ_REPLAY and FUZZ_AWAITED for other runs.
+// variables FUZZ_SEED, FUZZ_SECONDS and FUZZ_REPLAY for other runs.
 #include "fuzz/engine/companions.h"
 #include "fuzz/engine/failure_watch.h"
 #include "fuzz/engine/mutator.h"
@@ -21,9 +21,6 @@ const FuzzKind* const kKinds[] = {
     &kArchiveKind, &kPropertyTextKind, &kRegistryKind,   &kHttpKind,      &kXpmlKind,          &kPrinterAnswerKind,
     &kEscapeKind,  &kBitmapKind,       &kLinkKind,       &kReplyCapKind,  &kNetworkNumberKind,
 };
-
-// "all" runs every awaited case before the rest; a number runs that one alone, counting from 1.
-constexpr wchar_t kAwaitedOption[] = L"FUZZ_AWAITED";
 
 std::optional<std::wstring> TextOption(const wchar_t* name)
 {
@@ -80,24 +77,6 @@ protected:
         ReportCosts();
     }
 
-    // True when only the chosen one was to run.
-    bool RunAwaited(const std::wstring& choice)
-    {
-        const std::vector<FuzzCase> cases =
-            m_kind.MakeAwaitedCases ? m_kind.MakeAwaitedCases() : std::vector<FuzzCase>{};
-        const bool isOne = choice.find_first_not_of(L"0123456789") == choice.npos;
-        const size_t number = isOne ? std::stoul(choice) : 0;
-        for (size_t index = 0; index < cases.size(); ++index) {
-            if (!isOne || index + 1 == number)
-                Run(cases[index]);
-        }
-        if (isOne)
-            std::printf("%s passed: awaited case %zu of %zu\n", m_kind.Name, number, cases.size());
-        else
-            std::printf("%s passed: %zu awaited cases\n", m_kind.Name, cases.size());
-        return isOne;
-    }
-
     // The most that the cases took, beside the kind's limits.
     void ReportCosts() const
     {
@@ -123,11 +102,6 @@ TEST_P(Fuzz, SurvivesDamagedInput)
         ReportCosts();
         return;
     }
-    const std::optional<std::wstring> awaited = TextOption(kAwaitedOption);
-    if (m_kind.AwaitsMends && !awaited)
-        GTEST_SKIP() << m_kind.Name << " waits for mends; ./run fuzz " << m_kind.Name << " --awaited runs it";
-    if (awaited && RunAwaited(*awaited))
-        return;
     const std::vector<FuzzCase> samples = m_kind.MakeSamples();
     ASSERT_TRUE(Run(samples.front())) << "the driver refuses an undamaged sample";
     if (m_kind.MakeFoundCases) {

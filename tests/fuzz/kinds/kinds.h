@@ -22,11 +22,6 @@ struct FuzzKind {
     // Cases that once failed, each for a fault that is mended now, and inputs at a limit that damage never reaches.
     // Every run takes them first, so that the faults stay mended; null for a kind without any.
     std::vector<FuzzCase> (*MakeFoundCases)() = nullptr;
-    // Cases of faults whose mends are not in yet. They run only when FUZZ_AWAITED is set, before the found cases; each
-    // moves to those once its fault is mended. Null for a kind without any.
-    std::vector<FuzzCase> (*MakeAwaitedCases)() = nullptr;
-    // Set for a kind whose samples, undamaged or damaged, meet such a fault: it too runs only when FUZZ_AWAITED is set.
-    bool AwaitsMends = false;
 };
 
 // ---- file_kinds.cpp

@@ -4,6 +4,7 @@
 // whatever a link leads to must stay as it was, and a link back up a tree must not make a walk go on without end.
 #include "fuzz/kinds/kinds.h"
 
+#include "common/import_redirection.h"
 #include "common/text.h"
 #include "core/automation.h"
 #include "core/settings_document.h"
@@ -150,6 +151,11 @@ bool RunLinks(const FuzzCase& fuzzCase)
     const bool laidLinks = !links.empty();
     {
         const Companions companions;
+        // Settings that a link stands in place of are not stored, and the installation warns of it: as it should.
+        const auto warnings = REDIRECT_IMPORT(GetModuleHandleW(nullptr), ReportEventW,
+                                              [](auto original, HANDLE log, WORD type, auto... rest) -> BOOL {
+                                                  return type == EVENTLOG_WARNING_TYPE || original(log, type, rest...);
+                                              });
         Operate(fuzzCase);
     }
     unlink();
@@ -176,7 +182,7 @@ std::vector<FuzzCase> MakeLinkedTrees()
 }
 
 // Each lay links where the driver wrote or deleted through them, or walked without end.
-std::vector<FuzzCase> MakeAwaitedLinks()
+std::vector<FuzzCase> MakeLinksThatWereFollowed()
 {
     const auto linked = [](std::string_view operation, std::map<std::string, std::string> links) {
         links[kOperationPart] = operation;
@@ -206,5 +212,4 @@ const FuzzKind kLinkKind{.Name = "link",
                          .ShortPassCases = 8,
                          .CasesForEachSlowOne = 0,
                          .Limits = {16 * kMegabyte, 32, 8'000, 20'000},
-                         .MakeAwaitedCases = MakeAwaitedLinks,
-                         .AwaitsMends = true};
+                         .MakeFoundCases = MakeLinksThatWereFollowed};

@@ -174,7 +174,7 @@ std::vector<FuzzCase> MakeNetworkNumbers()
 }
 
 // Numbers that made a query go on far longer than the page allows, or to another port.
-std::vector<FuzzCase> MakeAwaitedNumbers()
+std::vector<FuzzCase> MakeNumbersOutsideThePage()
 {
     constexpr uint32_t kRetriesAbovePage = 12'000;      // made 12,001 attempts
     constexpr uint32_t kPortAbovePage = 65'536 + 6160;  // was cut to 6160
@@ -198,5 +198,4 @@ const FuzzKind kNetworkNumberKind{.Name = "network",
                                   .ShortPassCases = 20,
                                   .CasesForEachSlowOne = 0,
                                   .Limits = {8 * kMegabyte, 32, 30'000, 30'000},
-                                  .MakeAwaitedCases = MakeAwaitedNumbers,
-                                  .AwaitsMends = true};
+                                  .MakeFoundCases = MakeNumbersOutsideThePage};

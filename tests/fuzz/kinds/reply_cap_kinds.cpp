@@ -17,6 +17,9 @@
 #include "support/stored_bytes.h"
 #include "toolkit/window.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 // A case has one part, named after the query, that holds its reply.
@@ -146,7 +149,7 @@ std::string Filled(std::string start, std::string_view piece, size_t size)
 // Replies of the exchange's longest to queries that are answered with a few fields or lines: splitting them whole took
 // the better part of a minute and a gigabyte. And RFID lists whose every entry names one text that runs to the end of
 // the reply: a copy of it for each entry took hundreds of megabytes.
-std::vector<FuzzCase> MakeAwaitedReplies()
+std::vector<FuzzCase> MakeRepliesOfTheLongest()
 {
     constexpr uint16_t kEntryCount = 5000;
     const std::string longText = Filled({}, "RFID", 4 * kListTextEnd);
@@ -172,6 +175,13 @@ std::vector<FuzzCase> MakeRepliesPastTheCap()
     return cases;
 }
 
+std::vector<FuzzCase> MakeFoundReplies()
+{
+    std::vector<FuzzCase> cases = MakeRepliesPastTheCap();
+    std::ranges::move(MakeRepliesOfTheLongest(), std::back_inserter(cases));
+    return cases;
+}
+
 }  // namespace
 
 const FuzzKind kReplyCapKind{.Name = "cap",
@@ -180,5 +190,4 @@ const FuzzKind kReplyCapKind{.Name = "cap",
                              .ShortPassCases = 30,
                              .CasesForEachSlowOne = 0,
                              .Limits = {16 * kMegabyte, 8, 20'000, 20'000},
-                             .MakeFoundCases = MakeRepliesPastTheCap,
-                             .MakeAwaitedCases = MakeAwaitedReplies};
+                             .MakeFoundCases = MakeFoundReplies};
