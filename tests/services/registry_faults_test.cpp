@@ -17,8 +17,12 @@ TEST_F(RegistryFaults, NameEachChangedKeyByItsFullName)
         EXPECT_TRUE(registry.Delete("A/B", true));
     });
     ASSERT_FALSE(keys.empty());
-    EXPECT_TRUE(std::ranges::count(keys, base + L"\\A") == 1 && std::ranges::count(keys, base + L"\\A\\B") == 1)
-        << testing::PrintToString(keys);
+    // Keys that exist already are named as the registry spells them, which may differ in letter case from the path.
+    const auto times = [&](const std::wstring& key) {
+        return std::ranges::count_if(keys,
+                                     [&](const std::wstring& known) { return registry_faults::SameKey(known, key); });
+    };
+    EXPECT_TRUE(times(base + L"\\A") == 1 && times(base + L"\\A\\B") == 1) << testing::PrintToString(keys);
 }
 
 TEST_F(RegistryFaults, StopEveryChangeFromItsPointOn)
@@ -56,6 +60,8 @@ TEST_F(RegistryFaults, RefuseTheChangesOfOneKeyInAnyLetterCase)
 TEST_F(RegistryFaults, TryEveryPointUntilTheSaveRunsWhole)
 {
     registry.SetBasePath("USER:");
+    // Made first, so that the changes counted are the two values whatever keys above it the registry holds.
+    ASSERT_TRUE(registry.SetString("Made", "first"));
     int attempts = 0;
     ForEachChangePoint(10, [&](int change) {
         ++attempts;
