@@ -152,9 +152,21 @@ bool CreateKey(const KeyLocation& location, unsigned mode)
     return inherits || WriteAccessList(key.Key.Get(), mode, PROTECTED_DACL_SECURITY_INFORMATION);
 }
 
+// Where anyone may make a key, anyone may put a link in place of a key that is still to be made, or of one above it.
+// Such a link leads nowhere, so the key to be made takes its place.
+void RemoveLinksOnTheWay(const KeyLocation& location)
+{
+    for (int separator = location.Subkey.Find(L'\\'); separator != kNotFound;
+         separator = location.Subkey.Find(L'\\', separator + 1))
+        DeleteLinkInPlace(location.Root, location.Subkey.Left(separator));
+    DeleteLinkInPlace(location.Root, location.Subkey);
+}
+
 bool SecureKey(const KeyLocation& location, unsigned mode, bool create)
 {
     const UniqueRegKey key = OpenDirectly(location, KEY_ALL_ACCESS);
+    if (!key && create)
+        RemoveLinksOnTheWay(location);
     if (!key)
         return create && CreateKey(location, mode);
     if (mode == ORegistry::kAccessInherited)
