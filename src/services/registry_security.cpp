@@ -174,15 +174,14 @@ bool SecureKey(const KeyLocation& location, unsigned mode, bool create)
     return WriteAccessList(key.Get(), mode, PROTECTED_DACL_SECURITY_INFORMATION);
 }
 
-// A missing key is made by the first write to it, which the nearest key above it allows or refuses.
+// A missing key is made by the first write to it, which the nearest key above it allows or refuses, and a link on the
+// way refuses.
 bool MayCreateKey(const KeyLocation& location)
 {
     for (OString path = location.Subkey;;) {
-        HKEY key = nullptr;
-        const LSTATUS status = RegOpenKeyExW(location.Root, path.WideStr(), 0, KEY_CREATE_SUB_KEY, &key);
-        const UniqueRegKey opened(status == ERROR_SUCCESS ? key : nullptr);
-        if (status != ERROR_FILE_NOT_FOUND)
-            return status == ERROR_SUCCESS && path != location.Subkey;
+        const OpenedKey key = OpenKeyInPlace(location.Root, path, KEY_CREATE_SUB_KEY);
+        if (key.Result != KeyOpening::Missing)
+            return key.Result == KeyOpening::Opened && path != location.Subkey;
         if (path.IsEmpty())
             return false;
         const int separator = path.ReverseFind('\\');
