@@ -202,9 +202,21 @@ bool CreateKey(const KeyLocation& location, unsigned mode)
     return inherits || WriteAccessList(key.Key.Get(), mode, PROTECTED_DACL_SECURITY_INFORMATION);
 }
 
+// Where anyone may make a key, anyone may put a link in place of a key that is still to be made, or of one above it.
+// Such a link leads nowhere, so the key to be made takes its place.
+void RemoveLinksOnTheWay(const KeyLocation& location)
+{
+    for (int separator = location.Subkey.Find(L'\\'); separator != kNotFound;
+         separator = location.Subkey.Find(L'\\', separator + 1))
+        DeleteLinkInPlace(location.Root, location.Subkey.Left(separator));
+    DeleteLinkInPlace(location.Root, location.Subkey);
+}
+
 bool SecureKey(const KeyLocation& location, unsigned mode, bool create)
 {
     const UniqueRegKey key = OpenDirectly(location, KEY_ALL_ACCESS);
+    if (!key && create)
+        RemoveLinksOnTheWay(location);
     if (!key)
         return create && CreateKey(location, mode);
     if (mode == ORegistry::kAccessInherited)
@@ -212,15 +224,14 @@ bool SecureKey(const KeyLocation& location, unsigned mode, bool create)
     return WriteAccessList(key.Get(), mode, PROTECTED_DACL_SECURITY_INFORMATION);
 }
 
-// A missing key is made by the first write to it, which the nearest key above it allows or refuses.
+// A missing key is made by the first write to it, which the nearest key above it allows or refuses, and a link on the
+// way refuses.
 bool MayCreateKey(const KeyLocation& location)
 {
     for (OString path = location.Subkey;;) {
-        HKEY key = nullptr;
-        const LSTATUS status = RegOpenKeyExW(location.Root, path.WideStr(), 0, KEY_CREATE_SUB_KEY, &key);
-        const UniqueRegKey opened(status == ERROR_SUCCESS ? key : nullptr);
-        if (status != ERROR_FILE_NOT_FOUND)
-            return status == ERROR_SUCCESS && path != location.Subkey;
+        const OpenedKey key = OpenKeyInPlace(location.Root, path, KEY_CREATE_SUB_KEY);
+        if (key.Result != KeyOpening::Missing)
+            return key.Result == KeyOpening::Opened && path != location.Subkey;
         if (path.IsEmpty())
             return false;
         const int separator = path.ReverseFind('\\');

@@ -274,6 +274,42 @@ TEST_F(DriverEvents, OnlyAdministratorsAndTheSystemChooseWhereAConnectionsQuerie
     EXPECT_EQ(AccessListOf(network / L"@localhost"), everyoneReads);
 }
 
+// Where either key is missing, as after the computer is renamed, a user may make a link in its place, or above it.
+TEST_F(DriverEvents, TheNetworkAndSecurityKeysTakeThePlaceOfLinks)
+{
+    m_driver.AddPrinter(kLabel1);
+    const RegistryKey network = RegistryKey::LocalNetwork();
+    const RegistryKey security = RegistryKey::PrinterData(kLabel1.Name) / L"Security";
+    const RegistryKey networks = RegistryKey::Machine() / L"Network";
+    const ProtectedScratchTree target(L"Corvane Link Target");
+    const struct {
+        const char* Name;
+        std::vector<RegistryKey> Links;
+    } cases[] = {
+        {"in place of each key", {network, security}},
+        {"above the network key", {networks}},
+    };
+    for (const auto& [name, placed] : cases) {
+        SCOPED_TRACE(name);
+        MachineLinks links;
+        for (const RegistryKey& key : placed) {
+            key.Delete();
+            links.Add(key, target.Top);
+        }
+
+        EXPECT_TRUE(SendPrinterEvent(kLabel1.Name, PRINTER_EVENT_INITIALIZE));
+        std::ignore = m_sideEffects.TakeEventLog();
+
+        EXPECT_EQ(MachineTreeText(target.Top), target.Before);
+        for (const RegistryKey& key : {networks, network, security})
+            EXPECT_FALSE(IsMachineLink(key)) << ToUtf8(key.Path());
+        for (const RegistryKey& key : {network, security}) {
+            EXPECT_EQ(AccessListOf(key), "S-1-1-0=read S-1-5-32-544=full S-1-5-18=full ") << ToUtf8(key.Path());
+            EXPECT_EQ(OwnerOf(key), "S-1-5-32-544") << ToUtf8(key.Path());
+        }
+    }
+}
+
 TEST_F(DriverEvents, TheFirewallIsOpenedOnlyForAPortNumber)
 {
     m_driver.AddPrinter(kLabel1);

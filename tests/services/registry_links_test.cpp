@@ -79,6 +79,21 @@ TEST_F(RegistryLinks, ADeletionRemovesTheLinkAndNeverWhatItLeadsTo)
     }
 }
 
+TEST_F(RegistryLinks, AnExportOfTheTreeShowsNothingBelowThem)
+{
+    const auto link = LinkMachineKey(machine / L"Paper Sizes", target.Top);
+    const auto up = LinkMachineKey(machine / L"Up", machine);
+    (machine / L"Real").SetNumber(L"n", 1);
+
+    OStringArray lines;
+    ASSERT_TRUE(registry.ExportText("LOCAL:", lines));
+
+    const OString text = lines.Join("\n");
+    EXPECT_NE(text.Find("\\Real]\n\"n\"=dword:00000001"), kNotFound) << text;
+    EXPECT_EQ(text.Find("Kept"), kNotFound) << text;
+    EXPECT_EQ(text.Find("Up\\"), kNotFound) << text;
+}
+
 TEST_F(RegistryLinks, TheResetOfATreeLeavesThemAndWhatTheyLeadToAlone)
 {
     const auto link = LinkMachineKey(machine / L"Paper Sizes", target.Top);

@@ -6,6 +6,7 @@
 #include "support/access_list.h"
 #include "support/deny_writes.h"
 #include "support/printer_test.h"
+#include "support/registry_faults.h"
 
 #include <gtest/gtest.h>
 
@@ -129,6 +130,38 @@ TEST_F(PrinterRegistryTest, APrinterOfAnotherMachineAsksTheMirrorWhetherItMayWri
     PrinterRegistry unmirrored = store;
     unmirrored.Redirected = false;
     EXPECT_FALSE(unmirrored.CanWriteKey("DATA:"));
+}
+
+// The user's own key `at`, which must not exist, as a link to the user's key `target`, while the result lives.
+[[nodiscard]] std::shared_ptr<void> LinkUserKey(const RegistryKey& at, const RegistryKey& target)
+{
+    UniqueRegKey link;
+    EXPECT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, at.Path().c_str(), 0, nullptr, REG_OPTION_CREATE_LINK,
+                              KEY_ALL_ACCESS | KEY_CREATE_LINK, nullptr, link.Put(), nullptr),
+              ERROR_SUCCESS);
+    const std::wstring targetName = registry_faults::NativeNameOfCurrentUser() + L"\\" + target.Path();
+    EXPECT_EQ(RegSetValueExW(link.Get(), L"SymbolicLinkValue", 0, REG_LINK,
+                             reinterpret_cast<const BYTE*>(targetName.data()),
+                             static_cast<DWORD>(targetName.size() * sizeof(wchar_t))),
+              ERROR_SUCCESS);
+    return std::shared_ptr<void>(nullptr, [path = at.Path()](void*) {
+        UniqueRegKey made;
+        if (RegOpenKeyExW(HKEY_CURRENT_USER, path.c_str(), REG_OPTION_OPEN_LINK, DELETE, made.Put()) == ERROR_SUCCESS)
+            RegDeleteKeyW(made.Get(), L"");
+    });
+}
+
+// A mirror that the first write could not make, since a link stands on its way, is no place to write.
+TEST_F(PrinterRegistryTest, APrinterOfAnotherMachineMayNotWriteThroughALinkInItsMirror)
+{
+    const PrinterRegistry store(Install(kShared));
+    const RegistryKey elsewhere = RegistryKey::User() / L"Elsewhere";
+    elsewhere.SetNumber(L"n", 1);
+    const auto link = LinkUserKey(RegistryKey::User() / L"@host", elsewhere);
+
+    EXPECT_FALSE(store.CanWriteKey("DATA:"));
+    EXPECT_FALSE(store.SetString("Settings:Encoding", "850"));
+    EXPECT_TRUE(elsewhere.Subkeys().empty());
 }
 
 TEST_F(PrinterRegistryTest, WithoutAPrinterNoPrinterKeyIsCreated)
