@@ -1,6 +1,6 @@
-// How the benchmark measures and reports. Each figure stands beside a baseline from the same run: a quick call beside
-// another quick call, each the median of repeated runs, or work on 1,000 records beside the same work on 100, each the
-// least of runs taken in turns with the other.
+// How the benchmark measures and reports. Each figure stands beside a baseline from the same run. Where the two can
+// take turns, as work on 1,000 records and the same work on 100 can, the figure compares their least times; a quick
+// call measured apart from its baseline is the median of repeated runs.
 #pragma once
 
 #include <functional>
