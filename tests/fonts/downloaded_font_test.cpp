@@ -89,15 +89,18 @@ TEST_F(DownloadedFonts, AreStoredAsNumberedValues)
     EXPECT_EQ(ValuesOf(Key()), expected);
 }
 
-TEST_F(DownloadedFonts, LoadUpToTheTotalWithZerosForWhatIsMissing)
+// The font's record is written last, so an entry without one is what a stopped save left, and does not load.
+TEST_F(DownloadedFonts, LoadUpToTheTotalWithZerosForWhatIsMissingButTheRecord)
 {
-    Key().SetNumber(L"Downloaded Font Total", 3);
+    Key().SetNumber(L"Downloaded Font Total", 4);
     Key().SetNumber(L"Downloaded Font 01: Status", 1);
     Key().SetNumber(L"Downloaded Font 01: Type", 2);
     Key().SetBinary(L"Downloaded Font 01: FontInfo", Words({0, 0}) + Utf16(std::wstring(65, L'x')));
     Key().SetNumber(L"Downloaded Font 02: Status", 2);
     Key().SetBinary(L"Downloaded Font 02: FontInfo", std::string(349, 'x'));
-    Key().SetNumber(L"Downloaded Font 04: Type", 1);
+    Key().SetNumber(L"Downloaded Font 03: Type", 1);
+    Key().SetBinary(L"Downloaded Font 04: FontInfo", std::string(348, '\0'));
+    Key().SetNumber(L"Downloaded Font 05: Type", 1);
     list.LoadFromRegistry(Model());
 
     ASSERT_EQ(list.GetCount(), 3);
@@ -122,15 +125,16 @@ TEST_F(DownloadedFonts, BelieveALargeTotalOnlyAsFarAsTheKeyBearsItOut)
     EXPECT_LE(list.GetCount(), 1);
 
     while (list.GetCount() < 101)
-        Add();
+        Add().SetFullName(OString::FromNumber(list.GetCount(), 0));
     ASSERT_TRUE(list.SaveToRegistry(Model()));
     EXPECT_EQ(Key().Number(L"Downloaded Font 101: Weight"), 400u);
     list.LoadFromRegistry(Model());
     EXPECT_EQ(list.GetCount(), 101);
 
     Key().SetNumber(L"Downloaded Font Total", 800);
+    Key().SetBinary(L"Downloaded Font 800: FontInfo", SampleInfoBytes());
     list.LoadFromRegistry(Model());
-    EXPECT_EQ(list.GetCount(), 800) << "a plausible total counts even where values are missing";
+    EXPECT_EQ(list.GetCount(), 102) << "a plausible total counts even where entries are missing";
 }
 
 TEST_F(DownloadedFonts, DoNotInheritTheTableOfTheFontThatHadTheirNumber)
@@ -148,7 +152,9 @@ TEST_F(DownloadedFonts, KeepTheirOneByteFlagsAsStored)
 {
     Key().SetNumber(L"Downloaded Font Total", 2);
     Key().SetBinary(L"Downloaded Font 01: Italic", "\2");
+    Key().SetBinary(L"Downloaded Font 01: FontInfo", std::string(348, '\0'));
     Key().SetBinary(L"Downloaded Font 02: Italic", Words({1}));
+    Key().SetBinary(L"Downloaded Font 02: FontInfo", SampleInfoBytes());
     list.LoadFromRegistry(Model());
     ASSERT_EQ(list.GetCount(), 2);
     EXPECT_EQ(list.GetHead()->Italic, 2);
