@@ -5,8 +5,11 @@
 #include "support/registry_faults.h"
 
 #include <algorithm>
+#include <atomic>
 #include <map>
+#include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -287,6 +290,102 @@ TEST_F(NumberedEntriesSave, TheLoadSkipsWhatAStoppedSaveLeftAndTheNextSaveRemove
     ASSERT_TRUE(m_list.Save(loaded));
     EXPECT_FALSE(m_list.Load().second);
     EXPECT_EQ(ValuesOf(key), FreshFormOf(loaded));
+}
+
+// Two documents of six items each, which saves keep storing over each other: the list of each save is told by its
+// letter and its round.
+constexpr int kItemsOfADocument = 6;
+constexpr int kRoundsOfASaver = 25;
+constexpr char kSaversKey[] = "USER:Saved At Once";
+
+void SaveDocument(char letter, int round)
+{
+    const NumberedItems list(kSaversKey);
+    const Items stored = list.Load().first;
+    Items items;
+    for (int item = 1; item <= kItemsOfADocument; ++item) {
+        Item next{letter + std::to_string(item), 1000 * letter + round, "round " + std::to_string(round)};
+        const auto namesake = std::ranges::find_if(stored, [&](const Item& held) { return held.Name == next.Name; });
+        next.StoredNumber = namesake == stored.end() ? 0 : namesake->StoredNumber;
+        items.push_back(next);
+    }
+    EXPECT_TRUE(list.Save(items)) << letter << round;
+}
+
+// A list that one save stored whole, or none.
+void ExpectOneSavedList(const Items& items)
+{
+    if (items.empty())
+        return;
+    ASSERT_EQ(items.size(), static_cast<size_t>(kItemsOfADocument));
+    for (size_t item = 0; item < items.size(); ++item) {
+        EXPECT_EQ(items[item].Name, items[0].Name.substr(0, 1) + std::to_string(item + 1));
+        EXPECT_EQ(items[item].Data, items[0].Data);
+    }
+}
+
+// Loads the list over and over while `saving`, checking each load.
+std::thread StartReader(const std::atomic<bool>& saving)
+{
+    return std::thread([&saving] {
+        while (saving)
+            ExpectOneSavedList(NumberedItems(kSaversKey).Load().first);
+    });
+}
+
+using NumberedEntriesSavedAtOnce = RegistryFixture;
+
+TEST_F(NumberedEntriesSavedAtOnce, OnTwoThreadsLeaveOneListWholeAndEveryLoadSeesOne)
+{
+    std::atomic<bool> saving = true;
+    std::thread reader = StartReader(saving);
+    std::vector<std::thread> savers;
+    for (const char letter : {'A', 'B'}) {
+        savers.emplace_back([letter] {
+            for (int round = 0; round < kRoundsOfASaver; ++round)
+                SaveDocument(letter, round);
+        });
+    }
+    for (std::thread& saver : savers)
+        saver.join();
+    saving = false;
+    reader.join();
+    ExpectOneSavedList(NumberedItems(kSaversKey).Load().first);
+}
+
+// The test program started again, for one test of its own.
+TEST(NumberedEntriesOfAnotherProcess, DISABLED_SaveTheirDocumentOverAndOver)
+{
+    for (int round = 0; round < kRoundsOfASaver; ++round)
+        SaveDocument('B', round);
+    RegistryKey::User().SetNumber(L"Saved At Once By Another", kRoundsOfASaver);
+}
+
+TEST_F(NumberedEntriesSavedAtOnce, InTwoProcessesLeaveOneListWholeAndEveryLoadSeesOne)
+{
+    wchar_t program[MAX_PATH] = {};
+    GetModuleFileNameW(nullptr, program, MAX_PATH);
+    std::wstring commandLine = L"numbered --gtest_also_run_disabled_tests "
+                               L"--gtest_filter=NumberedEntriesOfAnotherProcess.DISABLED_SaveTheirDocumentOverAndOver";
+    STARTUPINFOW startup{.cb = sizeof startup};
+    PROCESS_INFORMATION started{};
+    ASSERT_TRUE(
+        CreateProcessW(program, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &started));
+    const UniqueHandle process(started.hProcess);
+    const UniqueHandle thread(started.hThread);
+
+    std::atomic<bool> saving = true;
+    std::thread reader = StartReader(saving);
+    for (int round = 0; round < kRoundsOfASaver; ++round)
+        SaveDocument('A', round);
+    EXPECT_EQ(WaitForSingleObject(process.Get(), 60'000), WAIT_OBJECT_0);
+    saving = false;
+    reader.join();
+    DWORD exitCode = EXIT_FAILURE;
+    GetExitCodeProcess(process.Get(), &exitCode);
+    EXPECT_EQ(exitCode, 0u);
+    EXPECT_EQ(user.Number(L"Saved At Once By Another"), static_cast<DWORD>(kRoundsOfASaver));
+    ExpectOneSavedList(NumberedItems(kSaversKey).Load().first);
 }
 
 }  // namespace
