@@ -2,6 +2,8 @@
 // applications ask another printer for its papers.
 #include "core/exports_test.h"
 
+#include "core/settings_document.h"
+
 #include <atomic>
 #include <thread>
 
@@ -29,10 +31,22 @@ TEST_F(SharedStocks, AnotherPrintersInitialisationHidesNoPaperFromQueries)
                                                                  PRINTER_EVENT_FLAG_NO_UI, 0));
         initialising = false;
     });
+    // A document of the stocks, exported through a handle opened meanwhile, holds every stock of the defaults but the
+    // user's own, the one too wide included.
+    const std::filesystem::path document = ScratchFolder() / "stocks.sds";
+    const auto exportedStocks = [&] {
+        Automation(m_driver, kLabel1.Name).Export(document, SettingsSection::kStocks);
+        const std::string text = ReadBytes(document);
+        int stocks = 0;
+        for (size_t found = text.find("<stock>"); found != std::string::npos; found = text.find("<stock>", found + 1))
+            ++stocks;
+        return stocks;
+    };
     int queries = 0;
     while (initialising) {
         EXPECT_EQ(papersOf(kLabel1), 8);
         EXPECT_EQ(papersOf(kLabelWithoutBidi), 8);
+        EXPECT_EQ(exportedStocks(), 8);
         ++queries;
     }
     initialiser.join();
