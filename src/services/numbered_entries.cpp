@@ -96,10 +96,13 @@ public:
         key.EnumValues(key.GetBasePath(), valueNames);
         for (const OString& valueName : valueNames) {
             m_names.emplace(valueName.WideView());
-            if (const auto parsed = ParseEntryValueName(words, valueName.WideView())) {
+            const auto parsed = ParseEntryValueName(words, valueName.WideView());
+            if (!parsed)
+                continue;
+            m_numbers.insert(parsed->Number);
+            // A load reads only the names with the number's own digits; others are left over, at any number.
+            if (RawEntryValueName(form, parsed->Number, parsed->Rest) == valueName.WideView())
                 m_byNumber[parsed->Number].push_back(parsed->Rest);
-                m_highest = std::max(m_highest, parsed->Number);
-            }
         }
     }
 
@@ -107,26 +110,19 @@ public:
     {
         return m_names.contains(RawEntryValueName(m_form, number, MarkerRest(m_form)));
     }
-    [[nodiscard]] int Highest() const { return m_highest; }
     [[nodiscard]] const std::vector<std::wstring>& RestsOf(int number) const
     {
         static const std::vector<std::wstring> kNone;
         const auto found = m_byNumber.find(number);
         return found == m_byNumber.end() ? kNone : found->second;
     }
-    [[nodiscard]] std::vector<int> NumbersPast(int total) const
-    {
-        std::vector<int> numbers;
-        for (auto number = m_byNumber.upper_bound(total); number != m_byNumber.end(); ++number)
-            numbers.push_back(number->first);
-        return numbers;
-    }
+    [[nodiscard]] bool HasValuesPast(int total) const { return m_numbers.upper_bound(total) != m_numbers.end(); }
 
 private:
     const NumberedForm& m_form;
     std::set<std::wstring> m_names;
-    std::map<int, std::vector<std::wstring>> m_byNumber;
-    int m_highest = 0;
+    std::set<int> m_numbers;                              // of every entry value
+    std::map<int, std::vector<std::wstring>> m_byNumber;  // the values that a load reads
 };
 
 // Deletes every value of the entries past the total, whatever the digits of their numbers.
@@ -162,7 +158,7 @@ public:
     NumberedSaving Run()
     {
         // What a stopped save left past the total must not load when a spare raises the total.
-        if (!m_values.NumbersPast(m_storedTotal).empty() && !DeleteEntriesPast(m_key, m_form, m_storedTotal))
+        if (m_values.HasValuesPast(m_storedTotal) && !DeleteEntriesPast(m_key, m_form, m_storedTotal))
             return Unsaved();
         std::vector<PlacedRecord<int>> placed;
         std::vector<int> stored(m_marked.begin(), m_marked.end());
@@ -327,7 +323,7 @@ bool LoadNumberedEntries(const ORegistry& key, const NumberedLoad& load)
     const StoredLock lock(key, key.GetBasePath());
     const EntryValues values(key, load.Form);
     const int total = ReadEntryTotal(key, load.Form.TotalValue);
-    bool leftovers = !values.NumbersPast(total).empty();
+    bool leftovers = values.HasValuesPast(total);
     for (int number = 1; number <= total; ++number) {
         if (!values.HasMarker(number) || !load.Load(number))
             leftovers = true;
