@@ -105,14 +105,14 @@ void PresetList::LoadFromRegistry(const PrinterModel& model)
     // A stopped save may leave two whole copies of a preset, as it was and as it is now: the first one loads.
     std::vector<std::unique_ptr<Preset>> presets;
     std::set<OString> names;
-    m_storedFormStale = LoadNumberedEntries(key, {kPresetEntries, [&](int number) {
-                                                      auto preset = std::make_unique<Preset>();
-                                                      if (!preset->LoadFromRegistry(key, number) ||
-                                                          !names.insert(preset->GetName()).second)
-                                                          return false;
-                                                      presets.push_back(std::move(preset));
-                                                      return true;
-                                                  }});
+    const auto take = [&](int number) {
+        auto preset = std::make_unique<Preset>();
+        if (!preset->LoadFromRegistry(key, number) || !names.insert(preset->GetName()).second)
+            return false;
+        presets.push_back(std::move(preset));
+        return true;
+    };
+    m_storedFormStale = LoadNumberedEntries(key, {kPresetEntries, take});
     Clear();
     AddAll(std::move(presets));
     m_savedChecksum = GetChecksum(0);

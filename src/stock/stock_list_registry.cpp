@@ -88,15 +88,14 @@ void StockList::LoadStocksFromKey(const ORegistry& key, bool editionStocks)
 {
     // A stopped save may leave two whole copies of a stock, as it was and as it is now: the first one loads.
     std::set<OString> names;
-    m_storedFormStale |=
-        LoadNumberedEntries(key, {kStockEntries, [&](int number) {
-                                      auto stock = std::make_unique<Stock>();
-                                      if (!stock->LoadFromRegistry(key, Stock::MakeEntryName(number)) ||
-                                          !names.insert(stock->GetName()).second)
-                                          return false;
-                                      AppendStored(std::move(stock), number, editionStocks);
-                                      return true;
-                                  }});
+    const auto take = [&](int number) {
+        auto stock = std::make_unique<Stock>();
+        if (!stock->LoadFromRegistry(key, Stock::MakeEntryName(number)) || !names.insert(stock->GetName()).second)
+            return false;
+        AppendStored(std::move(stock), number, editionStocks);
+        return true;
+    };
+    m_storedFormStale |= LoadNumberedEntries(key, {kStockEntries, take});
 }
 
 void StockList::AppendStored(std::unique_ptr<Stock> stock, int number, bool editionStocks)

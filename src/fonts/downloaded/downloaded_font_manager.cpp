@@ -37,19 +37,18 @@ void DownloadedFontManager::LoadFromRegistry(const PrinterModel& model)
     const PrinterRegistry registry = OpenPrinterKey(model, kListKey);
     Clear();
     // A stopped save may leave a second copy of a font, which does not load.
-    std::vector<const DownloadedFont*> loaded;
-    static_cast<void>(
-        LoadNumberedEntries(registry, {kFontEntries, [&](int number) {
-                                           auto font = std::make_unique<DownloadedFont>();
-                                           font->ReadRegistry(registry, PrefixOfFont(number));
-                                           if (std::ranges::any_of(loaded, [&](const DownloadedFont* held) {
-                                                   return held->IsStoredAs(*font);
-                                               }))
-                                               return false;
-                                           font->StoredNumber = number;
-                                           loaded.push_back(Append(std::move(font)));
-                                           return true;
-                                       }}));
+    std::map<DownloadedFont::Identity, std::vector<const DownloadedFont*>> loaded;
+    const auto take = [&](int number) {
+        auto font = std::make_unique<DownloadedFont>();
+        font->ReadRegistry(registry, PrefixOfFont(number));
+        auto& alike = loaded[font->GetIdentity()];
+        if (std::ranges::any_of(alike, [&](const DownloadedFont* held) { return held->IsStoredAs(*font); }))
+            return false;
+        font->StoredNumber = number;
+        alike.push_back(Append(std::move(font)));
+        return true;
+    };
+    static_cast<void>(LoadNumberedEntries(registry, {kFontEntries, take}));
     PrinterResolution = model.GetResolutionY();
     AnyTextRotation = model.CanRotateTextFreely();
     Enabled = registry.GetBool(DownloadedFontSettings::kEnabled, true);
