@@ -102,17 +102,20 @@ uint32_t PresetList::GetChecksum(uint32_t seed) const
 void PresetList::LoadFromRegistry(const PrinterModel& model)
 {
     const PrinterRegistry key = OpenPrinterKey(model, kPresetsKey);
-    // A stopped save may leave two whole copies of a preset, as it was and as it is now: the first one loads.
+    // A stopped save may leave two whole copies of a preset, as it was and as it is now: the list keeps the later one,
+    // as of any two of a name, and the next save stores it once.
     std::vector<std::unique_ptr<Preset>> presets;
     std::set<OString> names;
+    bool twins = false;
     const auto take = [&](int number) {
         auto preset = std::make_unique<Preset>();
-        if (!preset->LoadFromRegistry(key, number) || !names.insert(preset->GetName()).second)
+        if (!preset->LoadFromRegistry(key, number))
             return false;
+        twins |= !names.insert(preset->GetName()).second;
         presets.push_back(std::move(preset));
         return true;
     };
-    m_storedFormStale = LoadNumberedEntries(key, {kPresetEntries, take});
+    m_storedFormStale = LoadNumberedEntries(key, {kPresetEntries, take}) || twins;
     Clear();
     AddAll(std::move(presets));
     m_savedChecksum = GetChecksum(0);

@@ -86,12 +86,14 @@ void StockList::LoadStocks()
 
 void StockList::LoadStocksFromKey(const ORegistry& key, bool editionStocks)
 {
-    // A stopped save may leave two whole copies of a stock, as it was and as it is now: the first one loads.
-    std::set<OString> names;
+    // A stopped save may leave two whole copies of a stock, as it was and as it is now. Both are taken, and the list
+    // keeps one of them as it keeps one of any two stocks of a name and kind (Normalize); the next save stores it once.
+    std::set<std::pair<OString, uint16_t>> names;
     const auto take = [&](int number) {
         auto stock = std::make_unique<Stock>();
-        if (!stock->LoadFromRegistry(key, Stock::MakeEntryName(number)) || !names.insert(stock->GetName()).second)
+        if (!stock->LoadFromRegistry(key, Stock::MakeEntryName(number)))
             return false;
+        m_storedFormStale |= !names.emplace(stock->GetName(), stock->GetKind()).second;
         AppendStored(std::move(stock), number, editionStocks);
         return true;
     };

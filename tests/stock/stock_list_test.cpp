@@ -323,6 +323,20 @@ TEST_F(Stocks, ASaveStoppedHalfWayLosesNoRenamedStockAndMixesNone)
     }
 }
 
+// A label and a sheet may share a name; only a second stock of one name and kind is a copy that a stopped save left.
+TEST_F(Stocks, ALabelAndASheetOfOneNameBothLoadAndAreNotWrittenAgain)
+{
+    const PrinterModel& model = Open(kLabel1);
+    StockList list = Load(model);
+    list.Add(MakeStock("Shared", 300));
+    list.Add(MakeStock("Shared", 301, kEditable | Stock::kSheet));
+    ASSERT_TRUE(list.SaveToRegistry());
+
+    StockList loaded = Load(model);
+    EXPECT_EQ(NamesOf(loaded), (Names{L"USER", L"Shared", L"Shared"}));
+    EXPECT_TRUE(KeysChangedBy([&] { EXPECT_FALSE(loaded.SaveToRegistry()); }).empty());
+}
+
 TEST_F(Stocks, DamagedRegistryEntriesAreSkipped)
 {
     const PrinterModel& model = Open(kLabel1);
