@@ -77,6 +77,7 @@ TEST_F(DataFonts, AreStoredUnderTheirIndex)
         (StoredValues{{L"Name", Text(L"Bars")}, {L"Data", Binary(RecordOf(kLinearBarCodeKind, kCode39, "Bars"))}}));
     EXPECT_EQ((Key() / L"0002").Binary(L"Data"), RecordOf(kRfidKind, kEmptyRfid, "Tag"));
 
+    Add<DataFont_BarCode>("More");  // a list as it is stored is not written again
     const auto refusal = RefuseRegistryWrites();
     EXPECT_FALSE(list.SaveToRegistry(Model()));
 }

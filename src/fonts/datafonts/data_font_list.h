@@ -41,7 +41,7 @@ public:
     // is always true.
     bool LoadFromRegistry(const PrinterModel& model);
     // Replaces the stored fonts. False when the registry refused something.
-    bool SaveToRegistry(const PrinterModel& model) const;
+    bool SaveToRegistry(const PrinterModel& model);
 
     // Both return the number of text records written.
     int WriteBarCodeFonts(OCore::OStream& stream) const;
