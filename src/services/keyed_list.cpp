@@ -237,6 +237,7 @@ public:
     KeyedListSaving Run(KeyedTwinRule twinRule)
     {
         FindSources();
+        DeleteWhatAStoppedSaveLeft();
         ChooseOnePerKey(twinRule);
         FindUnchanged();
         StageChanged();
@@ -282,6 +283,22 @@ private:
         }
     }
 
+    // The key that is in the place of that name now.
+    const ListedKeys::Key* Occupant(const OString& name) const
+    {
+        const ListedKeys::Key* key = m_keys.Find(name);
+        return key && !m_deleted.contains(FoldKeyName(key->Name)) ? key : nullptr;
+    }
+
+    // What no load takes as a record goes before anything is written.
+    void DeleteWhatAStoppedSaveLeft()
+    {
+        for (const ListedKeys::Key& key : m_keys.All()) {
+            if (!m_keys.Stands(key) && DeleteKey(key.Name))
+                m_deleted.insert(FoldKeyName(key.Name));
+        }
+    }
+
     void ChooseOnePerKey(KeyedTwinRule twinRule)
     {
         std::map<std::wstring, std::vector<size_t>> twins;
@@ -321,7 +338,7 @@ private:
     {
         SavedRecord& saved = m_saved[record];
         const OString staging = FreeName();
-        if (m_keys.Find(*saved.Target))
+        if (Occupant(*saved.Target))
             saved.Aside = FreeName();
         if (saved.Source && !NameOneKey(saved.Source->Name, *saved.Target))
             saved.Replaced = saved.Source->Name;
@@ -375,7 +392,7 @@ private:
 
     bool Place(SavedRecord& saved)
     {
-        const ListedKeys::Key* occupant = m_keys.Find(*saved.Target);
+        const ListedKeys::Key* occupant = Occupant(*saved.Target);
         if (occupant && !m_registry.RenameKey(Path(occupant->Name), saved.Aside))
             return false;
         if (occupant)
@@ -422,7 +439,7 @@ private:
         }
         for (const ListedKeys::Key& key : m_keys.All()) {
             const std::wstring folded = FoldKeyName(key.Name);
-            if (!kept.contains(folded) && !m_setAside.contains(folded))
+            if (!kept.contains(folded) && !m_setAside.contains(folded) && !m_deleted.contains(folded))
                 deleted &= DeleteKey(key.Name);
         }
         for (const SavedRecord& saved : m_saved) {
@@ -463,6 +480,7 @@ private:
     std::vector<SavedRecord> m_saved;
     std::set<std::wstring> m_chosen;    // names given to staging keys and keys set aside
     std::set<std::wstring> m_setAside;  // stored keys that went aside, by their former names
+    std::set<std::wstring> m_deleted;   // keys that a stopped save left, deleted first
 };
 
 }  // namespace
