@@ -23,6 +23,7 @@ bool SaveFontKeys(const PrinterModel& model, const OString& listKey, const std::
         if (record.Storable)
             save.KeyName = FontKeyName(record.Name);
         save.StoredKey = record.StoredKey;
+        save.After = record.After;
         save.Write = [&model, &record](const OString& path) { return record.Write(OpenPrinterKey(model, path)); };
         if (record.IsStoredAs) {
             save.IsStoredAs = [&model, &record](const OString& path) {

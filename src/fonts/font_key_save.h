@@ -7,6 +7,7 @@
 #include "settings/printer_registry.h"
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class PrinterModel;
@@ -32,6 +33,7 @@ struct FontKeyRecord {
     std::function<bool(const ORegistry& key)> Write;  // of the whole record into an empty key
     // Whether the key holds the record as Write would store it; unset when that is never known.
     std::function<bool(const ORegistry& key)> IsStoredAs;
+    std::optional<size_t> After;  // the record that must be in place first (services/keyed_list.h)
 };
 
 // Stores the records over the list's keys. `storedKeys` receives, for each record, the key that it is now to be known

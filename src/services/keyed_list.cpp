@@ -261,10 +261,11 @@ private:
         return m_registry.Delete(Path(name), true) || !m_registry.KeyExists(Path(name));
     }
 
-    OString FreeName()
+    // A spare name that no key has and no marker gives, beginning with `prefix`: "~" and one more digit at least.
+    OString FreeName(const OString& prefix = "~")
     {
         for (int number = 1;; ++number) {
-            const OString name = "~" + OString(number);
+            const OString name = prefix + OString(number);
             if (!m_keys.IsTaken(FoldKeyName(name)) && m_chosen.insert(FoldKeyName(name)).second)
                 return name;
         }
@@ -338,8 +339,10 @@ private:
     {
         SavedRecord& saved = m_saved[record];
         const OString staging = FreeName();
+        // The name of the key set aside begins with the staging key's, so that the staging key lies between its old
+        // and new names: a registry has been seen to mis-file a key renamed to the place right after its own.
         if (Occupant(*saved.Target))
-            saved.Aside = FreeName();
+            saved.Aside = FreeName(staging);
         if (saved.Source && !NameOneKey(saved.Source->Name, *saved.Target))
             saved.Replaced = saved.Source->Name;
         const bool written =
@@ -404,12 +407,29 @@ private:
         return false;
     }
 
+    // Whether the record may go in place now: the record it comes after is in place, and whoever holds its key has
+    // a whole copy elsewhere.
+    bool MayPlace(size_t record) const
+    {
+        const std::optional<size_t>& after = m_records[record].After;
+        if (after && *after < m_saved.size() && m_saved[*after].State != RecordState::Placed &&
+            m_saved[*after].State != RecordState::Unchanged)
+            return false;
+        const SavedRecord* holder = HolderOf(*m_saved[record].Target);
+        return !holder || holder == &m_saved[record] || holder->State == RecordState::Placed ||
+               ((holder->State == RecordState::Staged || holder->State == RecordState::Failed) &&
+                !holder->Staging.IsEmpty());
+    }
+
     void PutInPlace()
     {
-        for (SavedRecord& saved : m_saved) {
+        for (size_t record = 0; record < m_saved.size(); ++record) {
+            SavedRecord& saved = m_saved[record];
             if (saved.State != RecordState::Staged)
                 continue;
-            if (Place(saved)) {
+            if (!MayPlace(record)) {
+                saved.State = RecordState::Blocked;
+            } else if (Place(saved)) {
                 saved.State = RecordState::Placed;
                 saved.FinalKey = *saved.Target;
             } else {
@@ -418,8 +438,8 @@ private:
         }
         // A record not put in place whose stored key went aside for another is read from its staging key.
         for (SavedRecord& saved : m_saved) {
-            if (saved.State == RecordState::Failed && !saved.Staging.IsEmpty() && saved.Source &&
-                m_setAside.contains(FoldKeyName(saved.Source->Name)))
+            if ((saved.State == RecordState::Failed || saved.State == RecordState::Blocked) &&
+                !saved.Staging.IsEmpty() && saved.Source && m_setAside.contains(FoldKeyName(saved.Source->Name)))
                 saved.FinalKey = saved.Staging;
         }
     }
@@ -443,7 +463,7 @@ private:
                 deleted &= DeleteKey(key.Name);
         }
         for (const SavedRecord& saved : m_saved) {
-            if (saved.State == RecordState::Failed && !saved.Staging.IsEmpty() &&
+            if (saved.State != RecordState::Placed && !saved.Staging.IsEmpty() &&
                 !kept.contains(FoldKeyName(saved.Staging)))
                 deleted &= DeleteKey(saved.Staging);
         }

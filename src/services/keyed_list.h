@@ -54,6 +54,9 @@ struct KeyedRecordSave {
     std::function<bool(const OString& path)> Write;
     // Whether the key at that path holds the record exactly as it would be written; unset when that is never known.
     std::function<bool(const OString& path)> IsStoredAs;
+    // The record that must be in place first: the record then keeps its stored key when that one could not go in
+    // place. For lists that know their records by a name stored inside them, so that no load finds it twice.
+    std::optional<size_t> After;
 };
 
 struct KeyedListSaving {

@@ -173,19 +173,14 @@ class DataFonts : public RecordList<DataFontList, DataFont> {
 struct ListKind {
     const char* What;
     std::function<std::unique_ptr<KeyedList>()> Make;
-    // Whether every fault is tried. Under Wine, deleting a key set aside by a save that was stopped after a later
-    // rename does not return for these lists; until that is understood they are tried with the other lists' faults
-    // only where noted.
-    bool AllStops = true;
-    bool AllRefusals = true;
 };
 
 const ListKind kLists[] = {
     {"optional fonts", [] { return std::make_unique<OptionalFonts>(); }},
     {"character sets", [] { return std::make_unique<CharacterSets>(); }},
-    {"aliases", [] { return std::make_unique<AliasRecords>(AliasFontKind::Alias); }, false},
+    {"aliases", [] { return std::make_unique<AliasRecords>(AliasFontKind::Alias); }},
     {"substitutions", [] { return std::make_unique<AliasRecords>(AliasFontKind::Substitution); }},
-    {"data fonts", [] { return std::make_unique<DataFonts>(); }, false, false},
+    {"data fonts", [] { return std::make_unique<DataFonts>(); }},
 };
 
 // A stored list, the keys edited by hand, and what the person then makes of it.
@@ -337,8 +332,6 @@ bool Applies(const ListKind& list, const Change& change)
 
 TEST_P(KeyedLists, LoadWholeAfterASaveStoppedAtAnyChange)
 {
-    if (!GetParam().AllStops)
-        GTEST_SKIP() << "the deletion of a key set aside by a stopped save does not return under Wine";
     for (const Change& change : kChanges) {
         if (!Applies(GetParam(), change))
             continue;
@@ -353,8 +346,6 @@ TEST_P(KeyedLists, LoadWholeAfterASaveStoppedAtAnyChange)
 
 TEST_P(KeyedLists, LoseNothingWhenOneKeyIsRefused)
 {
-    if (!GetParam().AllRefusals)
-        GTEST_SKIP() << "the deletion of a key set aside by a refused save does not return under Wine";
     constexpr unsigned kKinds[] = {kSetValue, kDeleteValue, kCreateKey, kDeleteKey, kRenameKey, kAnyChange};
     for (const Change& change : kChanges) {
         if (!Applies(GetParam(), change))

@@ -7,6 +7,7 @@
 #include "fonts/font_keys.h"
 #include "fonts/font_name_key.h"
 #include "foundation/crc32.h"
+#include "model/printer_key.h"
 
 #include <algorithm>
 #include <map>
@@ -102,21 +103,58 @@ bool DataFontList::LoadFromRegistry(const PrinterModel& model)
     return true;
 }
 
+// The indexes of the fonts that are stored, in the order in which they go in place: a font that takes the name that
+// another still holds in the registry goes after it, so that no load finds one name in two keys while a save runs.
+// Fonts that trade names keep the list's order.
+std::vector<DataFontList::Placing> DataFontList::StoringOrder(const PrinterModel& model) const
+{
+    std::vector<int> waiting;
+    std::map<int, std::wstring> storedNames;
+    for (int index = 0; index < GetCount(); ++index) {
+        const DataFont& font = (*this)[index];
+        if (font.GetRecord().empty())
+            continue;
+        waiting.push_back(index);
+        if (!font.StoredKey.IsEmpty()) {
+            const PrinterRegistry key = OpenPrinterKey(model, ORegistry::PathBelow(kListKey, {font.StoredKey}));
+            storedNames[index] = CaselessKey(key.GetString(kNameValue));
+        }
+    }
+    const auto holdsNameOf = [&](int holder, int font) {
+        const auto stored = storedNames.find(holder);
+        return holder != font && stored != storedNames.end() &&
+               stored->second == CaselessKey((*this)[font].GetName()) &&
+               stored->second != CaselessKey((*this)[holder].GetName());
+    };
+    std::vector<Placing> order;
+    while (!waiting.empty()) {
+        auto next = std::ranges::find_if(waiting, [&](int font) {
+            return std::ranges::none_of(waiting, [&](int holder) { return holdsNameOf(holder, font); });
+        });
+        if (next == waiting.end())
+            next = waiting.begin();
+        Placing placing{*next, std::nullopt};
+        for (size_t place = 0; place < order.size(); ++place) {
+            if (holdsNameOf(order[place].Index, *next))
+                placing.After = place;
+        }
+        order.push_back(placing);
+        waiting.erase(next);
+    }
+    return order;
+}
+
 // Each font goes to the key of its index. A font without a stored form is not stored, and does not count as refused.
 bool DataFontList::SaveToRegistry(const PrinterModel& model)
 {
     const OScopedLock lock(m_lock);
-    std::vector<DataFont*> fonts;
+    const std::vector<Placing> order = StoringOrder(model);
     std::vector<Bytes> forms;
     std::vector<FontKeyRecord> records;
-    forms.reserve(GetCount());  // the writers refer to the forms
-    for (int index = 0; index < GetCount(); ++index) {
+    forms.reserve(order.size());  // the writers refer to the forms
+    for (const auto& [index, after] : order) {
         DataFont& font = (*this)[index];
-        Bytes form = font.GetRecord();
-        if (form.empty())
-            continue;
-        fonts.push_back(&font);
-        forms.push_back(std::move(form));
+        forms.push_back(font.GetRecord());
         const Bytes& record = forms.back();
         const auto write = [&font, &record](const ORegistry& key) {
             const bool written = key.SetString(kNameValue, font.GetName());
@@ -125,12 +163,12 @@ bool DataFontList::SaveToRegistry(const PrinterModel& model)
         const auto isStoredAs = [&font, &record](const ORegistry& key) {
             return key.GetString(kNameValue) == font.GetName() && key.ReadValue(kDataValue) == record;
         };
-        records.push_back({KeyOfIndex(index), true, font.StoredKey, write, isStoredAs});
+        records.push_back({KeyOfIndex(index), true, font.StoredKey, write, isStoredAs, after});
     }
     std::vector<OString> storedKeys;
     const bool saved = SaveFontKeys(model, kListKey, records, KeyedTwinRule::KeepLast, storedKeys);
-    for (size_t index = 0; index < fonts.size(); ++index)
-        fonts[index]->StoredKey = storedKeys[index];
+    for (size_t place = 0; place < order.size(); ++place)
+        (*this)[order[place].Index].StoredKey = storedKeys[place];
     return saved;
 }
 

@@ -9,6 +9,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <vector>
 
 class PrinterModel;
 
@@ -55,6 +57,11 @@ public:
 
 private:
     int MergeByName(Records fonts);
+    struct Placing {
+        int Index;                    // in the list
+        std::optional<size_t> After;  // the place in the order of a font that must be stored first
+    };
+    [[nodiscard]] std::vector<Placing> StoringOrder(const PrinterModel& model) const;
 
     mutable OCriticalSection m_lock;
 };
