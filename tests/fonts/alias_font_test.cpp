@@ -376,3 +376,40 @@ TEST_F(AliasFonts, KeepTheSpellingOfANameThatChangedOnlyInLetterCase)
 }
 
 }  // namespace
+
+namespace {
+
+// While the result lives, no one may open the key, not even to read it.
+[[nodiscard]] auto DenyAllAccess(const RegistryKey& machineKey)
+{
+    UniqueRegKey key;
+    RegOpenKeyExW(HKEY_LOCAL_MACHINE, machineKey.Path().c_str(), 0, KEY_ALL_ACCESS, key.Put());
+    const auto setAccess = [](HKEY target, const wchar_t* text) {
+        UniqueLocal<PSECURITY_DESCRIPTOR> descriptor;
+        ConvertStringSecurityDescriptorToSecurityDescriptorW(text, SDDL_REVISION_1, descriptor.Put(), nullptr);
+        EXPECT_EQ(RegSetKeySecurity(target, DACL_SECURITY_INFORMATION, descriptor.Get()), ERROR_SUCCESS);
+    };
+    setAccess(key.Get(), L"D:P");
+    return ScopeExit([setAccess, key = std::move(key)] { setAccess(key.Get(), L"D:(A;;KA;;;WD)"); });
+}
+
+// Only a key that is not there counts as deleted: one that cannot even be opened is there all the same.
+TEST_F(AliasFonts, ReportAnAliasWhoseKeyCouldNotBeDeleted)
+{
+    Add({.SourceName = "Kept", .TargetName = "Font 3", .Kind = AliasFontKind::Alias});
+    Add({.SourceName = "Gone", .TargetName = "Font 3", .Kind = AliasFontKind::Alias});
+    ASSERT_TRUE(list.SaveToRegistry(Model()));
+    list.LoadFromRegistry(Model());
+    ASSERT_EQ(list[0].SourceName, "Gone");
+    list.Remove(&list[0]);
+    const RegistryKey aliases = DataKey(L"Alias Fonts");
+    {
+        const auto denial = DenyAllAccess(aliases / L"Gone");
+        EXPECT_FALSE(list.SaveToRegistry(Model()));
+    }
+    EXPECT_EQ(aliases.Subkeys(), (Names{L"Gone", L"Kept"}));
+    EXPECT_TRUE(list.SaveToRegistry(Model()));
+    EXPECT_EQ(aliases.Subkeys(), Names{L"Kept"});
+}
+
+}  // namespace
