@@ -5,6 +5,8 @@
 #include "model/printer_key.h"
 #include "model/printer_model.h"
 
+ListLock::ListLock(const PrinterModel& model, const OString& listKey) : m_lock(model.GetPrinterRegistry(), listKey) {}
+
 StoredFontKeys LoadFontKeys(const PrinterModel& model, const OString& listKey)
 {
     const KeyedListLoad load = LoadKeyedList(model.GetPrinterRegistry(), listKey);

@@ -4,6 +4,7 @@
 
 #include "foundation/string.h"
 #include "services/keyed_list.h"
+#include "services/stored_lock.h"
 #include "settings/printer_registry.h"
 
 #include <functional>
@@ -24,7 +25,17 @@ struct StoredFontKeys {
     bool NeedsSave = false;           // a save was stopped: the next one writes even unchanged records
 };
 
+// The list's keys. A list holds ListLock while it reads them, so that no save moves them meanwhile.
 [[nodiscard]] StoredFontKeys LoadFontKeys(const PrinterModel& model, const OString& listKey);
+
+// The lock of the list's key, that every load and save of the list takes (services/stored_lock.h).
+class ListLock {
+public:
+    ListLock(const PrinterModel& model, const OString& listKey);
+
+private:
+    StoredLock m_lock;
+};
 
 struct FontKeyRecord {
     OString Name;       // the name that gives the record its key

@@ -61,6 +61,7 @@ public:
     // of dropping it.
     void LoadFromRegistry(const PrinterModel& model)
     {
+        const ListLock lock(model, m_listKey);
         this->Clear();
         const StoredFontKeys stored = LoadFontKeys(model, m_listKey);
         for (const StoredFontKey& key : stored.Keys)

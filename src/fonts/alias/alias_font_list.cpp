@@ -118,6 +118,7 @@ uint32_t AliasFontList::ComputeChecksum(uint32_t seed) const
 
 void AliasFontList::LoadKindFromRegistry(const PrinterModel& model, AliasFontKind kind)
 {
+    const ListLock lock(model, GetRegistryPath(kind));
     for (const StoredFontKey& key : LoadFontKeys(model, GetRegistryPath(kind)).Keys) {
         AliasFont font = ReadFont(key.Registry, key.Name, kind);
         font.StoredKey = key.StoredKey;

@@ -89,6 +89,7 @@ uint32_t DataFontList::ComputeChecksum(uint32_t seed) const
 bool DataFontList::LoadFromRegistry(const PrinterModel& model)
 {
     const OScopedLock lock(m_lock);
+    const ListLock listLock(model, kListKey);
     Records fonts;
     for (const StoredFontKey& key : LoadFontKeys(model, kListKey).Keys) {
         std::unique_ptr<DataFont> font = ReadStoredFont(key.Registry);
