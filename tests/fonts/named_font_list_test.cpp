@@ -232,3 +232,26 @@ TYPED_TEST(NamedFontLists, LoseNoRecordOfAKeyEditedByHand)
 }
 
 }  // namespace
+
+namespace {
+
+// A stored record renamed to a name that no key can take for it keeps its stored key, whatever else the save does.
+TYPED_TEST(NamedFontLists, KeepARecordRenamedToANameThatCannotBeStored)
+{
+    for (const std::wstring& refused : {std::wstring(L"GAMMA"), kTooLong, std::wstring()}) {
+        SCOPED_TRACE(ToUtf8(refused.substr(0, 8)));
+        this->Key().Delete();
+        TypeParam list;
+        for (const wchar_t* name : {L"Alpha", L"Beta", L"Gamma"})
+            this->Add(list, name);
+        ASSERT_TRUE(list.SaveToRegistry(this->Model()));
+        list.LoadFromRegistry(this->Model());
+        list[1].Name = refused;
+        list.RemoveByName("Alpha");
+
+        EXPECT_FALSE(list.SaveToRegistry(this->Model()));
+        EXPECT_EQ(this->Loaded(), (Names{L"Beta", L"Gamma"}));
+    }
+}
+
+}  // namespace
