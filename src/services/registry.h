@@ -61,7 +61,8 @@ public:
     bool QueryValueInfo(const OString& valuePath, DWORD* type = nullptr, DWORD* size = nullptr) const;
     // The stored REG_ type, or kFailed.
     [[nodiscard]] int GetValueType(const OString& valuePath) const;
-    // Whether the whole path, its last name taken as a subkey, names a key.
+    // Whether the whole path, its last name taken as a subkey, names a key: also one that cannot be opened, when its
+    // parent lists it.
     [[nodiscard]] bool KeyExists(const OString& path) const;
 
     // ---- Typed values. A getter accepts a value by its size alone, whatever its type: stored settings rely on that.
@@ -130,6 +131,9 @@ public:
     // False when the key could not be renamed; it then keeps its former spelling, or, should the registry refuse that
     // too, the free name.
     bool RespellKey(const OString& path, const OString& spelling) const;
+    // Gives the key that the path names, its last name taken as a subkey, the raw name `newName` in the same parent, by
+    // one rename: its values and subkeys go with it. False when the registry refused; the key is then as it was.
+    bool RenameKey(const OString& path, const OString& newName) const;
 
     // ---- Registry text: the layout of the registry editor's files, one line per element
 
