@@ -8,11 +8,43 @@
 #include "pages/driver/driver_ids.h"
 #include "pages/driver/network/network_settings_ids.h"
 #include "pages/driver/report/information_ids.h"
+#include "services/stored_lock.h"
+#include "settings/printer_registry.h"
 #include "support/deny_writes.h"
 
 #include <algorithm>
+#include <atomic>
+#include <optional>
+#include <thread>
 
 namespace {
+
+// Holds the lock of a printer's settings on a thread of its own, as another program's save of them would.
+class HeldSettingsLock {
+public:
+    explicit HeldSettingsLock(const PrinterSetup& printer)
+        : m_holder([this, name = printer.Name] {
+              const StoredLock lock(PrinterRegistry(name.c_str()), "Settings:");
+              m_held = lock.Held();
+              while (!m_release)
+                  Sleep(10);
+          })
+    {
+        while (!m_held)
+            Sleep(10);
+    }
+    HeldSettingsLock(const HeldSettingsLock&) = delete;
+    HeldSettingsLock& operator=(const HeldSettingsLock&) = delete;
+    ~HeldSettingsLock()
+    {
+        m_release = true;
+        m_holder.join();
+    }
+
+private:
+    std::atomic<bool> m_held = false, m_release = false;
+    std::thread m_holder;
+};
 
 class SpecificationsPage : public ActionSheetTest {
 protected:
@@ -189,6 +221,31 @@ TEST_F(SpecificationsPage, ShowsAndStoresAnIncompleteOverrideAtItsLimits)
     for (const auto& [name, value] : expected)
         EXPECT_EQ(Stored(kLabel1).Number(name), value) << ToUtf8(name);
     EXPECT_EQ(Settings().Number(L"Unprintable Width"), 0u);
+}
+
+// Held elsewhere, the lock keeps the page from writing anything; a key that refuses writes keeps what it held. Either
+// way the page says so.
+TEST_F(SpecificationsPage, ValuesThatCannotBeStoredSaySo)
+{
+    AddPrinter(kLabel3);
+    const auto applyAndExpectNoWidthStored = [&](const char* fault) {
+        SCOPED_TRACE(fault);
+        UiSession ui = OpenProperties(kLabel3);
+        const OpenDialog sheet = OpenSheet(ui, kSpecificationsTab);
+        Override(ui, sheet);
+        sheet.Type(IDC_UNPRINTABLE_WIDTH, L"1");
+        PostMessageW(sheet.Window(), WM_COMMAND, IDOK, 0);
+        EXPECT_EQ(ui.AnswerMessageBox(IDOK).find(L"Some of this printer's settings could not be stored."), 0u);
+        sheet.WaitUntilClosed();
+        EXPECT_FALSE(Settings(kLabel3).Get(L"Unprintable Width"));
+    };
+    {
+        const HeldSettingsLock held(kLabel3);
+        applyAndExpectNoWidthStored("the lock held elsewhere");
+        EXPECT_FALSE(Stored(kLabel3).Exists());
+    }
+    const auto refused = DenyWrites(Settings(kLabel3).Path());
+    applyAndExpectNoWidthStored("the key refusing writes");
 }
 
 using RegionalOptionsPage = ActionSheetTest;
