@@ -8,43 +8,12 @@
 #include "pages/driver/driver_ids.h"
 #include "pages/driver/network/network_settings_ids.h"
 #include "pages/driver/report/information_ids.h"
-#include "services/stored_lock.h"
-#include "settings/printer_registry.h"
 #include "support/deny_writes.h"
+#include "support/held_settings_lock.h"
 
 #include <algorithm>
-#include <atomic>
-#include <optional>
-#include <thread>
 
 namespace {
-
-// Holds the lock of a printer's settings on a thread of its own, as another program's save of them would.
-class HeldSettingsLock {
-public:
-    explicit HeldSettingsLock(const PrinterSetup& printer)
-        : m_holder([this, name = printer.Name] {
-              const StoredLock lock(PrinterRegistry(name.c_str()), "Settings:");
-              m_held = lock.Held();
-              while (!m_release)
-                  Sleep(10);
-          })
-    {
-        while (!m_held)
-            Sleep(10);
-    }
-    HeldSettingsLock(const HeldSettingsLock&) = delete;
-    HeldSettingsLock& operator=(const HeldSettingsLock&) = delete;
-    ~HeldSettingsLock()
-    {
-        m_release = true;
-        m_holder.join();
-    }
-
-private:
-    std::atomic<bool> m_held = false, m_release = false;
-    std::thread m_holder;
-};
 
 class SpecificationsPage : public ActionSheetTest {
 protected:
