@@ -6,6 +6,7 @@
 #include "comm/xpml_messages.h"
 #include "foundation/codecs.h"
 #include "foundation/string_array.h"
+#include "services/stored_lock.h"
 #include "settings/printer_registry.h"
 
 #include <algorithm>
@@ -19,6 +20,8 @@ namespace {
 
 // Stands for the printer's driver data in key headers, since the server keeps it under another path.
 constexpr const char* kDataPrefix = "DATA:";
+// The key whose lock every save of the printer's driver settings takes.
+constexpr const char* kSettingsKey = "DATA:Settings";
 
 // The shared keys as they are now. Exporting them renews their stored checksums, which marks their changes as known to
 // the server; unless the exchange is then confirmed, the earlier checksums are put back and the changes stay pending.
@@ -119,6 +122,11 @@ void FetchDifferingKeys(PortMonitorState& monitor, const PrinterRegistry& store)
     if (!lines)
         return;
 
+    // The reply replaces the settings as a save would, so it waits for a save that runs; when the lock is not free in
+    // time, nothing is written and the keys stay unconfirmed, so that the next request fetches them again.
+    const StoredLock settingsLock(store, kSettingsKey);
+    if (!settingsLock.Held())
+        return;
     exported.Confirm();
     store.HeadersFromPrefix(kDataPrefix, *lines);
     // Only these roots are mirrored: any other key that the server named would be the user's real one.

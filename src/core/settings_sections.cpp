@@ -92,13 +92,19 @@ std::optional<OStringArray> ReadNextKeyText(const KeyBlock& block, OFile& file)
 }
 
 // A later block replaces an earlier one, so only the last decides whether the key holds what the file gave.
+//
+// A block replaces the whole key, also when it names only subkeys or nothing: the empty section of the key itself that
+// goes first makes the import delete whatever the block lacks, and only after it has written what the block holds, so
+// that a process ended in the middle leaves each setting as it was or as the block gave it. Being named, the key itself
+// stays, and with it its access list.
 BlocksRead ReadKeyBlocks(const KeyBlock& block, const prtui& printer, OFile& file)
 {
     const PrinterRegistry store = UnmirroredStore(printer.GetPrinterName());
     BlocksRead read = BlocksRead::None;
     file.Seek(0);
     while (std::optional<OStringArray> text = ReadNextKeyText(block, file)) {
-        EmptySection(store, block.Key);
+        text->InsertAt(0, OString("[") + block.Key + "]");
+        text->InsertAt(1, OString());
         store.HeadersFromPrefix(block.Key, *text);
         const bool stored = store.ImportText(*text, ORegistry::kImportEmptyKeysFirst, {block.Key});
         read = stored ? BlocksRead::Stored : BlocksRead::NotStored;

@@ -83,14 +83,17 @@ bool DriverSettings::ReadOptionsText(OFile& stream, const OString& modelName, co
     const PrinterRegistry& store = m_core->Store;
     const StoredLock settingsLock(store, DriverSettingsCore::kSettingsKey);
     bool imported = false;
+    if (refused)
+        *refused = false;
     stream.Seek(0);
     while (SkipToSection(stream, modelName, driverName)) {
         if (std::optional<OStringArray> body = ReadSectionBody(stream)) {
             store.HeadersFromPrefix(kDataPrefix, *body);
             const bool stored = settingsLock.Held() && store.ImportText(*body, ORegistry::kImportEmptyKeysFirst,
                                                                         {DriverSettingsCore::kSettingsKey});
+            // A section replaces only the keys that it names, so what an earlier one could not store stays missing.
             if (refused)
-                *refused = !stored;
+                *refused |= !stored;
             imported = true;
         }
     }

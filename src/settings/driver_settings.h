@@ -109,7 +109,7 @@ public:
     // Reads the file from its start and imports every complete <options> section that is meant for this model or
     // driver, each replacing the keys that it names. Keys outside the printer's "Settings:" key are skipped; cached
     // values stay as they are. True if a section was read; `refused`, when given, tells whether the registry refused
-    // some of the last one, or whether none was stored since the lock of the printer's settings was not free in time.
+    // some of any section, or whether none was stored since the lock of the printer's settings was not free in time.
     bool ReadOptionsText(OFile& stream, const OString& modelName, const OString& driverName, bool* refused = nullptr);
 
 private:

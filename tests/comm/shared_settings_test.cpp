@@ -4,10 +4,14 @@
 #include "comm/comm_test.h"
 #include "common/import_redirection.h"
 #include "common/text.h"
+#include "services/stored_lock.h"
+#include "settings/printer_registry.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <string_view>
+#include <thread>
 
 namespace {
 
@@ -81,6 +85,31 @@ TEST_F(SharedSettingsTest, PullsAKeyAndSendsBackOnlyWhatChanged)
 
     EXPECT_TRUE(UpdateSharedSettings(m_state));
     EXPECT_EQ(Updates().size(), 1u);
+}
+
+// The lock is another process's as long as another thread holds it: a save of the settings that runs.
+TEST_F(SharedSettingsTest, AFetchWritesNothingWhileASaveHoldsTheSettingsAndFetchesThemAgainNextTime)
+{
+    m_settings.SetNumber(L"Stale", 1);
+    m_monitor.UpdateSharedSettings("[DATA:\\Settings]\r\n\"Speed\"=dword:00000004\r\n");
+    std::atomic<bool> held = false, release = false;
+    std::thread holder([&] {
+        const StoredLock lock(PrinterRegistry(kSharedLabel.Name), "DATA:Settings");
+        held = lock.Held();
+        while (!release)
+            Sleep(10);
+    });
+    while (!held)
+        Sleep(10);
+    EXPECT_TRUE(RequestSharedSettings(m_state));
+    EXPECT_EQ(m_settings.Number(L"Stale"), 1u);
+    EXPECT_FALSE(m_settings.Get(L"Speed"));
+    release = true;
+    holder.join();
+
+    ASSERT_TRUE(RequestSharedSettings(m_state));
+    EXPECT_EQ(m_settings.Number(L"Speed"), 4u);
+    EXPECT_FALSE(m_settings.Get(L"Stale"));
 }
 
 TEST_F(SharedSettingsTest, ListsTheSharedKeysWithTheirChecksumsInUtf8)

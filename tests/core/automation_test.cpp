@@ -1,9 +1,12 @@
 // The automation functions: actions, files, and the settings document.
 #include "core/exports_test.h"
+#include "core/settings_document.h"
 #include "fonts/data_font_records.h"
 #include "foundation/codecs.h"
+#include "support/registry_faults.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <set>
 
@@ -314,6 +317,79 @@ TEST_F(AutomationExports, TheLastCompleteNetworkBlockWinsAndRestartsTheMonitorOn
     EXPECT_EQ(RegistryKey::LocalNetwork().Number(L"Second"), 7u);
     EXPECT_FALSE(RegistryKey::LocalNetwork().Get(L"Third"));
     EXPECT_EQ(m_driver.Monitor.MessagesWith("<network action='restart'/>").size(), 1u);
+}
+
+// Every value at and below the key, by its key's path and its name.
+std::map<std::wstring, RegistryKey::Value> ValuesBelow(const RegistryKey& key, const std::wstring& path = {})
+{
+    std::map<std::wstring, RegistryKey::Value> values;
+    for (const std::wstring& name : key.ValueNames())
+        values[path + L'|' + name] = key.Get(name).value();
+    for (const std::wstring& subkey : key.Subkeys())
+        values.merge(ValuesBelow(key / subkey, path + L'\\' + subkey));
+    return values;
+}
+
+// Two network blocks and two security blocks that share some values and differ in others, so that any mix shows. The
+// port stays, since a new one would restart the monitor.
+std::string NetworkAndSecurity(char letter, DWORD port)
+{
+    const std::string digit(1, letter == 'a' ? '1' : '2');
+    char portDigits[9];
+    std::snprintf(portDigits, sizeof portDigits, "%08lx", port);
+    std::string text = "<network>\n[NETWORK:]\n\"TCP Port\"=dword:" + std::string(portDigits) + "\n";
+    for (int value = 0; value < 6; ++value)
+        text += "\"" + std::string(1, letter) + std::to_string(value) + "\"=dword:0000000" + digit + "\n";
+    text +=
+        "\"Shared\"=dword:0000000" + digit + "\n[NETWORK:\\Sub" + digit + "]\n\"Kept\"=dword:00000007\n</network>\n";
+    text += "<security>\n[SECURITY:]\n\"Network Access Level\"=dword:0000000" + digit + "\n\"" + letter +
+            "\"=hex:01\n[SECURITY:\\Shared]\n\"" + letter + "\"=hex:01\n</security>\n";
+    return text;
+}
+
+// Stopped before any change, each key keeps every setting of one set or the other, each whole; what only the old set
+// has goes last.
+TEST_F(AutomationExports, ANetworkImportStoppedAtAnyChangeLeavesEverySettingOfOneSetOrTheOther)
+{
+    const RegistryKey keys[] = {RegistryKey::LocalNetwork(), Data() / L"Security"};
+    const DWORD port = keys[0].Number(L"TCP Port").value();
+    const std::filesystem::path oldFile = FileWith(NetworkAndSecurity('a', port), "a.sds");
+    const std::filesystem::path newFile = FileWith(NetworkAndSecurity('b', port), "b.sds");
+    const Automation handle(m_driver, m_name);
+    const auto setsAfter = [&](const std::filesystem::path& file) {
+        handle.Import(file, SettingsSection::kNetwork);
+        std::vector<std::map<std::wstring, RegistryKey::Value>> sets;
+        for (const RegistryKey& key : keys)
+            sets.push_back(ValuesBelow(key));
+        return sets;
+    };
+    const auto oldSets = setsAfter(oldFile);
+    const auto newSets = setsAfter(newFile);
+
+    ForEachChangePoint(120, [&](int change) {
+        EXPECT_EQ(setsAfter(oldFile), oldSets);
+        std::shared_ptr<RegistryFault> fault = StopChangesAt(change, m_driver.Module());
+        handle.Import(newFile, SettingsSection::kNetwork);
+        const bool met = fault->Met();
+        fault.reset();
+
+        SCOPED_TRACE(testing::Message() << "stopped at change " << change);
+        for (size_t index = 0; index < std::size(keys); ++index) {
+            const auto left = ValuesBelow(keys[index]);
+            const auto& oldSet = oldSets[index];
+            const auto& newSet = newSets[index];
+            const auto holds = [&](const auto& set, const auto& entry) {
+                return set.contains(entry.first) && set.at(entry.first) == entry.second;
+            };
+            const bool allNew = std::ranges::all_of(newSet, [&](const auto& entry) { return holds(left, entry); });
+            for (const auto& entry : left)
+                EXPECT_TRUE(holds(oldSet, entry) || holds(newSet, entry)) << ToUtf8(entry.first);
+            for (const auto& [place, value] : oldSet)
+                EXPECT_TRUE(left.contains(place) || (allNew && !newSet.contains(place))) << ToUtf8(place);
+        }
+        EXPECT_EQ(setsAfter(newFile), newSets);
+        return met;
+    });
 }
 
 // Values outside the ranges become the nearest end of them, as on the connection page. The client reads retries as

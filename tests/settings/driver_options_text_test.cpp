@@ -159,6 +159,25 @@ TEST_F(OptionsTextTest, SectionsAreAppliedInFileOrder)
     EXPECT_FALSE((m_settings / L"Both").Get(L"B"));
 }
 
+// A section replaces only the keys that it names, so a later one that is stored whole does not make up for it.
+TEST_F(OptionsTextTest, AnImportSaysSoWhenAnySectionWasRefused)
+{
+    WriteBytes(m_path, "<options model='KEVO2'>\r\n[DATA:\\Settings\\First]\r\n\"A\"=\"1\"\r\n</options>\r\n"
+                       "<options model='KEVO2'>\r\n[DATA:\\Settings\\Second]\r\n\"B\"=\"1\"\r\n</options>\r\n");
+    for (const wchar_t* refusedKey : {L"First", L"Second"}) {
+        m_settings.Delete();
+        bool refused = false;
+        {
+            const auto fault = RefuseChangesOfKey(L"HKEY_LOCAL_MACHINE\\" + (m_settings / refusedKey).Path());
+            EXPECT_TRUE(ImportFile(m_printer, m_path, &refused));
+        }
+        EXPECT_TRUE(refused) << ToUtf8(refusedKey);
+    }
+    bool refused = true;
+    EXPECT_TRUE(ImportFile(m_printer, m_path, &refused));
+    EXPECT_FALSE(refused);
+}
+
 TEST_F(OptionsTextTest, AFileCannotReachKeysOutsideTheSettings)
 {
     const RegistryKey outside = RegistryKey::User() / L"Outside";

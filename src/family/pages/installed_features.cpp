@@ -1,11 +1,15 @@
 // The installed features dialog.
 #include "family/pages/installed_features.h"
 
+#include "core/shared_words_ids.h"
 #include "family/pages/installed_features_ids.h"
 #include "foundation/string_array.h"
 #include "model/printer_model.h"
+#include "services/stored_lock.h"
 
 namespace {
+
+constexpr char kSettingsKey[] = "Settings:";
 
 struct FontMemory {
     int CheckBox;
@@ -40,19 +44,27 @@ void ppInstalledFeatures::UpdateControls(bool)
 
 void ppInstalledFeatures::Apply()
 {
-    if (!IsRestricted())
-        StoreFontOptions();
+    if (!IsRestricted() && !StoreFontOptions())
+        MessageBox(IDS_SETTINGS_NOT_STORED, IDS_SETTINGS_NOT_STORED_CAPTION, MB_ICONERROR);
     prtpage::Apply();
 }
 
-void ppInstalledFeatures::StoreFontOptions()
+// The ticks and the font groups that they install go in under the lock of the settings, so that no import, reset or
+// save of them lands between two. False, with nothing written, when the lock was not free in time, and when a tick
+// was not stored.
+bool ppInstalledFeatures::StoreFontOptions()
 {
+    const StoredLock lock(GetRegistry(), kSettingsKey);
+    if (!lock.Held())
+        return false;
+    bool stored = true;
     OStringArray groups;
     for (const FontMemory& memory : kFontMemories) {
         const bool installed = IsChecked(memory.CheckBox);
-        GetRegistry().SetBool(memory.Key, installed);
+        stored &= GetRegistry().SetBool(memory.Key, installed);
         if (installed)
             groups.Add(memory.FontGroup);
     }
     GetModel().SetExpansionFonts(groups);
+    return stored;
 }

@@ -14,5 +14,5 @@ protected:
     [[nodiscard]] const char* GetHelpTopic() const override { return "/norvik/InstalledFeatures.html"; }
 
 private:
-    void StoreFontOptions();
+    [[nodiscard]] bool StoreFontOptions();
 };

@@ -9,6 +9,7 @@
 #include "pages/driver/network/network_settings_ids.h"
 #include "pages/driver/report/information_ids.h"
 #include "support/deny_writes.h"
+#include "support/held_settings_lock.h"
 
 #include <algorithm>
 
@@ -189,6 +190,31 @@ TEST_F(SpecificationsPage, ShowsAndStoresAnIncompleteOverrideAtItsLimits)
     for (const auto& [name, value] : expected)
         EXPECT_EQ(Stored(kLabel1).Number(name), value) << ToUtf8(name);
     EXPECT_EQ(Settings().Number(L"Unprintable Width"), 0u);
+}
+
+// Held elsewhere, the lock keeps the page from writing anything; a key that refuses writes keeps what it held. Either
+// way the page says so.
+TEST_F(SpecificationsPage, ValuesThatCannotBeStoredSaySo)
+{
+    AddPrinter(kLabel3);
+    const auto applyAndExpectNoWidthStored = [&](const char* fault) {
+        SCOPED_TRACE(fault);
+        UiSession ui = OpenProperties(kLabel3);
+        const OpenDialog sheet = OpenSheet(ui, kSpecificationsTab);
+        Override(ui, sheet);
+        sheet.Type(IDC_UNPRINTABLE_WIDTH, L"1");
+        PostMessageW(sheet.Window(), WM_COMMAND, IDOK, 0);
+        EXPECT_EQ(ui.AnswerMessageBox(IDOK).find(L"Some of this printer's settings could not be stored."), 0u);
+        sheet.WaitUntilClosed();
+        EXPECT_FALSE(Settings(kLabel3).Get(L"Unprintable Width"));
+    };
+    {
+        const HeldSettingsLock held(kLabel3);
+        applyAndExpectNoWidthStored("the lock held elsewhere");
+        EXPECT_FALSE(Stored(kLabel3).Exists());
+    }
+    const auto refused = DenyWrites(Settings(kLabel3).Path());
+    applyAndExpectNoWidthStored("the key refusing writes");
 }
 
 using RegionalOptionsPage = ActionSheetTest;

@@ -4,6 +4,8 @@
 #include "pages/pagesetup/advanced/printing_position_ids.h"
 #include "pages/pagesetup/advanced/user_commands_ids.h"
 #include "pages/pagesetup/paper/page_setup_ids.h"
+#include "support/deny_writes.h"
+#include "support/held_settings_lock.h"
 #include "support/preferences_test.h"
 #include "support/registry_faults.h"
 
@@ -59,6 +61,32 @@ TEST_F(AdvancedSheetTest, ThePositionStartsFromTheModelAndIsStoredForThePrinter)
     EXPECT_EQ(Settings().Binary(L"Horizontal Offset"), BytesOf(-2000));
     EXPECT_EQ(Settings().Binary(L"Vertical Offset"), BytesOf(2540));
     EXPECT_EQ(Settings().Binary(L"Default Orientation"), "\x02");
+}
+
+// Held elsewhere, the lock keeps the page from writing any of the three; a key that refuses writes keeps what it held.
+// Either way the page says so.
+TEST_F(AdvancedSheetTest, APositionThatCannotBeStoredSaysSo)
+{
+    m_driver.AddPrinter(kLabel1);
+    const auto applyAndExpectNothingStored = [&](const char* fault) {
+        SCOPED_TRACE(fault);
+        const OpenDialog sheet = Open(L"Page Setup");
+        const OpenDialog page = OpenAdvanced(sheet, L"Printing Position");
+        page.Type(IDC_HORIZONTAL_OFFSET, L"-2 mm");
+        page.Select(IDC_DEFAULT_ORIENTATION, 1);
+        page.Click(IDOK);
+        EXPECT_EQ(m_ui->AnswerMessageBox(IDOK).find(L"Some of this printer's settings could not be stored."), 0u);
+        page.WaitUntilClosed();
+        Finish(sheet);
+        for (const wchar_t* name : {L"Horizontal Offset", L"Vertical Offset", L"Default Orientation"})
+            EXPECT_FALSE(Settings().Get(name)) << ToUtf8(name);
+    };
+    {
+        const HeldSettingsLock held(kLabel1);
+        applyAndExpectNothingStored("the lock held elsewhere");
+    }
+    const auto refused = DenyWrites(Settings().Path());
+    applyAndExpectNothingStored("the key refusing writes");
 }
 
 TEST_F(AdvancedSheetTest, AnUnknownStoredOrientationIsShownAsNoneAndKept)
@@ -193,6 +221,8 @@ TEST_F(AdvancedSheetTest, DriverOptionsThatCannotBeStoredSaySo)
                   L"properties are opened.\n\nCheck that you may change this printer's settings, that no other "
                   L"program is storing them at the same moment and, for a shared printer, that its print server can "
                   L"be reached. Then make the changes again.");
+        // The printing position, in the same key, was not stored either.
+        EXPECT_EQ(m_ui->AnswerMessageBox(IDOK).find(L"Some of this printer's settings could not be stored."), 0u);
         page.WaitUntilClosed();
     }
     Finish(sheet);

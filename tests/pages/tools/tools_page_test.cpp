@@ -6,6 +6,8 @@
 #include "pages/tools/command/reply_text.h"
 #include "services/module.h"
 #include "settings/printer_info.h"
+#include "support/deny_writes.h"
+#include "support/held_settings_lock.h"
 
 namespace {
 
@@ -259,6 +261,29 @@ TEST_F(FamilyDialogs, AddTheFontsOfAnInstalledMemory)
     EXPECT_EQ(model->GetExpansionFonts(), (OStringArray{"Kanji_K.pfg", "Korean_K.pfg"}));
     EXPECT_TRUE(model->GetFontGroups().Contains("Kanji_K"));
     EXPECT_EQ(model->GetFontGroup("Kanji_K").value().Fonts, OStringArray{"Kanji 24x24"});
+}
+
+// Held elsewhere, the lock keeps the dialog from writing any tick or the groups; a key that refuses writes keeps what
+// it held. Either way the dialog says so.
+TEST_F(FamilyDialogs, InstalledMemoriesThatCannotBeStoredSaySo)
+{
+    UiSession ui = OpenProperties();
+    const auto tickAndExpectNothingStored = [&](const char* fault) {
+        SCOPED_TRACE(fault);
+        const OpenDialog dialog = OpenAction(ui, 1017, 1067);
+        dialog.Click(1067);
+        PostMessageW(dialog.Window(), WM_COMMAND, IDOK, 0);
+        EXPECT_EQ(ui.AnswerMessageBox(IDOK).find(L"Some of this printer's settings could not be stored."), 0u);
+        dialog.WaitUntilClosed();
+        EXPECT_FALSE(Settings().Get(L"Font Option - Kanji_K"));
+        EXPECT_FALSE(Settings().Get(L"Expansion Fonts"));
+    };
+    {
+        const HeldSettingsLock held(kLabel1);
+        tickAndExpectNothingStored("the lock held elsewhere");
+    }
+    const auto refused = DenyWrites(Settings().Path());
+    tickAndExpectNothingStored("the key refusing writes");
 }
 
 }  // namespace

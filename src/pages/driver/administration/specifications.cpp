@@ -9,6 +9,7 @@
 #include "model/printer_model.h"
 #include "pages/driver/administration/specifications_ids.h"
 #include "pages/driver/driver_ids.h"
+#include "services/stored_lock.h"
 #include "settings/driver_settings.h"
 
 #include <algorithm>
@@ -20,6 +21,7 @@ namespace {
 
 constexpr const char* kSpecificationsKey = "Settings:Specifications";
 constexpr const char* kUnprintableWidthKey = "Settings:Unprintable Width";
+constexpr const char* kSettingsKey = "Settings:";
 
 int LimitResolution(int dotsPerInch)
 {
@@ -150,14 +152,29 @@ void ppPrinterSpecifications::Apply()
         // Enter leaves the focus in a field, so what was typed there has not been fitted yet.
         FitValues();
         m_valuesDirty = true;
-        if (!StoreOverride(GetRegistry(), m_values))
-            MessageBox(IDS_SETTINGS_NOT_STORED, IDS_SETTINGS_NOT_STORED_CAPTION, MB_ICONERROR);
-    } else {
-        GetRegistry().Delete(kSpecificationsKey, true);
     }
-    GetRegistry().SetDWord(kUnprintableWidthKey, m_unprintableWidth);
+    if (!StoreValues())
+        MessageBox(IDS_SETTINGS_NOT_STORED, IDS_SETTINGS_NOT_STORED_CAPTION, MB_ICONERROR);
     GetModel().ResetModelRegistry();
     prtpage::Apply();
+}
+
+// The override and the unprintable width go in under the lock of the settings, so that no import, reset or save of
+// them lands between the two. False, with nothing written, when the lock was not free in time, and when a value was
+// not stored.
+bool ppPrinterSpecifications::StoreValues()
+{
+    const PrinterRegistry& registry = GetRegistry();
+    const StoredLock lock(registry, kSettingsKey);
+    if (!lock.Held())
+        return false;
+    bool stored = true;
+    if (m_override)
+        stored = StoreOverride(registry, m_values);
+    else
+        registry.Delete(kSpecificationsKey, true);  // false also when there was no override to delete
+    stored &= registry.SetDWord(kUnprintableWidthKey, m_unprintableWidth);
+    return stored;
 }
 
 uint32_t ppPrinterSpecifications::GetStateChecksum()

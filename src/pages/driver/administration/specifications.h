@@ -35,6 +35,7 @@ private:
     void FitValues();
     [[nodiscard]] int FitUnprintableWidth(int width) const;
     [[nodiscard]] bool HasUnprintableWidth() const;
+    [[nodiscard]] bool StoreValues();
 
     void FillTrackingList();
     void ShowOverride();

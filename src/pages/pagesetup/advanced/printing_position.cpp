@@ -2,9 +2,11 @@
 #include "pages/pagesetup/advanced/printing_position.h"
 
 #include "core/common_ids.h"
+#include "core/shared_words_ids.h"
 #include "foundation/crc32.h"
 #include "model/printer_model.h"
 #include "pages/pagesetup/advanced/printing_position_ids.h"
+#include "services/stored_lock.h"
 
 #include <utility>
 
@@ -13,9 +15,23 @@ namespace {
 constexpr char kHorizontalOffsetPath[] = "Settings:Horizontal Offset";
 constexpr char kVerticalOffsetPath[] = "Settings:Vertical Offset";
 constexpr char kDefaultOrientationPath[] = "Settings:Default Orientation";
+constexpr char kSettingsKey[] = "Settings:";
 
 constexpr uint8_t kNoTurn = 0;
 constexpr uint8_t kHalfTurn = 2;
+
+// The three values go in under the lock of the settings, so that no import, reset or save of them lands between two.
+// False, with nothing written, when the lock was not free in time, and when a value was not stored.
+bool StorePosition(const PrinterRegistry& registry, int horizontal, int vertical, uint8_t orientation)
+{
+    const StoredLock lock(registry, kSettingsKey);
+    if (!lock.Held())
+        return false;
+    bool stored = registry.SetBinaryInt(kHorizontalOffsetPath, horizontal);
+    stored &= registry.SetBinaryInt(kVerticalOffsetPath, vertical);
+    stored &= registry.SetRecord(kDefaultOrientationPath, orientation);
+    return stored;
+}
 
 }  // namespace
 
@@ -73,9 +89,8 @@ CommandResult ppPrintingPosition::OnOffsetNotification(OffsetField& field, int c
 
 void ppPrintingPosition::Apply()
 {
-    GetRegistry().SetBinaryInt(kHorizontalOffsetPath, m_horizontal.Value);
-    GetRegistry().SetBinaryInt(kVerticalOffsetPath, m_vertical.Value);
-    GetRegistry().SetRecord(kDefaultOrientationPath, m_orientation.Value);
+    if (!StorePosition(GetRegistry(), m_horizontal.Value, m_vertical.Value, m_orientation.Value))
+        MessageBox(IDS_SETTINGS_NOT_STORED, IDS_SETTINGS_NOT_STORED_CAPTION, MB_ICONERROR);
     GetModel().ResetModelRegistry();
     prtpage::Apply();
 }
