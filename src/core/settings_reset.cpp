@@ -32,9 +32,11 @@ void ResetDataFonts(prtui& printer)
     printer.GetDataFontList().LoadFromRegistry(printer.GetModel());
 }
 
-// The settings are replaced under their lock, so that no load finds them between the deletion and the defaults; the
-// printer is told afterwards, since its answer may take long. False, with nothing changed, when the lock was not free
-// in time, and when the defaults were not all stored.
+// The settings are replaced under their lock, and never emptied on the way: the defaults are written over the stored
+// values before what they lack is deleted, so that a process that ends in the middle leaves the printer its former
+// settings or the model's defaults, and the key keeps its access list. The model's derived data is reset only then,
+// since it folds in the settings. The printer is told afterwards, since its answer may take long. False, with nothing
+// changed, when the lock was not free in time, and when the defaults were not all stored.
 bool ResetOptions(const prtui& printer)
 {
     LaunchStatusMonitor(printer, StatusMonitorCommand::kCleanUp, false);
@@ -43,9 +45,8 @@ bool ResetOptions(const prtui& printer)
         const StoredLock lock(printer.GetModel().GetPrinterRegistry(), "Settings:");
         if (!lock.Held())
             return false;
-        DeleteKeyTree(printer, "Settings:");
+        defaultsStored = printer.GetModel().ReplaceDriverSettingsWithDefaults();
         printer.GetModel().ResetModelRegistry();
-        defaultsStored = printer.GetModel().ApplyDefaultDriverSettings();
     }
     printer.GetStream().Escape11020({ControlCommand::kSettingsReset, 0});
     return defaultsStored;

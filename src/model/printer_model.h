@@ -18,6 +18,7 @@
 
 class OResourceFile;
 class PrinterModelData;
+class DriverSettings;
 struct CapabilitiesData;
 struct DriverInfo;
 struct FamilyOptions;  // defined by a family that has any
@@ -46,6 +47,10 @@ public:
 
     // Overwrites the printer's status settings with the model's defaults. False when they were not all stored.
     bool ApplyDefaultDriverSettings() const;
+    // Makes the printer's settings hold the model's defaults and nothing else, without ever emptying them on the way:
+    // a process that ends in the middle leaves each setting as it was or as the defaults have it. False when the
+    // settings were not all stored or removed.
+    bool ReplaceDriverSettingsWithDefaults() const;
 
     // Answers a DC_ query, or gives -1 for an unknown one. With a null output a list is only counted. The device mode
     // is read for DC_SIZE, DC_EXTRA, DC_VERSION and DC_DRIVER alone, which give -1 without one.
@@ -203,6 +208,7 @@ public:
 private:
     void Initialize(const PrinterInfo& printer);
     [[nodiscard]] const ModelCapabilities& Capabilities() const;
+    void SetDefaultDriverSettings(DriverSettings& settings) const;
 
     void BuildAvailableEncodings() const;
     void BuildCharacterSets() const;

@@ -4,7 +4,7 @@
 #include "settings/driver_setting_keys.h"
 #include "settings/driver_settings.h"
 
-bool PrinterModel::ApplyDefaultDriverSettings() const
+void PrinterModel::SetDefaultDriverSettings(DriverSettings& settings) const
 {
     using namespace DriverSettingKeys;
 
@@ -12,7 +12,6 @@ bool PrinterModel::ApplyDefaultDriverSettings() const
     ODataSet oemData;
     LoadOemData(oemData);
 
-    DriverSettings settings(GetPrinterRegistry());
     settings.SetStatusMonitoringMode(model.DefaultMonitoring);
     settings.SetVerifyJobComplete(model.DefaultVerifyComplete & VerifyComplete::kJob);
     settings.SetVerifyPageComplete(model.DefaultVerifyComplete & VerifyComplete::kPage);
@@ -22,5 +21,18 @@ bool PrinterModel::ApplyDefaultDriverSettings() const
     settings.SetBool(kShowOnError.Key, model.DefaultDisplayOptions & StatusDisplay::kShowWindowOnError);
     settings.SetBool(kShowIcon.Key, model.DefaultDisplayOptions & StatusDisplay::kShowIcon);
     settings.SetInt(kTcpDelayedClosePeriod.Key, model.DelayedClosePeriod);
+}
+
+bool PrinterModel::ApplyDefaultDriverSettings() const
+{
+    DriverSettings settings(GetPrinterRegistry());
+    SetDefaultDriverSettings(settings);
     return settings.Save();
+}
+
+bool PrinterModel::ReplaceDriverSettingsWithDefaults() const
+{
+    DriverSettings settings(GetPrinterRegistry());
+    SetDefaultDriverSettings(settings);
+    return settings.SaveAsWholeKey();
 }

@@ -6,10 +6,12 @@
 #include "foundation/string_array.h"
 #include "platform/handles.h"
 #include "platform/win32.h"
+#include "services/registry_key.h"
 
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
+#include <utility>
 #include <vector>
 
 // A path is a root, a colon, then names separated by "/" or "\": "USER:Preferences/Last Path". The last name of a
@@ -144,6 +146,11 @@ public:
     // "Settings:") nor a key below one is skipped with its values. False when a write or a deletion failed; the rest is
     // applied all the same.
     bool ImportText(const OStringArray& lines, unsigned flags, const std::vector<OString>& allowedKeys) const;
+    // Makes the key hold exactly the given values (each a value path below the key, "Status/Show Icon") and no other
+    // value or subkey, as an import with kImportEmptyKeysFirst of the same values would: the new values are written
+    // first, then what they lack is deleted. The key itself stays, and with it its access list. False when the key
+    // cannot be resolved, or when a write or a deletion failed; the rest is done all the same.
+    bool ReplaceKeyValues(const OString& keyPath, const std::vector<std::pair<OString, RegistryValue>>& values) const;
 
     // ---- Key security. These two open keys themselves, in the place where this store keeps them.
 

@@ -132,6 +132,32 @@ public:
         return m_succeeded;
     }
 
+    // Plans the key as if a header had named it, and each value as if its section had given it: the values' paths are
+    // taken below the key and may name its subkeys.
+    [[nodiscard]] bool PlanWholeKey(const OString& keyPath,
+                                    const std::vector<std::pair<OString, RegistryValue>>& values)
+    {
+        const auto resolved = m_registry.ResolveKey(keyPath);
+        const auto location = resolved ? SplitRootKey(*resolved) : std::nullopt;
+        if (!location)
+            return false;
+        m_replacedKeys.push_back({*resolved, *location});
+        m_plannedKeys.push_back({{*resolved, *location}, {}});
+        for (const auto& [valuePath, value] : values) {
+            const auto path = m_registry.ParsePath(keyPath, valuePath);
+            const auto valueLocation = path ? SplitRootKey(path->Key) : std::nullopt;
+            if (!valueLocation || !IsAtOrBelow(*valueLocation, *location))
+                return false;
+            const auto planned = std::ranges::find_if(
+                m_plannedKeys, [&](const PlannedKey& key) { return IsSameKey(key.Location, *valueLocation); });
+            PlannedKey& key = planned != m_plannedKeys.end()
+                                  ? *planned
+                                  : m_plannedKeys.emplace_back(PlannedKey{{path->Key, *valueLocation}, {}});
+            Plan(key, path->ValueName, value);
+        }
+        return true;
+    }
+
 private:
     struct NamedKey {
         OString Path;  // resolved
@@ -312,4 +338,11 @@ bool ORegistry::ImportText(const OStringArray& lines, unsigned flags, const std:
     for (const OString& line : lines)
         importer.ReadLine(line);
     return importer.Finish();
+}
+
+bool ORegistry::ReplaceKeyValues(const OString& keyPath,
+                                 const std::vector<std::pair<OString, RegistryValue>>& values) const
+{
+    TextImporter importer(*this, kImportEmptyKeysFirst, {});
+    return importer.PlanWholeKey(keyPath, values) && importer.Finish();
 }

@@ -4,6 +4,9 @@
 #include "services/stored_lock.h"
 #include "settings/driver_settings_core.h"
 
+#include <utility>
+#include <vector>
+
 using ValueType = DriverSettingsCore::ValueType;
 
 DriverSettings::DriverSettings() : DriverSettings(PrinterRegistry()) {}
@@ -40,6 +43,27 @@ bool DriverSettings::Save()
         }
     }
     return written;
+}
+
+bool DriverSettings::SaveAsWholeKey()
+{
+    const OScopedLock lock(m_core->Lock);
+    const PrinterRegistry& store = m_core->Store;
+    const StoredLock stored(store, DriverSettingsCore::kSettingsKey);
+    if (!stored.Held())
+        return false;
+    std::vector<std::pair<OString, RegistryValue>> values;
+    for (const auto& [key, type] : m_core->Changes) {
+        switch (type) {
+        case ValueType::Text: values.emplace_back(key, RegistryValue::FromText(GetString(key, {}))); break;
+        case ValueType::Integer: values.emplace_back(key, RegistryValue::FromDWord(GetInt(key, 0))); break;
+        case ValueType::Flag:
+            values.emplace_back(key,
+                                RegistryValue{REG_BINARY, ToBytes(AsBytes(static_cast<uint8_t>(GetBool(key, false))))});
+            break;
+        }
+    }
+    return store.ReplaceKeyValues(DriverSettingsCore::kSettingsKey, values);
 }
 
 OString DriverSettings::GetString(const OString& key, const OString& defaultValue) const

@@ -27,6 +27,10 @@ public:
     // two saves never mix. False when a write failed, or when the lock was not free in time and nothing was written;
     // the changes stay in the handle either way.
     bool Save();
+    // As Save, but the stored key then holds the values set since Open and nothing else: they are written first, and
+    // only then is every other value and subkey deleted, so that a process that ends on the way leaves each value as
+    // it was or as set. The key itself stays, with its access list.
+    bool SaveAsWholeKey();
 
     // Access by key, relative to "Settings:". A default that stood in for a missing value is cached like a value.
     [[nodiscard]] OString GetString(const OString& key, const OString& defaultValue) const;

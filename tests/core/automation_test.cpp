@@ -392,6 +392,49 @@ TEST_F(AutomationExports, ANetworkImportStoppedAtAnyChangeLeavesEverySettingOfOn
     });
 }
 
+// Stopped before any change, a reset of the options leaves the printer every setting of its own or of the model's
+// defaults, each whole, in its key of old; the next reset leaves the defaults alone.
+TEST_F(AutomationExports, AnOptionsResetStoppedAtAnyChangeLeavesEverySettingOfOneSetOrTheOther)
+{
+    constexpr uint32_t kOptions = SettingsSection::kOptions;
+    const std::filesystem::path ownFile =
+        FileWith("<options>\n[DATA:\\Settings]\n\"Function Character\"=\"~\"\n"
+                 "\"TCP Port Delayed Close Period\"=dword:00000007\n[DATA:\\Settings\\Status]\n"
+                 "\"Status Monitoring Mode\"=dword:00000000\n\"Show Icon\"=hex:00\n\"Send Timeout\"=dword:00000005\n"
+                 "[DATA:\\Settings\\Specifications]\n\"Override\"=hex:01\n</options>\n",
+                 "own.sds");
+    const Automation handle(m_driver, m_name);
+    const RegistryKey settings = Settings();
+    handle.Reset(kOptions);
+    const auto defaults = ValuesBelow(settings);
+    handle.Import(ownFile, kOptions);
+    const auto own = ValuesBelow(settings);
+    ASSERT_NE(own, defaults);
+
+    ForEachChangePoint(200, [&](int change) {
+        handle.Import(ownFile, kOptions);
+        EXPECT_EQ(ValuesBelow(settings), own);
+        std::shared_ptr<RegistryFault> fault = StopChangesAt(change, m_driver.Module());
+        handle.Reset(kOptions);
+        const bool met = fault->Met();
+        fault.reset();
+
+        SCOPED_TRACE(testing::Message() << "stopped at change " << change);
+        const auto left = ValuesBelow(settings);
+        const auto holds = [](const auto& set, const auto& entry) {
+            return set.contains(entry.first) && set.at(entry.first) == entry.second;
+        };
+        const bool allDefaults = std::ranges::all_of(defaults, [&](const auto& entry) { return holds(left, entry); });
+        for (const auto& entry : left)
+            EXPECT_TRUE(holds(own, entry) || holds(defaults, entry)) << ToUtf8(entry.first);
+        for (const auto& [place, value] : own)
+            EXPECT_TRUE(left.contains(place) || (allDefaults && !defaults.contains(place))) << ToUtf8(place);
+        handle.Reset(kOptions);
+        EXPECT_EQ(ValuesBelow(settings), defaults);
+        return met;
+    });
+}
+
 // Values outside the ranges become the nearest end of them, as on the connection page. The client reads retries as
 // signed numbers and time-outs as unsigned ones.
 TEST_F(AutomationExports, AnImportedNetworkBlockKeepsTheRetriesAndTheTimeOutToTheConnectionPagesRanges)
