@@ -98,6 +98,7 @@ inline void ExpectNoMixedRecord(const RenameAndMove& change, const MarkedEntries
 
 inline const RenameAndMove kRenamesAndMoves[] = {
     {"renamed in place", {"A", "B", "C"}, {}, "B", "Bb", {}},
+    {"renamed in letter case only", {"A", "Bee", "C"}, {}, "Bee", "BEE", {}},
     {"renamed past the two after it, a ring of three", {"A", "B", "C"}, {}, "A", "Z", {}},
     {"renamed past the next one", {"A", "B", "C"}, {}, "B", "Z", {}},
     {"renamed after an earlier one was deleted", {"A", "B", "C", "D"}, {"A"}, "B", "Z", {}},
