@@ -26,6 +26,11 @@ constexpr int kPlausibleEntryTotal = 1000;
 // Past any list, and far from an overflow.
 constexpr int kHighestEntryNumber = 100000;
 
+// Written into an entry before its marker, while the record's earlier copy under another number still has its own:
+// that number. A load then takes only the newer copy, also when the save renamed the record, and the save deletes the
+// value again once the earlier copy has lost its marker. No completed save leaves it.
+constexpr char kReplacedValue[] = "Replaces";
+
 }  // namespace
 
 OString MakeEntryPrefix(const char* words, int number)
@@ -74,6 +79,11 @@ std::wstring MarkerRest(const NumberedForm& form)
     return RestOf(form.MarkerValue);
 }
 
+std::wstring ReplacedRest()
+{
+    return RestOf(kReplacedValue);
+}
+
 std::wstring RawEntryValueName(const NumberedForm& form, int number, const std::wstring& rest)
 {
     return std::wstring(OString(form.Words).WideView()) + L' ' +
@@ -117,6 +127,10 @@ public:
         return found == m_byNumber.end() ? kNone : found->second;
     }
     [[nodiscard]] bool HasValuesPast(int total) const { return m_numbers.upper_bound(total) != m_numbers.end(); }
+    [[nodiscard]] bool HasReplaced(int number) const
+    {
+        return m_names.contains(RawEntryValueName(m_form, number, ReplacedRest()));
+    }
 
 private:
     const NumberedForm& m_form;
@@ -138,6 +152,39 @@ bool DeleteEntriesPast(const ORegistry& key, const NumberedForm& form, int total
             deleted &= key.Delete(ORegistry::EscapeName(valueName), false);
     }
     return deleted;
+}
+
+// For each whole entry up to the total that names the earlier copy of its record, that copy's number, when the copy
+// still has its marker and names none itself.
+std::map<int, int> FindReplacedCopies(const ORegistry& key, const NumberedForm& form, const EntryValues& values,
+                                      int total)
+{
+    std::map<int, int> replaced;  // replaced number, and the entry that replaces it
+    for (int number = 1; number <= total; ++number) {
+        if (!values.HasMarker(number) || !values.HasReplaced(number))
+            continue;
+        const int copy = key.GetDWord(EntryValuePath(form, number, ReplacedRest()), 0);
+        if (copy >= 1 && copy <= total && copy != number && values.HasMarker(copy) && !values.HasReplaced(copy))
+            replaced.try_emplace(copy, number);
+    }
+    return replaced;
+}
+
+// What a stopped save left of a record's move: the earlier copy loses its marker, then every entry its mention of
+// one, so that no later save finds an entry that hides another.
+bool ClearReplacedCopies(const ORegistry& key, const NumberedForm& form)
+{
+    const EntryValues values(key, form);
+    const int total = ReadEntryTotal(key, form.TotalValue);
+    for (const auto& [copy, entry] : FindReplacedCopies(key, form, values, total)) {
+        if (!key.Delete(EntryValuePath(form, copy, MarkerRest(form)), false))
+            return false;
+    }
+    for (int number = 1; number <= total; ++number) {
+        if (values.HasReplaced(number) && !key.Delete(EntryValuePath(form, number, ReplacedRest()), false))
+            return false;
+    }
+    return true;
 }
 
 // One save of a list over its stored entries; see SaveNumberedEntries.
@@ -218,7 +265,8 @@ private:
         // A record rewritten in place keeps a whole copy, as it was, while its own place holds a part of it.
         if (source == number && !m_spares.contains(entry) && !CopyToSpare(entry))
             return false;
-        if (!Unmark(number) || !m_entries.Write(entry, number) || !CountInTotal(number))
+        if (!Unmark(number) || !NameReplacedCopy(entry, number) || !m_entries.Write(entry, number) ||
+            !CountInTotal(number))
             return false;
         m_written.insert(number);
         // Now whole here, the record's other copies go, so that a load does not find it twice.
@@ -226,6 +274,28 @@ private:
             m_cleanedUp &= Unmark(source);
         if (const auto spare = m_spares.find(entry); spare != m_spares.end())
             m_cleanedUp &= Unmark(spare->second);
+        return true;
+    }
+
+    // The number of the entry's earlier copy that keeps its marker while the entry is written elsewhere, or 0.
+    [[nodiscard]] int EarlierCopyOf(int entry, int number) const
+    {
+        if (const auto spare = m_spares.find(entry); spare != m_spares.end())
+            return m_unmarked.contains(spare->second) ? 0 : spare->second;
+        const int source = m_sources[entry];
+        const bool elsewhere = source && source != number;
+        return elsewhere && !m_written.contains(source) && !m_unmarked.contains(source) ? source : 0;
+    }
+
+    // Until the earlier copy loses its marker, a load that finds both copies whole takes the one under the number.
+    bool NameReplacedCopy(int entry, int number)
+    {
+        const int copy = EarlierCopyOf(entry, number);
+        if (!copy)
+            return true;
+        if (!m_key.SetDWord(EntryValuePath(m_form, number, ReplacedRest()), copy))
+            return false;
+        m_replacedBy[copy] = number;
         return true;
     }
 
@@ -253,7 +323,8 @@ private:
         return bytes && type >= 0 && m_key.WriteValue(EntryValuePath(m_form, to, rest), *bytes, type);
     }
 
-    // Deletes the marker under the number, if there is one, so that what follows there does not load until whole.
+    // Deletes the marker under the number, if there is one, so that what follows there does not load until whole;
+    // then the entry that named it as its earlier copy no longer needs to.
     bool Unmark(int number)
     {
         if (m_unmarked.contains(number))
@@ -261,6 +332,11 @@ private:
         const OString marker = EntryValuePath(m_form, number, MarkerRest(m_form));
         if (m_key.QueryValueInfo(marker) && !m_key.Delete(marker, false))
             return false;
+        if (const auto replacing = m_replacedBy.find(number); replacing != m_replacedBy.end()) {
+            if (!m_key.Delete(EntryValuePath(m_form, replacing->second, ReplacedRest()), false))
+                return false;
+            m_replacedBy.erase(replacing);
+        }
         m_unmarked.insert(number);
         return true;
     }
@@ -310,10 +386,11 @@ private:
     int m_highest;  // the highest number that this save may have written
     std::set<int> m_marked;
     std::vector<int> m_sources;
-    std::set<int> m_unmarked;     // numbers whose marker this save deleted, or found missing
-    std::set<int> m_written;      // numbers that hold their entry as it is saved
-    std::map<int, int> m_spares;  // entries that have a whole copy under a spare number
-    bool m_cleanedUp = true;      // whether every second copy was unmarked
+    std::set<int> m_unmarked;         // numbers whose marker this save deleted, or found missing
+    std::set<int> m_written;          // numbers that hold their entry as it is saved
+    std::map<int, int> m_spares;      // entries that have a whole copy under a spare number
+    std::map<int, int> m_replacedBy;  // earlier copies with their marker, and the entry that names each of them
+    bool m_cleanedUp = true;          // whether every second copy was unmarked
 };
 
 }  // namespace
@@ -323,9 +400,11 @@ bool LoadNumberedEntries(const ORegistry& key, const NumberedLoad& load)
     const StoredLock lock(key, key.GetBasePath());
     const EntryValues values(key, load.Form);
     const int total = ReadEntryTotal(key, load.Form.TotalValue);
+    const std::map<int, int> replaced = FindReplacedCopies(key, load.Form, values, total);
     bool leftovers = values.HasValuesPast(total);
     for (int number = 1; number <= total; ++number) {
-        if (!values.HasMarker(number) || !load.Load(number))
+        leftovers |= values.HasReplaced(number);
+        if (!values.HasMarker(number) || replaced.contains(number) || !load.Load(number))
             leftovers = true;
     }
     return leftovers;
@@ -334,7 +413,7 @@ bool LoadNumberedEntries(const ORegistry& key, const NumberedLoad& load)
 NumberedSaving SaveNumberedEntries(const ORegistry& key, const NumberedEntries& entries)
 {
     const StoredLock lock(key, key.GetBasePath());
-    if (!lock.Held()) {
+    if (!lock.Held() || !ClearReplacedCopies(key, entries.Form)) {
         NumberedSaving unsaved;
         for (int entry = 0; entry < entries.Count; ++entry)
             unsaved.StoredNumbers.push_back(entries.StoredNumber(entry));

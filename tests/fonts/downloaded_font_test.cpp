@@ -258,8 +258,8 @@ TEST_F(DownloadedFonts, KeepEveryStoredFontWhereverASaveStops)
 }
 
 // A font whose identifying fields change is still known by its stored number, and loses nothing when it moves to
-// another number in the same save, wherever the save stops.
-TEST_F(DownloadedFonts, KeepAFontThatChangedAndMovedWhereverASaveStops)
+// another number in the same save, wherever the save stops; nor does it load twice.
+TEST_F(DownloadedFonts, KeepAFontThatChangedAndMovedOnceWhereverASaveStops)
 {
     const auto fontsOf = [](const DownloadedFontManager& fonts) {
         std::vector<std::tuple<std::string, std::wstring>> held;
@@ -305,9 +305,12 @@ TEST_F(DownloadedFonts, KeepAFontThatChangedAndMovedWhereverASaveStops)
             DownloadedFontManager loaded;
             loaded.LoadFromRegistry(Model());
             const auto held = fontsOf(loaded);
+            // Under its old name or its new one, never both.
             for (size_t font = 0; font < before.size(); ++font) {
-                EXPECT_TRUE(std::ranges::find(held, before[font]) != held.end() ||
-                            std::ranges::find(held, after[font]) != held.end())
+                EXPECT_EQ(
+                    std::ranges::count_if(
+                        held, [&](const auto& loaded) { return loaded == before[font] || loaded == after[font]; }),
+                    1)
                     << std::get<0>(before[font]);
             }
             if (!met) {

@@ -158,18 +158,17 @@ protected:
         return saved;
     }
 
-    // Every stored item that the change keeps loads whole, as it was or as it is saved; every item that loads is one
-    // of these, or a stored one that the change deletes; and none loads twice under one name.
+    // Every stored item that the change keeps loads whole and once, as it was or as it is saved, not both; every item
+    // that loads is one of these, or a stored one that the change deletes; and none loads twice under one name.
     static void ExpectWholeItems(const ListChange& change, const Items& loaded)
     {
         for (const auto& next : change.Saved) {
             if (!*next.first)
                 continue;
             const Item saved = SavedItem(change, next);
-            const bool found = std::ranges::any_of(loaded, [&](const Item& item) {
-                return item.SameAs(saved) || (*next.first && item.SameAs(StoredItem(next.first)));
-            });
-            EXPECT_TRUE(found) << saved.Name;
+            const auto copies = std::ranges::count_if(
+                loaded, [&](const Item& item) { return item.SameAs(saved) || item.SameAs(StoredItem(next.first)); });
+            EXPECT_EQ(copies, 1) << saved.Name;
         }
         for (const Item& item : loaded) {
             const bool known =

@@ -58,10 +58,14 @@ struct RenameAndMove {
 using MarkedEntries = std::set<std::pair<std::wstring, int>>;
 
 // Every stored record that the change keeps is among the entries, as it was (its mark) or, for the renamed one, as it
-// is now (its new name, and its mark raised by `edited`).
+// is now (its new name, and its mark raised by `edited`), and the renamed one under only one of its names.
 inline void ExpectEveryKeptRecord(const RenameAndMove& change, const MarkedEntries& entries,
                                   const std::function<int(size_t stored)>& markOf, int edited)
 {
+    const auto namedAs = [&](const auto& entry) {
+        return entry.first == OString(change.From).WideView() || entry.first == OString(change.To).WideView();
+    };
+    EXPECT_EQ(std::ranges::count_if(entries, namedAs), 1) << change.From << " or " << change.To;
     const auto holds = [&entries](const char* name, int mark) {
         return entries.contains({std::wstring(OString(name).WideView()), mark});
     };
@@ -94,6 +98,7 @@ inline void ExpectNoMixedRecord(const RenameAndMove& change, const MarkedEntries
 
 inline const RenameAndMove kRenamesAndMoves[] = {
     {"renamed in place", {"A", "B", "C"}, {}, "B", "Bb", {}},
+    {"renamed in letter case only", {"A", "Bee", "C"}, {}, "Bee", "BEE", {}},
     {"renamed past the two after it, a ring of three", {"A", "B", "C"}, {}, "A", "Z", {}},
     {"renamed past the next one", {"A", "B", "C"}, {}, "B", "Z", {}},
     {"renamed after an earlier one was deleted", {"A", "B", "C", "D"}, {"A"}, "B", "Z", {}},
