@@ -20,8 +20,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kDocumentTurns = 2;
-constexpr int kDocumentRuns = 3;  // the fewest imports of each document in a turn
+// The short and the long document take turns, an import each, and the figure compares their least times.
+constexpr int kDocumentTurns = 3;  // of each document
 constexpr int kShortGroups = 100;
 constexpr int kLongGroups = 1'000;
 constexpr double kMostDocumentRatio = 12;
@@ -124,14 +124,13 @@ void BenchLargeDocument(const LoadedDriver& driver, const std::wstring& printer)
     const long long peakGrowth = static_cast<long long>(MemoryCounters().PeakWorkingSetSize) - before;
 
     Timings shortTimes, longTimes;
-    for (int turn = 0; turn < kDocumentTurns; ++turn) {
-        shortTimes.Add(kDocumentRuns, [&] { return timeImport(shortDocument); });
-        longTimes.Add(kDocumentRuns, [&] { return timeImport(longDocument); });
-    }
+    TakeTurns(
+        kDocumentTurns, [&] { shortTimes.AddRuns(1, [&] { return timeImport(shortDocument); }); },
+        [&] { longTimes.AddRuns(1, [&] { return timeImport(longDocument); }); });
     prepare();
 
-    ReportRatio("import of a document of 1,000 groups of records (100 as baseline)", longTimes.Median(),
-                shortTimes.Median(), kMostDocumentRatio);
+    ReportRatio("import of a document of 1,000 groups of records (100 as baseline)", longTimes.Least(),
+                shortTimes.Least(), kMostDocumentRatio);
     const auto documentSize = static_cast<long long>(fs::file_size(longDocument));
     ReportCount("peak memory added by the first import of 1,000 groups", std::max(peakGrowth, 0LL) / kBytesPerMegabyte,
                 kMostPeakPerDocumentByte * documentSize / kBytesPerMegabyte, "MB");

@@ -48,6 +48,21 @@ void Timings::AddMilliseconds(int fewestRuns, const std::function<void()>& work)
     });
 }
 
+void Timings::AddRuns(int runs, const std::function<double()>& measure)
+{
+    for (int run = 0; run < runs; ++run)
+        m_results.push_back(measure());
+}
+
+void Timings::AddMillisecondsRuns(int runs, const std::function<void()>& work)
+{
+    AddRuns(runs, [&] {
+        const double start = NowMilliseconds();
+        work();
+        return NowMilliseconds() - start;
+    });
+}
+
 double Timings::Median() const
 {
     Require(!m_results.empty(), "a median of no timings");
@@ -55,6 +70,20 @@ double Timings::Median() const
     const auto middle = results.begin() + std::ssize(results) / 2;
     std::ranges::nth_element(results, middle);
     return *middle;
+}
+
+double Timings::Least() const
+{
+    Require(!m_results.empty(), "the least of no timings");
+    return std::ranges::min(m_results);
+}
+
+void TakeTurns(int turnsEach, const std::function<void()>& baseline, const std::function<void()>& measured)
+{
+    for (int turn = 0; turn < 2 * turnsEach; ++turn) {
+        const bool measuredTurn = (turn + 1) / 2 % 2 == 1;
+        (measuredTurn ? measured : baseline)();
+    }
 }
 
 double Median(int fewestRuns, const std::function<double()>& measure)

@@ -1,4 +1,6 @@
-// How the benchmark measures and reports: medians of repeated runs, each figure beside a baseline from the same run.
+// How the benchmark measures and reports. Each figure stands beside a baseline from the same run. Where the two can
+// take turns, as work on 1,000 records and the same work on 100 can, the figure compares their least times; a quick
+// call measured apart from its baseline is the median of repeated runs.
 #pragma once
 
 #include <functional>
@@ -8,7 +10,7 @@
 // A steady clock, in milliseconds.
 [[nodiscard]] double NowMilliseconds();
 
-// Timings of one piece of work, gathered in one turn or in several, and their median.
+// Timings of one piece of work, gathered in one turn or in several, and their median or their least.
 class Timings {
 public:
     // Adds results of `measure` until there are at least `fewestRuns` more and a second has passed, so that a few slow
@@ -16,7 +18,14 @@ public:
     void Add(int fewestRuns, const std::function<double()>& measure);
     // Adds timings of `work`, in milliseconds, as Add does.
     void AddMilliseconds(int fewestRuns, const std::function<void()>& work);
+    // Adds exactly `runs` results of `measure`. Two timings compared by their least must hold as many runs each: the
+    // one with more is the likelier to have caught a quiet moment.
+    void AddRuns(int runs, const std::function<double()>& measure);
+    // Adds exactly `runs` timings of `work`, in milliseconds.
+    void AddMillisecondsRuns(int runs, const std::function<void()>& work);
     [[nodiscard]] double Median() const;
+    // Other work on the machine only ever lengthens a run, so the least is the run that it disturbed least.
+    [[nodiscard]] double Least() const;
 
 private:
     std::vector<double> m_results;
@@ -26,6 +35,10 @@ private:
 [[nodiscard]] double Median(int fewestRuns, const std::function<double()>& measure);
 // The median of timings of `work`, in milliseconds, taken in one turn.
 [[nodiscard]] double MedianMilliseconds(int fewestRuns, const std::function<void()>& work);
+
+// Calls `baseline` and `measured` `turnsEach` times each, in the order baseline, measured, measured, baseline,
+// baseline, measured and so on, so that a spell in which the machine is busier, or a slow drift, falls on both alike.
+void TakeTurns(int turnsEach, const std::function<void()>& baseline, const std::function<void()>& measured);
 
 // A line of the report: a time, its baseline, their ratio and the largest ratio that the figure may reach.
 void ReportRatio(const std::string& work, double milliseconds, double baselineMilliseconds, double mostRatio);

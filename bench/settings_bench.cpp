@@ -12,9 +12,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The short and the long list take turns, so that a spell in which the machine is slower falls on both.
-constexpr int kListTurns = 3;
-constexpr int kListRuns = 4;  // the fewest runs of an operation in a turn
+// The short and the long list take turns, so that a spell in which the machine is busier falls on both, and each figure
+// compares their least times.
+constexpr int kListTurns = 6;  // of each length
+// An import runs once in a turn, into an emptied list, and so does the save that stores what it brought: a second save
+// has nothing new to store, and would time something else. A load and an export leave the list as it was.
+constexpr int kListRuns = 2;
 constexpr int kShortList = 100;
 constexpr int kLongList = 1'000;
 constexpr double kMostRatio = 12;
@@ -59,35 +62,36 @@ std::string SampleData(const std::string& document, const std::string& opening)
     return document.substr(data + 5, document.find("\r\n", data) - data - 5);
 }
 
-struct ListTimings {
+// One length of list: its document and the timings of its turns.
+struct ListLength {
+    int Length;
+    fs::path Input;
     Timings Import, Save, Load, Export;
 };
 
-// One turn: stores the list, times each operation on it and adds the timings to `timings`.
-void TimeList(const Automation& automation, const ListKind& kind, int length, const std::string& sampleData,
-              const fs::path& folder, ListTimings& timings)
+ListLength WriteList(const ListKind& kind, int length, const std::string& sampleData, const fs::path& folder)
 {
     std::string document = kDocumentStart;
     for (int number = 1; number <= length; ++number)
         document += kind.Record(number, sampleData);
-    const fs::path input = folder / "list.sds";
-    const fs::path output = folder / "exported.sds";
+    const fs::path input = folder / ("list" + std::to_string(length) + ".sds");
     WriteBytes(input, document);
+    return {.Length = length, .Input = input};
+}
 
-    timings.Import.Add(kListRuns, [&] {
-        automation.Reset(kind.Section);
-        automation.Save();
-        const double start = NowMilliseconds();
-        automation.Import(input, kind.Section);
-        return NowMilliseconds() - start;
-    });
-    timings.Save.AddMilliseconds(kListRuns, [&] { automation.Save(); });
-    timings.Load.AddMilliseconds(kListRuns, [&] { automation.Load(); });
-    timings.Export.AddMilliseconds(kListRuns, [&] { automation.Export(output, kind.Section); });
-    Require(ReadBytes(output).find(kind.Record(length, sampleData).substr(0, 20)) != std::string::npos,
-            std::string("the exported document lacks the ") + kind.Name);
+// One turn: empties the stored list, then times its import and each operation on what was imported.
+void TimeList(const Automation& automation, const ListKind& kind, const std::string& sampleData, const fs::path& folder,
+              ListLength& list)
+{
+    const fs::path output = folder / "exported.sds";
     automation.Reset(kind.Section);
     automation.Save();
+    list.Import.AddMillisecondsRuns(1, [&] { automation.Import(list.Input, kind.Section); });
+    list.Save.AddMillisecondsRuns(1, [&] { automation.Save(); });
+    list.Load.AddMillisecondsRuns(kListRuns, [&] { automation.Load(); });
+    list.Export.AddMillisecondsRuns(kListRuns, [&] { automation.Export(output, kind.Section); });
+    Require(ReadBytes(output).find(kind.Record(list.Length, sampleData).substr(0, 20)) != std::string::npos,
+            std::string("the exported document lacks the ") + kind.Name);
 }
 
 }  // namespace
@@ -109,14 +113,16 @@ void BenchSettingsLists(const LoadedDriver& driver, const std::wstring& printer)
         const std::string data = kind.Section == kStocks    ? SampleData(sample, "<stock>")
                                  : kind.Section == kPresets ? SampleData(sample, "<preset")
                                                             : "";
-        ListTimings shortList, longList;
-        for (int turn = 0; turn < kListTurns; ++turn) {
-            TimeList(automation, kind, kShortList, data, folder, shortList);
-            TimeList(automation, kind, kLongList, data, folder, longList);
-        }
+        ListLength shortList = WriteList(kind, kShortList, data, folder);
+        ListLength longList = WriteList(kind, kLongList, data, folder);
+        TakeTurns(
+            kListTurns, [&] { TimeList(automation, kind, data, folder, shortList); },
+            [&] { TimeList(automation, kind, data, folder, longList); });
+        automation.Reset(kind.Section);
+        automation.Save();
         const auto report = [&](const char* operation, const Timings& longTimes, const Timings& shortTimes) {
-            ReportRatio(std::string(operation) + " 1,000 " + kind.Name + " (100 as baseline)", longTimes.Median(),
-                        shortTimes.Median(), kMostRatio);
+            ReportRatio(std::string(operation) + " 1,000 " + kind.Name + " (100 as baseline)", longTimes.Least(),
+                        shortTimes.Least(), kMostRatio);
         };
         report("import of", longList.Import, shortList.Import);
         report("save, after their import, of", longList.Save, shortList.Save);

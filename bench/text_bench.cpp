@@ -8,7 +8,9 @@
 
 namespace {
 
-constexpr int kTextRuns = 7;
+// The two types take turns, and each figure compares their least times.
+constexpr int kTextTurns = 4;  // of each type
+constexpr int kTextRuns = 5;   // of each operation in a turn
 constexpr size_t kLength = 1024 * 1024;
 constexpr wchar_t kPiece[] = L"Shipping label 4 x 6 in, 203 dpi, thermal transfer, ribbon out. ";
 constexpr wchar_t kAbsent[] = L"Shipping label 4 x 6 in, 300 dpi";
@@ -42,22 +44,23 @@ struct StandardText : std::wstring {
 };
 
 template <typename Text>
-void TimeText(double& append, double& find)
+void TimeText(Timings& append, Timings& find)
 {
     const Text piece(kPiece);
     const Text absent(kAbsent);
-    append = MedianMilliseconds(kTextRuns, [&] { g_sink = Appended(piece).GetLength(); });
+    append.AddMillisecondsRuns(kTextRuns, [&] { g_sink = Appended(piece).GetLength(); });
     const Text text = Appended(piece);
-    find = MedianMilliseconds(kTextRuns, [&] { g_sink = text.Find(absent); });
+    find.AddMillisecondsRuns(kTextRuns, [&] { g_sink = text.Find(absent); });
 }
 
 }  // namespace
 
 void BenchText()
 {
-    double append = 0, find = 0, standardAppend = 0, standardFind = 0;
-    TimeText<OString>(append, find);
-    TimeText<StandardText>(standardAppend, standardFind);
-    ReportRatio("OString, appending to 1 MB (std::wstring as baseline)", append, standardAppend, 2);
-    ReportRatio("OString, finding an absent text in 1 MB", find, standardFind, 2);
+    Timings append, find, standardAppend, standardFind;
+    TakeTurns(
+        kTextTurns, [&] { TimeText<StandardText>(standardAppend, standardFind); },
+        [&] { TimeText<OString>(append, find); });
+    ReportRatio("OString, appending to 1 MB (std::wstring as baseline)", append.Least(), standardAppend.Least(), 2);
+    ReportRatio("OString, finding an absent text in 1 MB", find.Least(), standardFind.Least(), 2);
 }

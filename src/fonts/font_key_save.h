@@ -1,11 +1,11 @@
-// How the lists that keep one subkey per font store themselves over what is stored, losing nothing that was stored
-// when a write fails or a record is refused (services/list_save.h).
+// How the lists that keep one subkey per font are loaded and saved, through the step that every keyed list shares
+// (services/keyed_list.h): a save that is refused or stopped anywhere leaves a list that loads whole.
 #pragma once
 
-#include "fonts/font_keys.h"
 #include "foundation/string.h"
-#include "services/list_save.h"
-#include "services/registry.h"
+#include "services/keyed_list.h"
+#include "services/stored_lock.h"
+#include "settings/printer_registry.h"
 
 #include <functional>
 #include <optional>
@@ -13,21 +13,42 @@
 
 class PrinterModel;
 
-struct FontKeyRecord {
-    OString Name;   // the name that gives the record its key, and by which a stored key is known as its own
-    bool Storable;  // whether a key can hold it; one that cannot keeps what was stored for it
-    std::function<bool(const ORegistry& key)> Write;
+// A key that holds a record, as a load finds it.
+struct StoredFontKey {
+    OString Name;       // the name of a font that its key would hold, for a list that names a font after its key
+    OString StoredKey;  // for the record to keep, as the key it was loaded from
+    PrinterRegistry Registry;
 };
 
-// What a load finds in a stored key: the name of its record, or nothing when it is no record.
-using StoredFontName = std::function<std::optional<OString>(const FontKey& key)>;
+struct StoredFontKeys {
+    std::vector<StoredFontKey> Keys;  // sorted by name
+    bool NeedsSave = false;           // a save was stopped: the next one writes even unchanged records
+};
 
-// Writes each record into the key of its name, then deletes the subkeys of `listKey` that hold no record of the list.
-// A stored key is its record's own when the load finds the same name in it, or else a name that shares its key. True
-// when every record was written and every such subkey deleted.
-[[nodiscard]] bool SaveInFontKeys(const PrinterModel& model, const OString& listKey,
-                                  const std::vector<FontKeyRecord>& records, const StoredFontName& storedName,
-                                  TwinRule twinRule);
+// The list's keys. A list holds ListLock while it reads them, so that no save moves them meanwhile.
+[[nodiscard]] StoredFontKeys LoadFontKeys(const PrinterModel& model, const OString& listKey);
 
-// Deletes the subkey of `listKey` for a font of that name, with all below it. True when it is gone.
-bool DeleteFontKey(const PrinterModel& model, const OString& listKey, const OString& name);
+// The lock of the list's key, that every load and save of the list takes (services/stored_lock.h).
+class ListLock {
+public:
+    ListLock(const PrinterModel& model, const OString& listKey);
+
+private:
+    StoredLock m_lock;
+};
+
+struct FontKeyRecord {
+    OString Name;       // the name that gives the record its key
+    bool Storable;      // whether a key can hold it; one that cannot keeps what was stored for it
+    OString StoredKey;  // the key that it was loaded from or last saved under; empty for a new record
+    std::function<bool(const ORegistry& key)> Write;  // of the whole record into an empty key
+    // Whether the key holds the record as Write would store it; unset when that is never known.
+    std::function<bool(const ORegistry& key)> IsStoredAs;
+    std::optional<size_t> After;  // the record that must be in place first (services/keyed_list.h)
+};
+
+// Stores the records over the list's keys. `storedKeys` receives, for each record, the key that it is now to be known
+// by. True when every record was stored and nothing else is left.
+[[nodiscard]] bool SaveFontKeys(const PrinterModel& model, const OString& listKey,
+                                const std::vector<FontKeyRecord>& records, KeyedTwinRule twinRule,
+                                std::vector<OString>& storedKeys);

@@ -36,6 +36,11 @@ OString FontKeyName(const OString& name)
     return Replaced(name, kBackslash, kStoredBackslash);
 }
 
+OString FontNameOfKey(const OString& keyName)
+{
+    return NameOfFontKey(keyName);
+}
+
 bool FitsInFontKey(const OString& name)
 {
     return FitsKeyName(FontKeyName(name));

@@ -18,6 +18,9 @@ struct FontKey {
 // keys, so this form never changes.
 [[nodiscard]] OString FontKeyName(const OString& name);
 
+// The name of the font that a key of that name holds, for the lists that name a font after its key.
+[[nodiscard]] OString FontNameOfKey(const OString& keyName);
+
 // Whether a font of that name can be stored: not empty, and its key's name no longer than a key's name may be. Dialogs
 // and the readers of documents refuse a font that does not fit, which would otherwise be lost at the next save.
 [[nodiscard]] bool FitsInFontKey(const OString& name);

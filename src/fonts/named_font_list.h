@@ -13,8 +13,9 @@
 
 class PrinterModel;
 
-// A Record has a Name, ComputeChecksum, ReadRegistry and WriteRegistry. Each record is stored in a key named after it,
-// so two names that would give one key (ShareFontKey) are one name: a search finds either, without wildcards.
+// A Record has a Name, a StoredKey, ComputeChecksum, ReadRegistry and WriteRegistry. Each record is stored in a key
+// named after it, so two names that would give one key (ShareFontKey) are one name: a search finds either, without
+// wildcards.
 template <typename Record>
 class NamedFontList : public FontList<Record> {
 public:
@@ -60,16 +61,19 @@ public:
     // of dropping it.
     void LoadFromRegistry(const PrinterModel& model)
     {
+        const ListLock lock(model, m_listKey);
         this->Clear();
-        for (const FontKey& key : ListFontKeys(model, m_listKey))
+        const StoredFontKeys stored = LoadFontKeys(model, m_listKey);
+        for (const StoredFontKey& key : stored.Keys)
             this->Add(ReadRecord(key));
-        m_savedChecksum = ComputeChecksum(0);
+        m_savedChecksum = stored.NeedsSave ? std::nullopt : std::optional(ComputeChecksum(0));
     }
 
-    // Replaces the stored records, unless nothing changed since the last load or save. A record that no key can hold is
-    // left out, and of records that share a key only one is stored: the one stored there already, or else the last, as
-    // the registry would keep its values. What was stored for a record that is left out stays as it was.
-    // False when any record would not come back at the next load; the next save then tries again.
+    // Replaces the stored records, unless nothing changed since a load or save that found the list as it saved it. A
+    // record that no key can hold is left out, and of records that share a key only one is stored: the one stored
+    // there already, or else the last, as the registry would keep its values. What was stored for a record that is
+    // left out stays as it was. False when any record would not come back at the next load; the next save then tries
+    // again.
     bool SaveToRegistry(const PrinterModel& model)
     {
         const uint32_t checksum = ComputeChecksum(0);
@@ -78,12 +82,15 @@ public:
 
         std::vector<FontKeyRecord> records;
         for (const Record& record : *this) {
-            records.push_back({record.Name, FitsInFontKey(record.Name),
-                               [&record](const ORegistry& key) { return record.WriteRegistry(key); }});
+            records.push_back({record.Name, FitsInFontKey(record.Name), record.StoredKey,
+                               [&record](const ORegistry& key) { return record.WriteRegistry(key); },
+                               [&record](const ORegistry& key) { return IsStoredAs(record, key); }});
         }
-        const bool saved = SaveInFontKeys(model, m_listKey, records, StoredName, TwinRule::KeepLast);
-        if (saved)
-            m_savedChecksum = checksum;
+        std::vector<OString> storedKeys;
+        const bool saved = SaveFontKeys(model, m_listKey, records, KeyedTwinRule::KeepLast, storedKeys);
+        for (int index = 0; index < this->GetCount(); ++index)
+            (*this)[index].StoredKey = storedKeys[index];
+        m_savedChecksum = saved ? std::optional(checksum) : std::nullopt;
         return saved;
     }
 
@@ -91,17 +98,24 @@ protected:
     explicit NamedFontList(const char* listKey) : m_listKey(listKey) {}
 
 private:
-    static std::unique_ptr<Record> ReadRecord(const FontKey& key)
+    static std::unique_ptr<Record> ReadRecord(const StoredFontKey& key)
     {
         auto record = std::make_unique<Record>();
         record->ReadRegistry(key.Registry);
         if (record->Name.IsEmpty())
             record->Name = key.Name;
+        record->StoredKey = key.StoredKey;
         return record;
     }
 
-    static std::optional<OString> StoredName(const FontKey& key) { return ReadRecord(key)->Name; }
+    // Whether the key holds the record as its writer would store it.
+    static bool IsStoredAs(const Record& record, const ORegistry& key)
+    {
+        Record stored;
+        stored.ReadRegistry(key);
+        return stored.ComputeChecksum(0) == record.ComputeChecksum(0);
+    }
 
     const char* m_listKey;
-    uint32_t m_savedChecksum = 0;
+    std::optional<uint32_t> m_savedChecksum;  // nothing when the stored form differs from every list
 };

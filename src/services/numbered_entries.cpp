@@ -1,13 +1,19 @@
-// Prefixes and totals of numbered registry entries.
+// Prefixes and totals of numbered registry entries, and the order in which they are loaded and saved.
 #include "services/numbered_entries.h"
 
 #include "foundation/string_array.h"
 #include "services/list_save.h"
 #include "services/registry.h"
+#include "services/stored_lock.h"
 
 #include <algorithm>
+#include <cwctype>
 #include <map>
 #include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -16,6 +22,9 @@ constexpr int kEntryNumberDigits = 2;
 
 // Beyond this a total may be damaged, and must not keep the caller probing for hours or filling the memory.
 constexpr int kPlausibleEntryTotal = 1000;
+
+// Past any list, and far from an overflow.
+constexpr int kHighestEntryNumber = 100000;
 
 }  // namespace
 
@@ -34,73 +43,304 @@ int ReadEntryTotal(const ORegistry& key, const char* totalValue)
 
 namespace {
 
-// For each entry, the index of the stored entry that holds its earlier version, if any.
-std::vector<std::optional<int>> FindStoredVersions(const NumberedEntries& entries, int storedTotal)
+// A raw value name of an entry: "Form 07: Name" is entry 7's value " Name".
+struct EntryValueName {
+    int Number = 0;
+    std::wstring Rest;  // after the number's colon
+};
+
+std::optional<EntryValueName> ParseEntryValueName(std::wstring_view words, std::wstring_view valueName)
 {
-    std::vector<bool> owned(storedTotal);
-    for (int entry = 0; entry < entries.Count; ++entry) {
-        if (const int number = entries.StoredNumber(entry); number >= 1 && number <= storedTotal)
-            owned[number - 1] = true;
-    }
-    const auto hasNumber = [&](int entry, int index) { return entries.StoredNumber(entry) == index + 1; };
-    const auto hasName = [&](int entry, int index) { return entries.IsStoredAt(entry, index + 1); };
-    const auto takesNamesake = [&](int entry, int index) {
-        return entries.StoredNumber(entry) == 0 && !owned[index] && hasName(entry, index);
-    };
-    // Of two entries that claim one number, the one that still has the stored name comes first.
-    return MatchStored(
-        entries.Count, storedTotal,
-        [&](int entry, int index) { return hasNumber(entry, index) && hasName(entry, index); }, hasNumber,
-        [&](int entry, int index) { return entry == index && takesNamesake(entry, index); }, takesNamesake);
+    if (!valueName.starts_with(words) || valueName.size() <= words.size() || valueName[words.size()] != L' ')
+        return std::nullopt;
+    valueName.remove_prefix(words.size() + 1);
+    int number = 0;
+    size_t digits = 0;
+    for (; digits < valueName.size() && std::iswdigit(valueName[digits]) && number < kHighestEntryNumber; ++digits)
+        number = number * 10 + (valueName[digits] - L'0');
+    if (digits == 0 || digits >= valueName.size() || valueName[digits] != L':')
+        return std::nullopt;
+    return EntryValueName{number, std::wstring(valueName.substr(digits + 1))};
 }
+
+// What follows the number's colon in the raw name of an entry's value: " Name".
+std::wstring RestOf(const char* valueName)
+{
+    return L" " + std::wstring(OString(valueName).WideView());
+}
+
+std::wstring MarkerRest(const NumberedForm& form)
+{
+    return RestOf(form.MarkerValue);
+}
+
+std::wstring RawEntryValueName(const NumberedForm& form, int number, const std::wstring& rest)
+{
+    return std::wstring(OString(form.Words).WideView()) + L' ' +
+           std::wstring(OString::FromNumber(number, kEntryNumberDigits).WideView()) + L':' + rest;
+}
+
+// The path of an entry's value, given what follows the number's colon.
+OString EntryValuePath(const NumberedForm& form, int number, const std::wstring& rest)
+{
+    return ORegistry::EscapeName(OString(RawEntryValueName(form, number, rest).c_str()));
+}
+
+// The values of a key's entries, as they are listed once.
+class EntryValues {
+public:
+    EntryValues(const ORegistry& key, const NumberedForm& form) : m_form(form)
+    {
+        const std::wstring words(OString(form.Words).WideView());
+        OStringArray valueNames;
+        key.EnumValues(key.GetBasePath(), valueNames);
+        for (const OString& valueName : valueNames) {
+            m_names.emplace(valueName.WideView());
+            const auto parsed = ParseEntryValueName(words, valueName.WideView());
+            if (!parsed)
+                continue;
+            m_numbers.insert(parsed->Number);
+            // A load reads only the names with the number's own digits; others are left over, at any number.
+            if (RawEntryValueName(form, parsed->Number, parsed->Rest) == valueName.WideView())
+                m_byNumber[parsed->Number].push_back(parsed->Rest);
+        }
+    }
+
+    [[nodiscard]] bool HasMarker(int number) const
+    {
+        return m_names.contains(RawEntryValueName(m_form, number, MarkerRest(m_form)));
+    }
+    [[nodiscard]] const std::vector<std::wstring>& RestsOf(int number) const
+    {
+        static const std::vector<std::wstring> kNone;
+        const auto found = m_byNumber.find(number);
+        return found == m_byNumber.end() ? kNone : found->second;
+    }
+    [[nodiscard]] bool HasValuesPast(int total) const { return m_numbers.upper_bound(total) != m_numbers.end(); }
+
+private:
+    const NumberedForm& m_form;
+    std::set<std::wstring> m_names;
+    std::set<int> m_numbers;                              // of every entry value
+    std::map<int, std::vector<std::wstring>> m_byNumber;  // the values that a load reads
+};
+
+// Deletes every value of the entries past the total, whatever the digits of their numbers.
+bool DeleteEntriesPast(const ORegistry& key, const NumberedForm& form, int total)
+{
+    OStringArray valueNames;
+    key.EnumValues(key.GetBasePath(), valueNames);
+    const std::wstring words(OString(form.Words).WideView());
+    bool deleted = true;
+    for (const OString& valueName : valueNames) {
+        const auto parsed = ParseEntryValueName(words, valueName.WideView());
+        if (parsed && parsed->Number > total)
+            deleted &= key.Delete(ORegistry::EscapeName(valueName), false);
+    }
+    return deleted;
+}
+
+// One save of a list over its stored entries; see SaveNumberedEntries.
+class NumberedSave {
+public:
+    NumberedSave(const ORegistry& key, const NumberedEntries& entries)
+        : m_key(key), m_entries(entries), m_form(entries.Form), m_values(key, entries.Form),
+          m_storedTotal(ReadEntryTotal(key, entries.Form.TotalValue)), m_total(m_storedTotal),
+          m_highest(std::max(m_storedTotal, entries.Count))
+    {
+        for (int number = 1; number <= m_storedTotal; ++number) {
+            if (m_values.HasMarker(number))
+                m_marked.insert(number);
+        }
+        m_sources = FindStoredVersions();
+    }
+
+    NumberedSaving Run()
+    {
+        // What a stopped save left past the total must not load when a spare raises the total.
+        if (m_values.HasValuesPast(m_storedTotal) && !DeleteEntriesPast(m_key, m_form, m_storedTotal))
+            return Unsaved();
+        std::vector<PlacedRecord<int>> placed;
+        std::vector<int> stored(m_marked.begin(), m_marked.end());
+        for (int entry = 0; entry < m_entries.Count; ++entry)
+            placed.push_back({entry + 1, m_sources[entry] ? std::optional(m_sources[entry]) : std::nullopt});
+        const ListSaving<int> saving =
+            SaveOverStored(std::move(placed), stored, TwinRule::KeepLast,
+                           {[this](int entry, int number) { return WriteEntry(entry, number); },
+                            [this](int entry) { return CopyToSpare(entry); }});
+
+        NumberedSaving result{false, {}};
+        for (int entry = 0; entry < m_entries.Count; ++entry)
+            result.StoredNumbers.push_back(WholeCopyOf(entry, saving.Records[entry] == RecordSaving::Written));
+        result.Saved = saving.AllWritten() && m_cleanedUp && StoreTotal() && DeleteEntriesPast(m_key, m_form, m_total);
+        return result;
+    }
+
+private:
+    // For each entry, the number of the stored entry that holds its earlier version, or 0. Only entries with their
+    // marker hold one.
+    std::vector<int> FindStoredVersions() const
+    {
+        const auto isMarked = [&](int index) { return m_marked.contains(index + 1); };
+        const auto ownNumber = [&](int entry) { return m_entries.StoredNumber(entry); };
+        std::vector<bool> owned(m_storedTotal);
+        for (int entry = 0; entry < m_entries.Count; ++entry) {
+            if (const int number = ownNumber(entry); number >= 1 && number <= m_storedTotal)
+                owned[number - 1] = true;
+        }
+        const auto hasNumber = [&](int entry, int index) { return isMarked(index) && ownNumber(entry) == index + 1; };
+        const auto hasName = [&](int entry, int index) {
+            return m_entries.Compare(entry, index + 1) != StoredEntry::Other;
+        };
+        const auto takesNamesake = [&](int entry, int index) {
+            return ownNumber(entry) == 0 && isMarked(index) && !owned[index] && hasName(entry, index);
+        };
+        // Of two entries that claim one number, the one that still has the stored name comes first. An entry without
+        // a number, taken in from a file in the place of a stored namesake, first tries the namesake under its own
+        // number: there it is rewritten in place, and moves no other entry.
+        const auto matches = MatchStored(
+            m_entries.Count, m_storedTotal,
+            [&](int entry, int index) { return hasNumber(entry, index) && hasName(entry, index); }, hasNumber,
+            [&](int entry, int index) { return entry == index && takesNamesake(entry, index); }, takesNamesake);
+        std::vector<int> sources;
+        for (const auto& match : matches)
+            sources.push_back(match ? *match + 1 : 0);
+        return sources;
+    }
+
+    bool WriteEntry(int entry, int number)
+    {
+        const int source = m_sources[entry];
+        if (source == number && m_entries.Compare(entry, number) == StoredEntry::Same) {
+            m_written.insert(number);
+            return true;
+        }
+        // A record rewritten in place keeps a whole copy, as it was, while its own place holds a part of it.
+        if (source == number && !m_spares.contains(entry) && !CopyToSpare(entry))
+            return false;
+        if (!Unmark(number) || !m_entries.Write(entry, number) || !CountInTotal(number))
+            return false;
+        m_written.insert(number);
+        // Now whole here, the record's other copies go, so that a load does not find it twice.
+        if (source && source != number && !m_written.contains(source))
+            m_cleanedUp &= Unmark(source);
+        if (const auto spare = m_spares.find(entry); spare != m_spares.end())
+            m_cleanedUp &= Unmark(spare->second);
+        return true;
+    }
+
+    // Copies the stored entry of the record, value by value and its marker last, to a number past every other.
+    std::optional<int> CopyToSpare(int entry)
+    {
+        const int source = m_sources[entry];
+        const int spare = ++m_highest;
+        const std::wstring marker = MarkerRest(m_form);
+        for (const std::wstring& rest : m_values.RestsOf(source)) {
+            if (rest != marker && !CopyValue(source, spare, rest))
+                return std::nullopt;
+        }
+        if (!CopyValue(source, spare, marker) || !CountInTotal(spare))
+            return std::nullopt;
+        m_spares[entry] = spare;
+        return spare;
+    }
+
+    bool CopyValue(int from, int to, const std::wstring& rest) const
+    {
+        const OString path = EntryValuePath(m_form, from, rest);
+        const std::optional<Bytes> bytes = m_key.ReadValue(path);
+        const int type = m_key.GetValueType(path);
+        return bytes && type >= 0 && m_key.WriteValue(EntryValuePath(m_form, to, rest), *bytes, type);
+    }
+
+    // Deletes the marker under the number, if there is one, so that what follows there does not load until whole.
+    bool Unmark(int number)
+    {
+        if (m_unmarked.contains(number))
+            return true;
+        const OString marker = EntryValuePath(m_form, number, MarkerRest(m_form));
+        if (m_key.QueryValueInfo(marker) && !m_key.Delete(marker, false))
+            return false;
+        m_unmarked.insert(number);
+        return true;
+    }
+
+    // An entry written past the total is counted at once, so that a copy that the list needs is loaded.
+    bool CountInTotal(int number)
+    {
+        if (number <= m_total)
+            return true;
+        m_total = number;
+        return m_key.SetDWord(m_form.TotalValue, m_total);
+    }
+
+    bool StoreTotal()
+    {
+        const bool stored = m_key.QueryValueInfo(m_form.TotalValue) && m_total == m_entries.Count &&
+                            m_key.GetDWord(m_form.TotalValue, -1) == m_entries.Count;
+        m_total = m_entries.Count;
+        return stored || m_key.SetDWord(m_form.TotalValue, m_total);
+    }
+
+    [[nodiscard]] NumberedSaving Unsaved() const
+    {
+        NumberedSaving unsaved;
+        for (int entry = 0; entry < m_entries.Count; ++entry)
+            unsaved.StoredNumbers.push_back(m_sources[entry]);
+        return unsaved;
+    }
+
+    // Where the entry is whole after the save: its new number, a spare copy, or its stored number.
+    [[nodiscard]] int WholeCopyOf(int entry, bool written) const
+    {
+        if (written)
+            return entry + 1;
+        if (const auto spare = m_spares.find(entry); spare != m_spares.end() && !m_unmarked.contains(spare->second))
+            return spare->second;
+        const int source = m_sources[entry];
+        return source && !m_unmarked.contains(source) ? source : 0;
+    }
+
+    const ORegistry& m_key;
+    const NumberedEntries& m_entries;
+    const NumberedForm& m_form;
+    const EntryValues m_values;
+    const int m_storedTotal;
+    int m_total;    // as stored now
+    int m_highest;  // the highest number that this save may have written
+    std::set<int> m_marked;
+    std::vector<int> m_sources;
+    std::set<int> m_unmarked;     // numbers whose marker this save deleted, or found missing
+    std::set<int> m_written;      // numbers that hold their entry as it is saved
+    std::map<int, int> m_spares;  // entries that have a whole copy under a spare number
+    bool m_cleanedUp = true;      // whether every second copy was unmarked
+};
 
 }  // namespace
 
-bool SaveNumberedEntries(const ORegistry& key, const NumberedEntries& entries)
+bool LoadNumberedEntries(const ORegistry& key, const NumberedLoad& load)
 {
-    const int storedTotal = ReadEntryTotal(key, entries.TotalValue);
-    std::vector<int> stored;
-    for (int number = 1; number <= storedTotal; ++number)
-        stored.push_back(number);
-    const auto sources = FindStoredVersions(entries, storedTotal);
-    std::vector<PlacedRecord<int>> placed;
-    for (int entry = 0; entry < entries.Count; ++entry)
-        placed.push_back({entry + 1, sources[entry] ? std::optional(*sources[entry] + 1) : std::nullopt});
-
-    // Entries past the stored total have no stored entry to wait for, so they are written first, in order, and the
-    // total follows each; a copy that parts two entries comes after them all.
-    int total = storedTotal;
-    const auto write = [&](int entry, int number) {
-        if (!entries.Write(entry, number))
-            return false;
-        if (number <= total)
-            return true;
-        total = number;
-        return key.SetDWord(entries.TotalValue, total);
-    };
-    int highest = std::max(storedTotal, entries.Count);
-    std::map<int, int> spares;
-    const auto writeToSpare = [&](int entry) -> std::optional<int> {
-        if (!write(entry, ++highest))
-            return std::nullopt;
-        spares[entry] = highest;
-        return highest;
-    };
-    const ListSaving<int> saving = SaveOverStored(std::move(placed), stored, TwinRule::KeepLast, {write, writeToSpare});
-
-    // An entry that was not written is still under its spare number or, failing that, its stored one.
-    for (int entry = 0; entry < entries.Count; ++entry) {
-        const auto spare = spares.find(entry);
-        entries.StoredNumber(entry) = saving.Records[entry] == RecordSaving::Written ? entry + 1
-                                      : spare != spares.end()                        ? spare->second
-                                      : sources[entry]                               ? *sources[entry] + 1
-                                                                                     : 0;
+    const StoredLock lock(key, key.GetBasePath());
+    const EntryValues values(key, load.Form);
+    const int total = ReadEntryTotal(key, load.Form.TotalValue);
+    bool leftovers = values.HasValuesPast(total);
+    for (int number = 1; number <= total; ++number) {
+        if (!values.HasMarker(number) || !load.Load(number))
+            leftovers = true;
     }
-    if (!saving.AllWritten() || !key.SetDWord(entries.TotalValue, entries.Count))
-        return false;
-    for (int number = entries.Count + 1; entries.DeleteEntry && number <= highest; ++number)
-        entries.DeleteEntry(key, number);
-    return true;
+    return leftovers;
+}
+
+NumberedSaving SaveNumberedEntries(const ORegistry& key, const NumberedEntries& entries)
+{
+    const StoredLock lock(key, key.GetBasePath());
+    if (!lock.Held()) {
+        NumberedSaving unsaved;
+        for (int entry = 0; entry < entries.Count; ++entry)
+            unsaved.StoredNumbers.push_back(entries.StoredNumber(entry));
+        return unsaved;
+    }
+    return NumberedSave(key, entries).Run();
 }
 
 bool ClearEntryValue(const ORegistry& key, const OString& valuePath)

@@ -1,10 +1,15 @@
 // How stocks, presets and downloaded fonts are kept in a registry key: entries numbered from 1, whose values share a
 // prefix such as "Form 07:: ", and one value with their count. Each `key` has that key as its base path.
+//
+// An entry loads only when its marker value (its name, or what else the list writes last) is there, so that an entry
+// whose values are still being written never loads as a mix of two records. A save and a load of one key each hold the
+// key's StoredLock.
 #pragma once
 
 #include "foundation/string.h"
 
 #include <functional>
+#include <vector>
 
 class ORegistry;
 
@@ -16,31 +21,57 @@ inline constexpr char kEntryTotalValue[] = "Total";
 // 0 when it is missing. A very large total is believed only as far as the key has values.
 [[nodiscard]] int ReadEntryTotal(const ORegistry& key, const char* totalValue = kEntryTotalValue);
 
-// How a list of entries is stored over the stored ones: entry i under the number i + 1.
-struct NumberedEntries {
-    int Count = 0;
-    std::function<bool(int entry, int number)> Write;
-    // The number that the entry was loaded from or last saved under, 0 for one that is not stored. It names the entry's
-    // earlier version even after a rename, and the save sets it to where the entry is stored afterwards, whether or
-    // not the save succeeded.
-    std::function<int&(int entry)> StoredNumber;
-    // Whether the entry stored under that number has the list entry's name, or what else identifies it. Of two entries
-    // that claim one number, the one for which this holds takes it. An entry without a stored number takes a
-    // stored entry of its name that no entry has as its own, as one taken in from a file takes the place of its
-    // namesake.
-    std::function<bool(int entry, int number)> IsStoredAt;
-    // For each number past the new total that the save leaves over; nothing when the caller deletes them itself.
-    void (*DeleteEntry)(const ORegistry& key, int number) = nullptr;
+// Which entries a key holds, and how they are known.
+struct NumberedForm {
+    const char* Words;        // of the prefix: "Form" for "Form 07:: "
+    const char* MarkerValue;  // the entry's value that its writer stores last
     const char* TotalValue = kEntryTotalValue;
 };
 
-// Writes each entry once the stored entry under its number, if the list still holds that one, has been written to its
-// own number (services/list_save.h). An entry written past the stored total is counted by the total at once; the new
-// total is stored, and the entries past it deleted, only when every entry was written. A save that fails half-way thus
-// keeps every stored entry under a number that a load reads, and may leave a second copy of one there. Two entries
-// that trade numbers are parted by a copy under a number past both totals. False when an entry or the total could not
-// be written.
-bool SaveNumberedEntries(const ORegistry& key, const NumberedEntries& entries);
+struct NumberedLoad {
+    NumberedForm Form;
+    // Takes in the whole entry under the number; false when it is damaged, or a second copy of one taken in already.
+    std::function<bool(int number)> Load;
+};
+
+// Loads entries 1 to the total that have their marker. True when the key holds what a stopped save leaves (an entry
+// without its marker, one that Load refused, values past the total), which the next save must clear away even when
+// the list is unchanged.
+[[nodiscard]] bool LoadNumberedEntries(const ORegistry& key, const NumberedLoad& load);
+
+// What the stored entry under a number is to an entry of the list.
+enum class StoredEntry {
+    Other,     // another record
+    Namesake,  // an earlier version of this one, or one known by the same name
+    Same,      // this one, as it would be written
+};
+
+// How a list of entries is stored over the stored ones: entry i under the number i + 1.
+struct NumberedEntries {
+    NumberedForm Form;
+    int Count = 0;
+    // Writes all values of the entry under the number, its marker last.
+    std::function<bool(int entry, int number)> Write;
+    // The number that the entry was loaded from or last saved under, 0 for one that is not stored. It names the entry's
+    // earlier version even after a rename.
+    std::function<int(int entry)> StoredNumber;
+    // Reads the stored entry under the number, which has its marker.
+    std::function<StoredEntry(int entry, int number)> Compare;
+};
+
+struct NumberedSaving {
+    bool Saved = false;
+    // For each entry, the number of the entry's whole copy after the save, whether or not it succeeded; 0 for none.
+    std::vector<int> StoredNumbers;
+};
+
+// Writes each entry once the stored entry under its number, if the list still holds that one, is whole under another
+// number too (services/list_save.h); an entry that is stored as it is saved is not written. Before an entry is written
+// over a stored one, that one's marker is deleted; an entry rewritten under its own number is first copied, as it is
+// stored, to a spare number past the others, counted by the total. So at every point of the save each entry that the
+// list keeps has a whole copy that a load reads, old or new. Only when every entry was written are the new total
+// stored and the values past it deleted. Fails, writing nothing, when the key's lock cannot be had.
+[[nodiscard]] NumberedSaving SaveNumberedEntries(const ORegistry& key, const NumberedEntries& entries);
 
 // For a value that an entry lacks, and must not inherit from the entry that had its number before. True when the value
 // is gone, whether or not it was there.

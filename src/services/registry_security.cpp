@@ -4,9 +4,12 @@
 #include "platform/security.h"
 #include "services/key_names.h"
 #include "services/registry_key.h"
+#include "services/stored_lock.h"
 
 #include <algorithm>
 #include <cstring>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -165,6 +168,41 @@ bool IsAmong(const KeyLocation& location, const std::vector<KeyLocation>& keys)
     });
 }
 
+// The key's path in the store's syntax, for its StoredLock.
+OString StorePathOf(const KeyLocation& location)
+{
+    const struct {
+        HKEY Root;
+        const char* Name;
+    } roots[] = {{HKEY_CLASSES_ROOT, "CLASSES_ROOT:"},
+                 {HKEY_CURRENT_USER, "CURRENT_USER:"},
+                 {HKEY_LOCAL_MACHINE, "LOCAL_MACHINE:"},
+                 {HKEY_USERS, "USERS:"}};
+    OString path;
+    for (const auto& root : roots) {
+        if (root.Root == location.Root)
+            path = root.Name;
+    }
+    if (path.IsEmpty())
+        return {};
+    std::wstring_view names = location.Subkey.WideView();
+    while (!names.empty()) {
+        const size_t separator = std::min(names.find(L'\\'), names.size());
+        if (separator > 0)
+            path = ORegistry::PathBelow(path, {OString(std::wstring(names.substr(0, separator)).c_str())});
+        names.remove_prefix(std::min(separator + 1, names.size()));
+    }
+    return path;
+}
+
+// On the way to an inherited list a key may have an empty one, which refuses even reading. A list stored in the key is
+// loaded under the key's lock, so no load finds the list gone meanwhile.
+bool InheritAccessListUnderLock(const KeyLocation& location, HKEY key, unsigned treeMode)
+{
+    const StoredLock lock(ORegistry(), StorePathOf(location));
+    return InheritAccessList(key, treeMode);
+}
+
 // The deepest keys first. A link is a leaf, and what it leads to is not the tree's; a kept key keeps its list, and so
 // does all below it.
 bool ResetSubkeys(const KeyLocation& parent, unsigned treeMode, const std::vector<KeyLocation>& keptKeys)
@@ -182,7 +220,7 @@ bool ResetSubkeys(const KeyLocation& parent, unsigned treeMode, const std::vecto
         if (key.Result == KeyOpening::ThroughLink)
             continue;
         resetAll &= ResetSubkeys(subkey, treeMode, keptKeys);
-        resetAll &= key.Key && InheritAccessList(key.Key.Get(), treeMode);
+        resetAll &= key.Key && InheritAccessListUnderLock(subkey, key.Key.Get(), treeMode);
     }
     return resetAll;
 }
@@ -220,7 +258,7 @@ bool SecureKey(const KeyLocation& location, unsigned mode, bool create)
     if (!key)
         return create && CreateKey(location, mode);
     if (mode == ORegistry::kAccessInherited)
-        return InheritAccessList(key.Get(), mode);
+        return InheritAccessListUnderLock(location, key.Get(), mode);
     return WriteAccessList(key.Get(), mode, PROTECTED_DACL_SECURITY_INFORMATION);
 }
 

@@ -28,7 +28,14 @@ OStringArray Matching(const OStringArray& names, const OString& pattern)
 bool ORegistry::KeyExists(const OString& path) const
 {
     const auto resolved = ParsePath(m_basePath, path);
-    return resolved && OpenKey(SubkeyPath(resolved->Key, resolved->ValueName), false);
+    if (!resolved)
+        return false;
+    if (OpenKey(SubkeyPath(resolved->Key, resolved->ValueName), false))
+        return true;
+    // A key that refuses to be opened is there all the same: a deletion that it refused did not happen.
+    const UniqueRegKey parent = OpenKey(resolved->Key, false);
+    return parent && std::ranges::any_of(ListSubkeyNames(parent.Get()),
+                                         [&](const OString& name) { return NameOneKey(name, resolved->ValueName); });
 }
 
 int ORegistry::EnumKeys(const OString& keyPath, OStringArray& names) const
@@ -224,6 +231,15 @@ bool ORegistry::RenamesInOneStep(const OString& path, const OString& newName) co
 {
     const auto renamed = OpenKeyToRename(path);
     return renamed && SiblingOrder(renamed->Siblings).RenamesSafely(renamed->StoredName, newName);
+}
+
+bool ORegistry::RenameKey(const OString& path, const OString& newName) const
+{
+    const auto resolved = ParsePath(m_basePath, path);
+    if (!resolved || !FitsKeyName(newName))
+        return false;
+    const UniqueRegKey key = OpenKey(SubkeyPath(resolved->Key, resolved->ValueName), false);
+    return key && RegRenameKey(key.Get(), nullptr, newName.WideStr()) == ERROR_SUCCESS;
 }
 
 ORegistry::Deletion ORegistry::DeletionOf(LSTATUS status)

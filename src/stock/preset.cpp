@@ -84,9 +84,20 @@ bool Preset::LoadFromRegistry(const ORegistry& registry, int number)
 bool Preset::SaveToRegistry(const ORegistry& registry, int number) const
 {
     const OString prefix = MakeEntryName(number);
-    return registry.SetString(prefix + kPresetNameValue, GetName()) &&
-           registry.SetString(prefix + kDescriptionValue, m_description) &&
-           (!m_devMode.Get() || registry.SetBinary(prefix + kDevModeValue, m_devMode.GetBytes()));
+    // The name last: a numbered entry without one does not load (services/numbered_entries.h).
+    return registry.SetString(prefix + kDescriptionValue, m_description) &&
+           (!m_devMode.Get() || registry.SetBinary(prefix + kDevModeValue, m_devMode.GetBytes())) &&
+           registry.SetString(prefix + kPresetNameValue, GetName());
+}
+
+bool Preset::IsStoredAs(const ORegistry& registry, int number) const
+{
+    const OString prefix = MakeEntryName(number);
+    const std::optional<Bytes> devMode = registry.ReadValue(prefix + kDevModeValue);
+    const ByteSpan own = m_devMode.GetBytes();
+    return registry.GetString(prefix + kPresetNameValue) == GetName() &&
+           registry.GetString(prefix + kDescriptionValue) == m_description && m_devMode.Get() && devMode &&
+           std::ranges::equal(*devMode, own);
 }
 
 void Preset::DeleteFromRegistry(const ORegistry& registry, const OString& prefix)

@@ -68,6 +68,8 @@ public:
     // Takes the device mode unvalidated, and the number as the stored one. False when it is missing or shorter than its
     // size fields say.
     [[nodiscard]] bool LoadFromRegistry(const ORegistry& registry, int number);
+    // Whether the entry under the number holds the preset as SaveToRegistry would write it.
+    [[nodiscard]] bool IsStoredAs(const ORegistry& registry, int number) const;
     // False when a write failed.
     bool SaveToRegistry(const ORegistry& registry, int number) const;
     static void DeleteFromRegistry(const ORegistry& registry, const OString& prefix);

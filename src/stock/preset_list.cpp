@@ -17,10 +17,7 @@ namespace {
 
 constexpr char kPresetsKey[] = "Presets:";
 
-void DeletePresetEntry(const ORegistry& key, int number)
-{
-    Preset::DeleteFromRegistry(key, Preset::MakeEntryName(number));
-}
+constexpr NumberedForm kPresetEntries{.Words = "Preset", .MarkerValue = "Name"};
 
 }  // namespace
 
@@ -105,12 +102,20 @@ uint32_t PresetList::GetChecksum(uint32_t seed) const
 void PresetList::LoadFromRegistry(const PrinterModel& model)
 {
     const PrinterRegistry key = OpenPrinterKey(model, kPresetsKey);
-    const int total = ReadEntryTotal(key);
+    // A stopped save may leave two whole copies of a preset, as it was and as it is now: the list keeps the later one,
+    // as of any two of a name, and the next save stores it once.
     std::vector<std::unique_ptr<Preset>> presets;
-    for (int number = 1; number <= total; ++number) {
-        if (auto preset = std::make_unique<Preset>(); preset->LoadFromRegistry(key, number))
-            presets.push_back(std::move(preset));
-    }
+    std::set<OString> names;
+    bool twins = false;
+    const auto take = [&](int number) {
+        auto preset = std::make_unique<Preset>();
+        if (!preset->LoadFromRegistry(key, number))
+            return false;
+        twins |= !names.insert(preset->GetName()).second;
+        presets.push_back(std::move(preset));
+        return true;
+    };
+    m_storedFormStale = LoadNumberedEntries(key, {kPresetEntries, take}) || twins;
     Clear();
     AddAll(std::move(presets));
     m_savedChecksum = GetChecksum(0);
@@ -119,7 +124,7 @@ void PresetList::LoadFromRegistry(const PrinterModel& model)
 void PresetList::SaveToRegistry(const PrinterModel& model)
 {
     const uint32_t checksum = GetChecksum(0);
-    if (checksum == m_savedChecksum)
+    if (checksum == m_savedChecksum && !m_storedFormStale)
         return;
 
     const PrinterRegistry key = OpenPrinterKey(model, kPresetsKey);
@@ -129,17 +134,21 @@ void PresetList::SaveToRegistry(const PrinterModel& model)
             presets.push_back(&preset);
     }
     // A stored preset is known by its number, and one without a number by its name.
-    std::vector<std::optional<OString>> storedNames;
-    for (int number = 1; number <= ReadEntryTotal(key); ++number) {
-        Preset stored;
-        storedNames.push_back(stored.LoadFromRegistry(key, number) ? std::optional(stored.GetName()) : std::nullopt);
-    }
-    const bool saved = SaveNumberedEntries(
-        key, {.Count = static_cast<int>(presets.size()),
+    const NumberedSaving saving = SaveNumberedEntries(
+        key, {.Form = kPresetEntries,
+              .Count = static_cast<int>(presets.size()),
               .Write = [&](int entry, int number) { return presets[entry]->SaveToRegistry(key, number); },
-              .StoredNumber = [&](int entry) -> int& { return presets[entry]->StoredNumber; },
-              .IsStoredAt = [&](int entry, int number) { return storedNames[number - 1] == presets[entry]->GetName(); },
-              .DeleteEntry = DeletePresetEntry});
-    if (saved)
+              .StoredNumber = [&](int entry) { return presets[entry]->StoredNumber; },
+              .Compare =
+                  [&](int entry, int number) {
+                      if (key.GetString(Preset::MakeEntryName(number) + "Name") != presets[entry]->GetName())
+                          return StoredEntry::Other;
+                      return presets[entry]->IsStoredAs(key, number) ? StoredEntry::Same : StoredEntry::Namesake;
+                  }});
+    for (size_t entry = 0; entry < presets.size(); ++entry)
+        presets[entry]->StoredNumber = saving.StoredNumbers[entry];
+    if (saving.Saved) {
         m_savedChecksum = checksum;
+        m_storedFormStale = false;
+    }
 }

@@ -57,4 +57,5 @@ private:
     [[nodiscard]] Preset* FindFirst(Predicate matches);
 
     uint32_t m_savedChecksum = 0;
+    bool m_storedFormStale = false;  // what a stopped save left is stored, and the next save clears it away
 };

@@ -64,10 +64,11 @@ bool Stock::LoadFromRegistry(const ORegistry& registry, const OString& prefix)
 
 bool Stock::SaveToRegistry(const ORegistry& registry, const OString& prefix) const
 {
-    return registry.SetString(prefix + kStockNameValue, GetName()) &&
-           registry.SetRecord(prefix + kDataValue, GetData()) &&
+    // The name last: a numbered entry without one does not load (services/numbered_entries.h).
+    return registry.SetRecord(prefix + kDataValue, GetData()) &&
            (HasPreset() ? registry.SetString(prefix + kPresetValue, PresetName)
-                        : ClearEntryValue(registry, prefix + kPresetValue));
+                        : ClearEntryValue(registry, prefix + kPresetValue)) &&
+           registry.SetString(prefix + kStockNameValue, GetName());
 }
 
 void Stock::DeleteFromRegistry(const ORegistry& registry, const OString& prefix)

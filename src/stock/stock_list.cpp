@@ -65,6 +65,7 @@ StockList& StockList::operator=(const StockList& other)
     for (const Stock& stock : other)
         Append(std::make_unique<Stock>(stock));
     m_savedChecksum = other.m_savedChecksum;
+    m_storedFormStale = other.m_storedFormStale;
     m_model = other.m_model;
     m_userStockLoaded = other.m_userStockLoaded;
     m_stocksLoaded = other.m_stocksLoaded;

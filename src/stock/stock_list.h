@@ -81,9 +81,9 @@ public:
     // Each appends what is stored, once after SetPrinterModel. A missing user stock is made from the model's default.
     void LoadUserForm();
     void LoadStocks();
-    // Appends the readable entries below the registry's base path and returns its "Total". The key holds the edition's
-    // stocks or the common ones.
-    int LoadStocksFromKey(const ORegistry& key, bool editionStocks);
+    // Appends the whole entries below the registry's base path, each name once. The key holds the edition's stocks or
+    // the common ones.
+    void LoadStocksFromKey(const ORegistry& key, bool editionStocks);
     // False when nothing has changed since the last load or save, or when a write failed; the next call tries again.
     bool SaveToRegistry();
     // Whether the list differs from what it last loaded or saved: after a save, whether that save failed.
@@ -115,11 +115,12 @@ private:
     [[nodiscard]] SIZE GetDefaultPaperSize(const OString& printerName) const;
 
     // A shared stock keeps its number when it belongs in that key.
-    bool AppendStored(const ORegistry& key, const OString& prefix, int number = 0, bool editionStocks = false);
+    void AppendStored(std::unique_ptr<Stock> stock, int number = 0, bool editionStocks = false);
     [[nodiscard]] bool SaveUserStock() const;
     [[nodiscard]] bool SaveSharedStocks(const OString& keyPath, bool editionStocks);
 
     uint32_t m_savedChecksum = 0;
+    bool m_storedFormStale = false;  // what a stopped save left is stored, and the next save clears it away
     const PrinterModel* m_model = nullptr;
     bool m_userStockLoaded = false;
     bool m_stocksLoaded = false;

@@ -9,8 +9,10 @@
 #include "settings/printer_registry.h"
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -25,9 +27,14 @@ OString EditionKey(const PrinterModel& model)
     return OString(kCommonKey) + model.GetOemCode();
 }
 
-void DeleteStockEntry(const ORegistry& key, int number)
+constexpr NumberedForm kStockEntries{.Words = "Form", .MarkerValue = "Name"};
+
+// Whether the stocks would be stored alike.
+bool StoredAlike(const Stock& a, const Stock& b)
 {
-    Stock::DeleteFromRegistry(key, Stock::MakeEntryName(number));
+    return a.GetName() == b.GetName() && a.PresetName == b.PresetName &&
+           AsBytes(a.GetData()).size() == AsBytes(b.GetData()).size() &&
+           std::ranges::equal(AsBytes(a.GetData()), AsBytes(b.GetData()));
 }
 
 }  // namespace
@@ -50,6 +57,7 @@ void StockList::Refresh()
 {
     m_userStockLoaded = false;
     m_stocksLoaded = false;
+    m_storedFormStale = false;
     LoadUserForm();
     LoadStocks();
     Normalize();
@@ -61,7 +69,10 @@ void StockList::LoadUserForm()
     if (!m_model || m_userStockLoaded || m_userSizesDisabled)
         return;
     const StoredLock lock(m_model->GetPrinterRegistry(), kUserStockKey);
-    if (!AppendStored(OpenPrinterKey(*m_model, kUserStockKey), kUserStockPrefix))
+    if (auto stock = std::make_unique<Stock>();
+        stock->LoadFromRegistry(OpenPrinterKey(*m_model, kUserStockKey), kUserStockPrefix))
+        AppendStored(std::move(stock));
+    else
         Append(std::make_unique<Stock>(MakeDefaultUserStock()));
     m_userStockLoaded = true;
 }
@@ -75,19 +86,24 @@ void StockList::LoadStocks()
     m_stocksLoaded = true;
 }
 
-int StockList::LoadStocksFromKey(const ORegistry& key, bool editionStocks)
+void StockList::LoadStocksFromKey(const ORegistry& key, bool editionStocks)
 {
-    const int total = ReadEntryTotal(key);
-    for (int number = 1; number <= total; ++number)
-        AppendStored(key, Stock::MakeEntryName(number), number, editionStocks);
-    return total;
+    // A stopped save may leave two whole copies of a stock, as it was and as it is now. Both are taken, and the list
+    // keeps one of them as it keeps one of any two stocks of a name and kind (Normalize); the next save stores it once.
+    std::set<std::pair<OString, uint16_t>> names;
+    const auto take = [&](int number) {
+        auto stock = std::make_unique<Stock>();
+        if (!stock->LoadFromRegistry(key, Stock::MakeEntryName(number)))
+            return false;
+        m_storedFormStale |= !names.emplace(stock->GetName(), stock->GetKind()).second;
+        AppendStored(std::move(stock), number, editionStocks);
+        return true;
+    };
+    m_storedFormStale |= LoadNumberedEntries(key, {kStockEntries, take});
 }
 
-bool StockList::AppendStored(const ORegistry& key, const OString& prefix, int number, bool editionStocks)
+void StockList::AppendStored(std::unique_ptr<Stock> stock, int number, bool editionStocks)
 {
-    auto stock = std::make_unique<Stock>();
-    if (!stock->LoadFromRegistry(key, prefix))
-        return false;
     if (stock->IsCustomSize()) {
         stock->SetEditable(false);
         stock->MakeUserStock();
@@ -95,21 +111,22 @@ bool StockList::AppendStored(const ORegistry& key, const OString& prefix, int nu
         stock->StoredNumber = number;
     }
     Append(std::move(stock));
-    return true;
 }
 
 bool StockList::SaveToRegistry()
 {
     const uint32_t checksum = GetChecksum(0);
-    if (!m_model || checksum == m_savedChecksum)
+    if (!m_model || (checksum == m_savedChecksum && !m_storedFormStale))
         return false;
 
     // The keys have different access rights, so a failure in one does not stop the others.
     bool saved = SaveUserStock();
     saved &= SaveSharedStocks(kCommonKey, false);
     saved &= SaveSharedStocks(EditionKey(*m_model), true);
-    if (saved)
+    if (saved) {
         m_savedChecksum = checksum;
+        m_storedFormStale = false;
+    }
     return saved;
 }
 
@@ -131,18 +148,27 @@ bool StockList::SaveSharedStocks(const OString& keyPath, bool editionStocks)
             stocks.push_back(&stock);
     }
     // A stored stock is known by its number, and one without a number by its name.
-    std::vector<std::optional<OString>> storedNames;
-    for (int number = 1; number <= ReadEntryTotal(key); ++number) {
-        Stock stored;
-        storedNames.push_back(stored.LoadFromRegistry(key, Stock::MakeEntryName(number))
-                                  ? std::optional(stored.GetName())
-                                  : std::nullopt);
-    }
-    return SaveNumberedEntries(
-        key, {.Count = static_cast<int>(stocks.size()),
+    std::map<int, std::optional<Stock>> storedStocks;
+    const auto storedAt = [&](int number) -> const std::optional<Stock>& {
+        auto [stored, added] = storedStocks.try_emplace(number);
+        if (Stock stock; added && stock.LoadFromRegistry(key, Stock::MakeEntryName(number)))
+            stored->second = stock;
+        return stored->second;
+    };
+    const NumberedSaving saving = SaveNumberedEntries(
+        key, {.Form = kStockEntries,
+              .Count = static_cast<int>(stocks.size()),
               .Write = [&](int entry,
                            int number) { return stocks[entry]->SaveToRegistry(key, Stock::MakeEntryName(number)); },
-              .StoredNumber = [&](int entry) -> int& { return stocks[entry]->StoredNumber; },
-              .IsStoredAt = [&](int entry, int number) { return storedNames[number - 1] == stocks[entry]->GetName(); },
-              .DeleteEntry = DeleteStockEntry});
+              .StoredNumber = [&](int entry) { return stocks[entry]->StoredNumber; },
+              .Compare =
+                  [&](int entry, int number) {
+                      const std::optional<Stock>& stored = storedAt(number);
+                      if (!stored || stored->GetName() != stocks[entry]->GetName())
+                          return StoredEntry::Other;
+                      return StoredAlike(*stored, *stocks[entry]) ? StoredEntry::Same : StoredEntry::Namesake;
+                  }});
+    for (size_t entry = 0; entry < stocks.size(); ++entry)
+        stocks[entry]->StoredNumber = saving.StoredNumbers[entry];
+    return saving.Saved;
 }

@@ -5,6 +5,7 @@
 #include "font_fixture.h"
 #include "services/key_names.h"
 #include "support/deny_writes.h"
+#include "support/registry_faults.h"
 
 #include <memory>
 #include <set>
@@ -258,7 +259,7 @@ TEST_F(AliasFonts, SaveIsRefusedForWhatWouldNotComeBack)
 // Whichever write the registry refuses first, every record that was stored comes back: as it was, or as it is now.
 TEST_F(AliasFonts, KeepEveryStoredRecordWhereverASaveIsRefused)
 {
-    for (int allowed = 0;; ++allowed) {
+    ForEachChangePoint(200, [&](int allowed) {
         SCOPED_TRACE("writes refused after " + std::to_string(allowed));
         list.Clear();
         ListKey(AliasFontKind::Alias).Delete();
@@ -274,7 +275,7 @@ TEST_F(AliasFonts, KeepEveryStoredRecordWhereverASaveIsRefused)
             add(kind, "Beta", "2");
             add(kind, "Gamma", "3");
         }
-        ASSERT_TRUE(list.SaveToRegistry(Model()));
+        EXPECT_TRUE(list.SaveToRegistry(Model()));
         list.LoadFromRegistry(Model());
         // In each kind: Alpha removed, Beta renamed, Gamma kept as it was, Epsilon added.
         list.RemoveAt(3);
@@ -297,9 +298,9 @@ TEST_F(AliasFonts, KeepEveryStoredRecordWhereverASaveIsRefused)
         }
         if (saved) {
             EXPECT_EQ(stored.size(), 6u) << "Delta, Epsilon and Gamma of each kind";
-            break;
         }
-    }
+        return !saved;
+    });
 }
 
 // Two keys whose aliases, edited by hand, share a key: the save stores neither over the other, and says so.
@@ -344,12 +345,12 @@ TEST_F(AliasFonts, KeepTheSpellingOfANameThatChangedOnlyInLetterCase)
         {"writes refused after ", RefuseWritesAfter}, {"a rename refused after ", RefuseRenameAfter}};
     for (const AliasFontKind kind : kBothKinds) {
         for (const auto& [refused, refuse] : refusals) {
-            for (int allowed = 0;; ++allowed) {
+            ForEachChangePoint(100, [&](int allowed) {
                 SCOPED_TRACE(refused + std::to_string(allowed) + (kind == AliasFontKind::Alias ? ", alias" : ""));
                 list.Clear();
                 ListKey(kind).Delete();
                 Add({.SourceName = "Price", .TargetName = "Font 1", .Kind = kind, .FullName = "Price"});
-                ASSERT_TRUE(list.SaveToRegistry(Model()));
+                EXPECT_TRUE(list.SaveToRegistry(Model()));
                 (kind == AliasFontKind::Alias ? list[0].SourceName : list[0].FullName) = "PRICE";
                 list[0].TargetName = "Font 2";
 
@@ -360,7 +361,9 @@ TEST_F(AliasFonts, KeepTheSpellingOfANameThatChangedOnlyInLetterCase)
                 const auto stored = StoredMappings();
                 const Names keys = ListKey(kind).Subkeys();
                 EXPECT_TRUE(keys == Names{L"Price"} || keys == Names{L"PRICE"});
-                ASSERT_EQ(stored.size(), 1u);
+                EXPECT_EQ(stored.size(), 1u);
+                if (stored.size() != 1)
+                    return false;
                 const auto& [storedKind, name, target] = *stored.begin();
                 EXPECT_TRUE(name == "Price" || name == "PRICE") << name;
                 EXPECT_TRUE(target == "Font 1" || target == "Font 2") << target;
@@ -368,11 +371,48 @@ TEST_F(AliasFonts, KeepTheSpellingOfANameThatChangedOnlyInLetterCase)
                     EXPECT_EQ(keys, Names{L"PRICE"});
                     EXPECT_EQ(stored, (std::set<std::tuple<AliasFontKind, std::string, std::string>>{
                                           {kind, "PRICE", "Font 2"}}));
-                    break;
                 }
-            }
+                return !saved;
+            });
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// While the result lives, no one may open the key, not even to read it.
+[[nodiscard]] auto DenyAllAccess(const RegistryKey& machineKey)
+{
+    UniqueRegKey key;
+    RegOpenKeyExW(HKEY_LOCAL_MACHINE, machineKey.Path().c_str(), 0, KEY_ALL_ACCESS, key.Put());
+    const auto setAccess = [](HKEY target, const wchar_t* text) {
+        UniqueLocal<PSECURITY_DESCRIPTOR> descriptor;
+        ConvertStringSecurityDescriptorToSecurityDescriptorW(text, SDDL_REVISION_1, descriptor.Put(), nullptr);
+        EXPECT_EQ(RegSetKeySecurity(target, DACL_SECURITY_INFORMATION, descriptor.Get()), ERROR_SUCCESS);
+    };
+    setAccess(key.Get(), L"D:P");
+    return ScopeExit([setAccess, key = std::move(key)] { setAccess(key.Get(), L"D:(A;;KA;;;WD)"); });
+}
+
+// Only a key that is not there counts as deleted: one that cannot even be opened is there all the same.
+TEST_F(AliasFonts, ReportAnAliasWhoseKeyCouldNotBeDeleted)
+{
+    Add({.SourceName = "Kept", .TargetName = "Font 3", .Kind = AliasFontKind::Alias});
+    Add({.SourceName = "Gone", .TargetName = "Font 3", .Kind = AliasFontKind::Alias});
+    ASSERT_TRUE(list.SaveToRegistry(Model()));
+    list.LoadFromRegistry(Model());
+    ASSERT_EQ(list[0].SourceName, "Gone");
+    list.Remove(&list[0]);
+    const RegistryKey aliases = DataKey(L"Alias Fonts");
+    {
+        const auto denial = DenyAllAccess(aliases / L"Gone");
+        EXPECT_FALSE(list.SaveToRegistry(Model()));
+    }
+    EXPECT_EQ(aliases.Subkeys(), (Names{L"Gone", L"Kept"}));
+    EXPECT_TRUE(list.SaveToRegistry(Model()));
+    EXPECT_EQ(aliases.Subkeys(), Names{L"Kept"});
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "fonts/datafonts/utility_font.h"
 #include "foundation/crc32.h"
 #include "support/deny_writes.h"
+#include "support/registry_faults.h"
 
 #include <algorithm>
 #include <optional>
@@ -77,6 +78,7 @@ TEST_F(DataFonts, AreStoredUnderTheirIndex)
         (StoredValues{{L"Name", Text(L"Bars")}, {L"Data", Binary(RecordOf(kLinearBarCodeKind, kCode39, "Bars"))}}));
     EXPECT_EQ((Key() / L"0002").Binary(L"Data"), RecordOf(kRfidKind, kEmptyRfid, "Tag"));
 
+    Add<DataFont_BarCode>("More");  // a list as it is stored is not written again
     const auto refusal = RefuseRegistryWrites();
     EXPECT_FALSE(list.SaveToRegistry(Model()));
 }
@@ -179,14 +181,14 @@ TEST_F(DataFonts, KeepEveryStoredFontWhereverASaveIsRefused)
         const auto font = std::ranges::find_if(fonts, [name](const DataFont& held) { return held.GetName() == name; });
         return font == fonts.end() ? std::nullopt : std::optional(font->GetRecord());
     };
-    for (int allowed = 0;; ++allowed) {
+    ForEachChangePoint(100, [&](int allowed) {
         SCOPED_TRACE("writes refused after " + std::to_string(allowed));
         Key().Delete();
         list.Clear();
         Add<DataFont_BarCode>("Bars");
         Add<DataFont_RFID>("Tag");
         Add<DataFont_BarCode>("More Bars")->Resolution = 300;
-        ASSERT_TRUE(list.SaveToRegistry(Model()));
+        EXPECT_TRUE(list.SaveToRegistry(Model()));
         list.LoadFromRegistry(Model());
         const DataFontList stored = list;
         // Each font after the first moves to the key before its own, and one more comes after them.
@@ -203,9 +205,9 @@ TEST_F(DataFonts, KeepEveryStoredFontWhereverASaveIsRefused)
         }
         if (saved) {
             EXPECT_EQ(Key().Subkeys(), (Names{L"0000", L"0001", L"0002"}));
-            break;
         }
-    }
+        return !saved;
+    });
 }
 
 }  // namespace

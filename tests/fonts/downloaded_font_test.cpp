@@ -3,8 +3,11 @@
 
 #include "font_fixture.h"
 #include "support/deny_writes.h"
+#include "support/registry_faults.h"
 
 #include <algorithm>
+#include <cwctype>
+#include <string>
 #include <string_view>
 #include <tuple>
 
@@ -89,15 +92,18 @@ TEST_F(DownloadedFonts, AreStoredAsNumberedValues)
     EXPECT_EQ(ValuesOf(Key()), expected);
 }
 
-TEST_F(DownloadedFonts, LoadUpToTheTotalWithZerosForWhatIsMissing)
+// The font's record is written last, so an entry without one is what a stopped save left, and does not load.
+TEST_F(DownloadedFonts, LoadUpToTheTotalWithZerosForWhatIsMissingButTheRecord)
 {
-    Key().SetNumber(L"Downloaded Font Total", 3);
+    Key().SetNumber(L"Downloaded Font Total", 4);
     Key().SetNumber(L"Downloaded Font 01: Status", 1);
     Key().SetNumber(L"Downloaded Font 01: Type", 2);
     Key().SetBinary(L"Downloaded Font 01: FontInfo", Words({0, 0}) + Utf16(std::wstring(65, L'x')));
     Key().SetNumber(L"Downloaded Font 02: Status", 2);
     Key().SetBinary(L"Downloaded Font 02: FontInfo", std::string(349, 'x'));
-    Key().SetNumber(L"Downloaded Font 04: Type", 1);
+    Key().SetNumber(L"Downloaded Font 03: Type", 1);
+    Key().SetBinary(L"Downloaded Font 04: FontInfo", std::string(348, '\0'));
+    Key().SetNumber(L"Downloaded Font 05: Type", 1);
     list.LoadFromRegistry(Model());
 
     ASSERT_EQ(list.GetCount(), 3);
@@ -122,15 +128,16 @@ TEST_F(DownloadedFonts, BelieveALargeTotalOnlyAsFarAsTheKeyBearsItOut)
     EXPECT_LE(list.GetCount(), 1);
 
     while (list.GetCount() < 101)
-        Add();
+        Add().SetFullName(OString::FromNumber(list.GetCount(), 0));
     ASSERT_TRUE(list.SaveToRegistry(Model()));
     EXPECT_EQ(Key().Number(L"Downloaded Font 101: Weight"), 400u);
     list.LoadFromRegistry(Model());
     EXPECT_EQ(list.GetCount(), 101);
 
     Key().SetNumber(L"Downloaded Font Total", 800);
+    Key().SetBinary(L"Downloaded Font 800: FontInfo", SampleInfoBytes());
     list.LoadFromRegistry(Model());
-    EXPECT_EQ(list.GetCount(), 800) << "a plausible total counts even where values are missing";
+    EXPECT_EQ(list.GetCount(), 102) << "a plausible total counts even where entries are missing";
 }
 
 TEST_F(DownloadedFonts, DoNotInheritTheTableOfTheFontThatHadTheirNumber)
@@ -148,7 +155,9 @@ TEST_F(DownloadedFonts, KeepTheirOneByteFlagsAsStored)
 {
     Key().SetNumber(L"Downloaded Font Total", 2);
     Key().SetBinary(L"Downloaded Font 01: Italic", "\2");
+    Key().SetBinary(L"Downloaded Font 01: FontInfo", std::string(348, '\0'));
     Key().SetBinary(L"Downloaded Font 02: Italic", Words({1}));
+    Key().SetBinary(L"Downloaded Font 02: FontInfo", SampleInfoBytes());
     list.LoadFromRegistry(Model());
     ASSERT_EQ(list.GetCount(), 2);
     EXPECT_EQ(list.GetHead()->Italic, 2);
@@ -179,8 +188,9 @@ TEST_F(DownloadedFonts, ReportARefusedSave)
     EXPECT_FALSE(list.SaveToRegistry(Model()));
 }
 
-// Whichever write the registry refuses first, every font that was stored comes back, even when two trade places.
-TEST_F(DownloadedFonts, KeepEveryStoredFontWhereverASaveIsRefused)
+// Wherever the save stops, every font that was stored comes back, even when two trade places; none comes back with
+// the values of another; and a save of what comes back leaves no spare.
+TEST_F(DownloadedFonts, KeepEveryStoredFontWhereverASaveStops)
 {
     const auto fontsOf = [](const DownloadedFontManager& fonts) {
         std::vector<std::tuple<std::string, std::wstring, uint16_t>> held;
@@ -194,8 +204,8 @@ TEST_F(DownloadedFonts, KeepEveryStoredFontWhereverASaveIsRefused)
     // The two stored fonts trade places and a third is added after them, or they keep their order and one is added
     // before them, which moves each to a number past the stored total.
     for (const bool tradePlaces : {true, false}) {
-        for (int allowed = 0;; ++allowed) {
-            SCOPED_TRACE("writes refused after " + std::to_string(allowed) + (tradePlaces ? "" : ", one added first"));
+        ForEachChangePoint(80, [&](int stop) {
+            SCOPED_TRACE("stopped at change " + std::to_string(stop) + (tradePlaces ? "" : ", one added first"));
             list.Clear();
             for (const char* name : {"First", "Second"}) {
                 DownloadedFont& font = Add(SampleBitmapFont());
@@ -203,7 +213,7 @@ TEST_F(DownloadedFonts, KeepEveryStoredFontWhereverASaveIsRefused)
                 font.FaceName = name;
                 font.Weight = static_cast<uint16_t>(font.FaceName.GetLength() * 100);
             }
-            ASSERT_TRUE(list.SaveToRegistry(Model()));
+            EXPECT_TRUE(list.SaveToRegistry(Model()));
             list.LoadFromRegistry(Model());
             const auto stored = fontsOf(list);
             if (tradePlaces) {
@@ -213,23 +223,43 @@ TEST_F(DownloadedFonts, KeepEveryStoredFontWhereverASaveIsRefused)
                 list.InsertBefore(std::make_unique<DownloadedFont>(), list.GetHead())->SetFullName("Third");
             }
 
-            const auto refusal = RefuseWritesAfter(allowed);
-            const bool saved = list.SaveToRegistry(Model());
+            bool met = false;
+            const bool saved = [&] {
+                const auto fault = StopChangesAt(stop);
+                const bool done = list.SaveToRegistry(Model());
+                met = fault->Met();
+                return done;
+            }();
+            EXPECT_EQ(saved, !met);
             DownloadedFontManager loaded;
             loaded.LoadFromRegistry(Model());
             for (const auto& font : stored)
                 EXPECT_TRUE(contains(fontsOf(loaded), font)) << std::get<0>(font);
-            if (saved) {
+            for (const auto& font : fontsOf(loaded))
+                EXPECT_TRUE(contains(stored, font) || contains(fontsOf(list), font)) << std::get<0>(font);
+            if (!met) {
                 EXPECT_EQ(fontsOf(loaded), fontsOf(list));
-                break;
+                return false;
             }
-        }
+            EXPECT_TRUE(loaded.SaveToRegistry(Model()));
+            list.LoadFromRegistry(Model());
+            EXPECT_EQ(fontsOf(list), fontsOf(loaded));
+            const int total = loaded.GetCount();
+            EXPECT_EQ(Key().Number(L"Downloaded Font Total"), static_cast<DWORD>(total));
+            for (const auto& [name, value] : ValuesOf(Key())) {
+                constexpr std::wstring_view kWords = L"Downloaded Font ";
+                if (name.starts_with(kWords) && std::iswdigit(name[kWords.size()])) {
+                    EXPECT_LE(std::stoi(name.substr(kWords.size())), total) << OString(name.c_str());
+                }
+            }
+            return true;
+        });
     }
 }
 
 // A font whose identifying fields change is still known by its stored number, and loses nothing when it moves to
-// another number in the same save.
-TEST_F(DownloadedFonts, KeepAFontThatChangedAndMovedWhereverASaveIsRefused)
+// another number in the same save, wherever the save stops.
+TEST_F(DownloadedFonts, KeepAFontThatChangedAndMovedWhereverASaveStops)
 {
     const auto fontsOf = [](const DownloadedFontManager& fonts) {
         std::vector<std::tuple<std::string, std::wstring>> held;
@@ -249,25 +279,29 @@ TEST_F(DownloadedFonts, KeepAFontThatChangedAndMovedWhereverASaveIsRefused)
          [](DownloadedFontManager& fonts) { fonts.InsertBefore(std::make_unique<DownloadedFont>(), fonts.GetHead()); }},
     };
     for (const Change& change : kChanges) {
-        for (int allowed = 0;; ++allowed) {
-            SCOPED_TRACE(std::string(change.About) + ", writes refused after " + std::to_string(allowed));
+        ForEachChangePoint(80, [&](int stop) {
+            SCOPED_TRACE(std::string(change.About) + ", stopped at change " + std::to_string(stop));
             list.Clear();
             for (const char* name : {"First", "Second"}) {
                 DownloadedFont& font = Add(SampleBitmapFont());
                 font.SetFullName(name);
                 font.FaceName = name;
             }
-            ASSERT_TRUE(list.SaveToRegistry(Model()));
+            EXPECT_TRUE(list.SaveToRegistry(Model()));
             list.LoadFromRegistry(Model());
             const auto before = fontsOf(list);
             list.GetTail()->SetFullName("Renamed");
             const auto after = fontsOf(list);
             change.Make(list);
 
+            bool met = false;
             const bool saved = [&] {
-                const auto refusal = RefuseWritesAfter(allowed);
-                return list.SaveToRegistry(Model());
+                const auto fault = StopChangesAt(stop);
+                const bool done = list.SaveToRegistry(Model());
+                met = fault->Met();
+                return done;
             }();
+            EXPECT_EQ(saved, !met);
             DownloadedFontManager loaded;
             loaded.LoadFromRegistry(Model());
             const auto held = fontsOf(loaded);
@@ -276,12 +310,11 @@ TEST_F(DownloadedFonts, KeepAFontThatChangedAndMovedWhereverASaveIsRefused)
                             std::ranges::find(held, after[font]) != held.end())
                     << std::get<0>(before[font]);
             }
-            if (saved) {
+            if (!met) {
                 EXPECT_EQ(held, fontsOf(list));
-                break;
             }
-            ASSERT_LT(allowed, 40);
-        }
+            return met;
+        });
     }
 }
 

@@ -6,6 +6,7 @@
 #include "common/text.h"
 #include "font_fixture.h"
 #include "support/deny_writes.h"
+#include "support/registry_faults.h"
 
 #include <algorithm>
 #include <utility>
@@ -175,13 +176,13 @@ TYPED_TEST(NamedFontLists, NameARecordThatHasNoNameAfterItsKey)
 // Whichever write the registry refuses first, every record that was stored comes back: as it was, or as it is now.
 TYPED_TEST(NamedFontLists, KeepEveryStoredRecordWhereverASaveIsRefused)
 {
-    for (int allowed = 0;; ++allowed) {
+    ForEachChangePoint(100, [&](int allowed) {
         SCOPED_TRACE("writes refused after " + std::to_string(allowed));
         this->Key().Delete();
         TypeParam list;
         for (const wchar_t* name : {L"Alpha", L"Beta", L"Gamma"})
             this->Add(list, name);
-        ASSERT_TRUE(list.SaveToRegistry(this->Model()));
+        EXPECT_TRUE(list.SaveToRegistry(this->Model()));
         list.LoadFromRegistry(this->Model());
         const TypeParam stored = list;
         // Alpha removed, Beta renamed, Gamma kept as it was, Epsilon added.
@@ -203,11 +204,12 @@ TYPED_TEST(NamedFontLists, KeepEveryStoredRecordWhereverASaveIsRefused)
         if (saved) {
             EXPECT_EQ(this->Loaded(), (Names{L"Delta", L"Epsilon", L"Gamma"}));
             EXPECT_TRUE(sameAs(list, "Delta") && sameAs(list, "Gamma"));
-            break;
+            return false;
         }
         EXPECT_TRUE(sameAs(stored, "Gamma"));
         EXPECT_TRUE(sameAs(stored, "Beta") || sameAs(list, "Delta"));
-    }
+        return true;
+    });
 }
 
 TYPED_TEST(NamedFontLists, LoseNoRecordOfAKeyEditedByHand)
@@ -226,6 +228,29 @@ TYPED_TEST(NamedFontLists, LoseNoRecordOfAKeyEditedByHand)
         if (each.Saved) {
             EXPECT_EQ(this->Key().Subkeys(), each.Loaded) << "each record in the key of its name";
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A stored record renamed to a name that no key can take for it keeps its stored key, whatever else the save does.
+TYPED_TEST(NamedFontLists, KeepARecordRenamedToANameThatCannotBeStored)
+{
+    for (const std::wstring& refused : {std::wstring(L"GAMMA"), kTooLong, std::wstring()}) {
+        SCOPED_TRACE(ToUtf8(refused.substr(0, 8)));
+        this->Key().Delete();
+        TypeParam list;
+        for (const wchar_t* name : {L"Alpha", L"Beta", L"Gamma"})
+            this->Add(list, name);
+        ASSERT_TRUE(list.SaveToRegistry(this->Model()));
+        list.LoadFromRegistry(this->Model());
+        list[1].Name = refused;
+        list.RemoveByName("Alpha");
+
+        EXPECT_FALSE(list.SaveToRegistry(this->Model()));
+        EXPECT_EQ(this->Loaded(), (Names{L"Beta", L"Gamma"}));
     }
 }
 

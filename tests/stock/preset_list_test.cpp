@@ -4,6 +4,7 @@
 #include "model/printer_key.h"
 #include "services/numbered_entries.h"
 #include "stock/stock_fixture.h"
+#include "support/registry_faults.h"
 
 #include <set>
 #include <string>
@@ -82,12 +83,12 @@ TEST_F(Presets, SavingFewerDeletesTheLeftOverEntries)
     EXPECT_EQ(m_key.ValueNames().size(), 10u);
 }
 
-// A preset added before the stored ones moves each of them up a number. Whichever write the registry refuses first,
-// every stored preset still loads, as it was or as it is now.
-TEST_F(Presets, ASaveRefusedHalfWayLosesNoStoredPreset)
+// A preset added before the stored ones moves each of them up a number. Wherever the save stops, every stored preset
+// still loads, as it was or as it is now, and the next save stores the list.
+TEST_F(Presets, ASaveStoppedHalfWayLosesNoStoredPreset)
 {
-    for (int allowed = 0;; ++allowed) {
-        SCOPED_TRACE("writes refused after " + std::to_string(allowed));
+    ForEachChangePoint(40, [&](int stop) {
+        SCOPED_TRACE("stopped at change " + std::to_string(stop));
         m_key.Delete();
         m_list.LoadFromRegistry(m_model);
         Add("B", Settings(2));
@@ -96,10 +97,13 @@ TEST_F(Presets, ASaveRefusedHalfWayLosesNoStoredPreset)
         Add("A", Settings(1));
         Add("C", Settings(4));
 
+        bool met = false;
         {
-            const auto refusal = RefuseWritesAfter(allowed);
+            const auto fault = StopChangesAt(stop);
             m_list.SaveToRegistry(m_model);
+            met = fault->Met();
         }
+        EXPECT_EQ(m_list.HasUnsavedChanges(), met);
         PresetList stored;
         stored.LoadFromRegistry(m_model);
         const auto copiesOf = [&stored](const char* name) {
@@ -108,28 +112,42 @@ TEST_F(Presets, ASaveRefusedHalfWayLosesNoStoredPreset)
         };
         EXPECT_EQ(copiesOf("B"), 2);
         EXPECT_TRUE(copiesOf("C") == 3 || copiesOf("C") == 4);
-        if (m_key.Number(L"Total") == 3u && NamesOf(stored) == Names{L"A", L"B", L"C"} && copiesOf("A") == 1 &&
-            copiesOf("C") == 4) {
-            EXPECT_EQ(m_key.ValueNames().size(), 10u);
-            break;
-        }
-        ASSERT_LT(allowed, 20);
-    }
+        m_list.SaveToRegistry(m_model);
+        stored.LoadFromRegistry(m_model);
+        EXPECT_EQ(NamesOf(stored), (Names{L"A", L"B", L"C"}));
+        EXPECT_EQ(copiesOf("A"), 1);
+        EXPECT_EQ(copiesOf("C"), 4);
+        EXPECT_EQ(m_key.Number(L"Total"), 3u);
+        EXPECT_EQ(m_key.ValueNames().size(), 10u);
+        return met;
+    });
 }
 
-// Whichever write the registry refuses first, every stored preset still loads, as it was or as it is now, even one that
-// was renamed and moves to another number. The stored presets are known by their copies.
-TEST_F(Presets, ASaveRefusedHalfWayLosesNoRenamedPreset)
+// Wherever the save stops, every stored preset still loads, as it was or as it is now, even one that was renamed and
+// moves to another number; none loads with another one's description or settings; and a save of what loads leaves no
+// spare. The stored presets are known by their copies, and their descriptions name them.
+TEST_F(Presets, ASaveStoppedHalfWayLosesNoRenamedPresetAndMixesNone)
 {
     const auto copiesOf = [](size_t stored) { return static_cast<uint16_t>(10 + stored); };
     constexpr uint16_t kEdited = 50;
+    constexpr uint16_t kAddedCopies = 1;
+    const auto entriesOf = [](const PresetList& list) {
+        MarkedEntries entries;
+        for (const Preset& preset : list) {
+            const int copies = preset.GetDevMode().GetCopies();
+            const bool describesItself = preset.GetDescription() == OString::FromNumber(copies, 0);
+            entries.emplace(preset.GetName().WideStr(), describesItself ? copies : -copies);
+        }
+        return entries;
+    };
     for (const RenameAndMove& change : kRenamesAndMoves) {
-        for (int allowed = 0;; ++allowed) {
-            SCOPED_TRACE(std::string(change.About) + ", writes refused after " + std::to_string(allowed));
+        ForEachChangePoint(40, [&](int stop) {
+            SCOPED_TRACE(std::string(change.About) + ", stopped at change " + std::to_string(stop));
             m_key.Delete();
             m_list.LoadFromRegistry(m_model);
             for (size_t stored = 0; stored < change.Stored.size(); ++stored)
-                Add(change.Stored[stored], Settings(copiesOf(stored)));
+                Add(change.Stored[stored], Settings(copiesOf(stored)))
+                    ->SetDescription(OString::FromNumber(copiesOf(stored), 0));
             m_list.SaveToRegistry(m_model);
             m_list.LoadFromRegistry(m_model);
             // As the presets dialog edits them: in a copy of the list, which then takes the place of the list.
@@ -138,34 +156,39 @@ TEST_F(Presets, ASaveRefusedHalfWayLosesNoRenamedPreset)
             for (const char* name : change.Deleted)
                 edited.Remove(edited.FindByName(name));
             Preset* renamed = edited.FindByName(change.From);
-            renamed->CopyDevMode(Settings(static_cast<uint16_t>(renamed->GetDevMode().GetCopies() + kEdited)).Get());
+            const auto copies = static_cast<uint16_t>(renamed->GetDevMode().GetCopies() + kEdited);
+            renamed->CopyDevMode(Settings(copies).Get());
             renamed->SetName(change.To);
+            renamed->SetDescription(OString::FromNumber(copies, 0));
             edited.Sort();
             m_list.CopyPresetsFrom(edited);
             for (const char* name : change.Added)
-                Add(name, Settings());
+                Add(name, Settings(kAddedCopies))->SetDescription(OString::FromNumber(kAddedCopies, 0));
             m_list.Sort();
 
+            bool met = false;
             {
-                const auto refusal = RefuseWritesAfter(allowed);
+                const auto fault = StopChangesAt(stop);
                 m_list.SaveToRegistry(m_model);
+                met = fault->Met();
             }
-            // Each entry is read on its own, so that one that a refusal left half-written hides no namesake.
-            const PrinterRegistry key = OpenPrinterKey(m_model, "Presets:");
-            MarkedEntries entries;
-            for (int number = 1; number <= ReadEntryTotal(key); ++number) {
-                if (Preset preset; preset.LoadFromRegistry(key, number))
-                    entries.emplace(preset.GetName().WideStr(), preset.GetDevMode().GetCopies());
-            }
-            ExpectEveryKeptRecord(change, entries, copiesOf, kEdited);
-            if (!m_list.HasUnsavedChanges()) {
-                PresetList loaded;
-                loaded.LoadFromRegistry(m_model);
+            EXPECT_EQ(m_list.HasUnsavedChanges(), met);
+            PresetList loaded;
+            loaded.LoadFromRegistry(m_model);
+            ExpectEveryKeptRecord(change, entriesOf(loaded), copiesOf, kEdited);
+            ExpectNoMixedRecord(change, entriesOf(loaded), copiesOf, kEdited, kAddedCopies);
+            if (!met) {
                 EXPECT_EQ(loaded.GetChecksum(0), m_list.GetChecksum(0));
-                break;
+                return false;
             }
-            ASSERT_LT(allowed, 40);
-        }
+            loaded.SaveToRegistry(m_model);
+            PresetList again;
+            again.LoadFromRegistry(m_model);
+            EXPECT_EQ(entriesOf(again), entriesOf(loaded));
+            EXPECT_EQ(m_key.Number(L"Total"), static_cast<DWORD>(entriesOf(loaded).size()));
+            EXPECT_EQ(m_key.ValueNames().size(), 3 * entriesOf(loaded).size() + 1);
+            return true;
+        });
     }
 }
 

@@ -74,7 +74,27 @@ inline void ExpectEveryKeptRecord(const RenameAndMove& change, const MarkedEntri
     }
 }
 
+// Every entry is a stored record as it was (its mark), the renamed one as it is now, or an added one (`addedMark`): no
+// entry mixes two records.
+inline void ExpectNoMixedRecord(const RenameAndMove& change, const MarkedEntries& entries,
+                                const std::function<int(size_t stored)>& markOf, int edited, int addedMark)
+{
+    MarkedEntries known;
+    const auto wide = [](const char* name) { return std::wstring(OString(name).WideView()); };
+    for (size_t stored = 0; stored < change.Stored.size(); ++stored) {
+        known.emplace(wide(change.Stored[stored]), markOf(stored));
+        if (change.Stored[stored] == std::string_view(change.From))
+            known.emplace(wide(change.To), markOf(stored) + edited);
+    }
+    for (const char* name : change.Added)
+        known.emplace(wide(name), addedMark);
+    for (const auto& entry : entries)
+        EXPECT_TRUE(known.contains(entry)) << OString(entry.first.c_str()) << " " << entry.second;
+}
+
 inline const RenameAndMove kRenamesAndMoves[] = {
+    {"renamed in place", {"A", "B", "C"}, {}, "B", "Bb", {}},
+    {"renamed past the two after it, a ring of three", {"A", "B", "C"}, {}, "A", "Z", {}},
     {"renamed past the next one", {"A", "B", "C"}, {}, "B", "Z", {}},
     {"renamed after an earlier one was deleted", {"A", "B", "C", "D"}, {"A"}, "B", "Z", {}},
     {"renamed after one was added before it", {"B", "C"}, {}, "C", "D", {"A"}},

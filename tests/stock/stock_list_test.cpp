@@ -4,6 +4,7 @@
 #include "model/printer_key.h"
 #include "services/numbered_entries.h"
 #include "stock/stock_fixture.h"
+#include "support/registry_faults.h"
 
 #include <algorithm>
 #include <array>
@@ -229,9 +230,9 @@ TEST_F(Stocks, FailedSaveIsReportedAndTriedAgain)
     EXPECT_EQ(CommonKey().Text(L"Form 01: Name"), L"A");
 }
 
-// A stock added before the stored ones moves each of them up a number. Whichever write the registry refuses first,
-// every stored stock still loads.
-TEST_F(Stocks, ASaveRefusedHalfWayLosesNoStoredStock)
+// A stock added before the stored ones moves each of them up a number. Wherever the save stops, every stored stock
+// still loads, and the next save stores the list.
+TEST_F(Stocks, ASaveStoppedHalfWayLosesNoStoredStock)
 {
     const PrinterModel& model = Open(kLabel1);
     const auto storedNames = [&model] {
@@ -240,75 +241,100 @@ TEST_F(Stocks, ASaveRefusedHalfWayLosesNoStoredStock)
             names.insert(stock.GetName().WideStr());
         return names;
     };
-    for (int allowed = 0;; ++allowed) {
-        SCOPED_TRACE("writes refused after " + std::to_string(allowed));
+    ForEachChangePoint(40, [&](int stop) {
+        SCOPED_TRACE("stopped at change " + std::to_string(stop));
         CommonKey().Delete();
         StockList list = Load(model);
         list.Add(MakeStock("Box", 301));
         list.Add(MakeStock("Crate", 302));
-        ASSERT_TRUE(list.SaveToRegistry());
+        EXPECT_TRUE(list.SaveToRegistry());
         list.Add(MakeStock("Amber", 300));
 
-        const bool saved = [&] {
-            const auto refusal = RefuseWritesAfter(allowed);
-            return list.SaveToRegistry();
-        }();
+        auto fault = StopChangesAt(stop);
+        const bool saved = list.SaveToRegistry();
+        const bool met = fault->Met();
+        fault.reset();
+        EXPECT_EQ(saved, !met);
         const std::set<std::wstring> names = storedNames();
         EXPECT_TRUE(names.contains(L"Box"));
         EXPECT_TRUE(names.contains(L"Crate"));
-        if (saved) {
-            EXPECT_TRUE(names.contains(L"Amber"));
-            EXPECT_EQ(CommonKey().Number(L"Total"), 3u);
-            EXPECT_EQ(CommonKey().ValueNames().size(), 7u);
-            break;
-        }
-    }
+        EXPECT_TRUE(list.SaveToRegistry() || !met);
+        EXPECT_EQ(storedNames(), (std::set<std::wstring>{L"USER", L"Amber", L"Box", L"Crate"}));
+        EXPECT_EQ(CommonKey().Number(L"Total"), 3u);
+        EXPECT_EQ(CommonKey().ValueNames().size(), 7u);
+        return met;
+    });
 }
 
-// Whichever write the registry refuses first, every stored stock still loads, as it was or as it is now, even one that
-// was renamed and moves to another number. The stored stocks are known by their widths.
-TEST_F(Stocks, ASaveRefusedHalfWayLosesNoRenamedStock)
+// Wherever the save stops, every stored stock still loads, as it was or as it is now, even one that was renamed and
+// moves to another number; no stock loads with another one's data; and a save of what loads leaves no spare. The
+// stored stocks are known by their widths.
+TEST_F(Stocks, ASaveStoppedHalfWayLosesNoRenamedStockAndMixesNone)
 {
     const PrinterModel& model = Open(kLabel1);
     const auto widthOf = [](size_t stored) { return 40000 + 1000 * static_cast<int>(stored); };
     constexpr int kEdited = 500;
+    constexpr int kAddedWidth = 50000;
+    const auto entriesOf = [](const StockList& list) {
+        MarkedEntries entries;
+        for (const Stock& stock : list) {
+            if (!stock.IsCustomSize())
+                entries.emplace(stock.GetName().WideStr(), stock.Width);
+        }
+        return entries;
+    };
     for (const RenameAndMove& change : kRenamesAndMoves) {
-        for (int allowed = 0;; ++allowed) {
-            SCOPED_TRACE(std::string(change.About) + ", writes refused after " + std::to_string(allowed));
+        ForEachChangePoint(40, [&](int stop) {
+            SCOPED_TRACE(std::string(change.About) + ", stopped at change " + std::to_string(stop));
             CommonKey().Delete();
             StockList list = Load(model);
             for (size_t stored = 0; stored < change.Stored.size(); ++stored)
                 list.Add(MakeStock(change.Stored[stored], 0, kEditable, widthOf(stored)));
-            ASSERT_TRUE(list.SaveToRegistry());
+            EXPECT_TRUE(list.SaveToRegistry());
             for (const char* name : change.Deleted)
                 list.Remove(list.FindByName(name));
             // As the stock dialog edits it: a copy takes the place of the stock.
             Stock renamed = *list.FindByName(change.From);
             renamed.SetName(change.To);
             renamed.Width += kEdited;
-            ASSERT_TRUE(list.Replace(*list.FindByName(change.From), renamed));
+            EXPECT_TRUE(list.Replace(*list.FindByName(change.From), renamed));
             for (const char* name : change.Added)
                 list.Add(MakeStock(name));
 
-            const bool saved = [&] {
-                const auto refusal = RefuseWritesAfter(allowed);
-                return list.SaveToRegistry();
-            }();
-            // Each entry is read on its own, so that one that a refusal left half-written hides no namesake.
-            const PrinterRegistry key = OpenPrinterKey(model, "Stock:");
-            MarkedEntries entries;
-            for (int number = 1; number <= ReadEntryTotal(key); ++number) {
-                if (Stock stock; stock.LoadFromRegistry(key, Stock::MakeEntryName(number)))
-                    entries.emplace(stock.GetName().WideStr(), stock.Width);
+            auto fault = StopChangesAt(stop);
+            const bool saved = list.SaveToRegistry();
+            const bool met = fault->Met();
+            fault.reset();
+            EXPECT_EQ(saved, !met);
+            StockList loaded = Load(model);
+            ExpectEveryKeptRecord(change, entriesOf(loaded), widthOf, kEdited);
+            ExpectNoMixedRecord(change, entriesOf(loaded), widthOf, kEdited, kAddedWidth);
+            if (!met) {
+                EXPECT_EQ(loaded.GetChecksum(0), list.GetChecksum(0));
+                return false;
             }
-            ExpectEveryKeptRecord(change, entries, widthOf, kEdited);
-            if (saved) {
-                EXPECT_EQ(Load(model).GetChecksum(0), list.GetChecksum(0));
-                break;
-            }
-            ASSERT_LT(allowed, 40);
-        }
+            // False also when there is nothing to save; the stored form says whether it was stored.
+            static_cast<void>(loaded.SaveToRegistry());
+            EXPECT_EQ(entriesOf(Load(model)), entriesOf(loaded));
+            EXPECT_EQ(CommonKey().Number(L"Total"), static_cast<DWORD>(entriesOf(loaded).size()));
+            EXPECT_EQ(CommonKey().ValueNames().size(), 2 * entriesOf(loaded).size() + 1);
+            return true;
+        });
     }
+}
+
+// A label and a sheet may share a name; only a second stock of one name and kind is a copy that a stopped save left.
+TEST_F(Stocks, ALabelAndASheetOfOneNameBothLoadAndAreNotWrittenAgain)
+{
+    const PrinterModel& model = Open(kLabel1);
+    StockList list = Load(model);
+    list.Add(MakeStock("Shared", 300));
+    list.Add(MakeStock("Shared", 301, kEditable | Stock::kSheet));
+    ASSERT_TRUE(list.SaveToRegistry());
+
+    StockList loaded = Load(model);
+    EXPECT_EQ(NamesOf(loaded), (Names{L"USER", L"Shared", L"Shared"}));
+    EXPECT_TRUE(KeysChangedBy([&] { EXPECT_FALSE(loaded.SaveToRegistry()); }).empty());
 }
 
 TEST_F(Stocks, DamagedRegistryEntriesAreSkipped)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "common/import_redirection.h"
+#include "platform/key_information.h"
 #include "platform/win32.h"
 
 #include <aclapi.h>
@@ -43,12 +44,12 @@ inline std::wstring Upper(std::wstring text)
 
 inline std::wstring NativeName(HKEY key)
 {
-    alignas(ULONG) BYTE buffer[8192];
+    alignas(KeyNameInformation) BYTE buffer[8192];
     ULONG size = 0;
     if (NtQueryKey(key, kKeyNameInformation, buffer, sizeof buffer, &size) < 0)
         return {};
-    const auto length = *reinterpret_cast<const ULONG*>(buffer);
-    return std::wstring(reinterpret_cast<const wchar_t*>(buffer + sizeof(ULONG)), length / sizeof(wchar_t));
+    const auto& information = *reinterpret_cast<const KeyNameInformation*>(buffer);
+    return std::wstring(information.Name, information.NameLength / sizeof(wchar_t));
 }
 
 // "\REGISTRY\USER\S-1-5-…" for the current user's key.

@@ -39,4 +39,7 @@ struct AliasFont {
     uint16_t Weight = FW_NORMAL;
     uint8_t Italic = 0;  // not 0 for italic; kept as stored, since it is part of the checksum
     OString FullName;
+
+    // The key that the record was loaded from or last saved under; empty when it has none. Not part of the checksum.
+    OString StoredKey;
 };

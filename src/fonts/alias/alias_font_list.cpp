@@ -27,9 +27,9 @@ float ReadRatio(const ORegistry& registry, const char* valueName)
     return FromFixedPoint(registry.GetDWord(valueName, kFixedPointOne));
 }
 
-AliasFont ReadFont(const FontKey& key, AliasFontKind kind)
+// `keyName` is the name of the font that the key's name gives.
+AliasFont ReadFont(const ORegistry& registry, const OString& keyName, AliasFontKind kind)
 {
-    const ORegistry& registry = key.Registry;
     AliasFont font;
     font.Kind = kind;
     font.SourceName = registry.GetString(ValueName::kSourceName);
@@ -40,11 +40,22 @@ AliasFont ReadFont(const FontKey& key, AliasFontKind kind)
         font.EnumerationMethod = static_cast<AliasEnumeration>(registry.GetDWord(ValueName::kEnumerationMethod, 0));
         font.NominalWidth = ReadRatio(registry, ValueName::kNominalWidth);
     } else {
-        font.FullName = key.Name;
+        font.FullName = keyName;
         font.Weight = static_cast<uint16_t>(registry.GetDWord(ValueName::kWeight, FW_NORMAL));
         font.Italic = registry.GetRecord<uint8_t>(ValueName::kItalic).value_or(0);
     }
     return font;
+}
+
+// Whether the two hold the same, as their registry form stores it.
+bool SameFields(const AliasFont& stored, const AliasFont& font)
+{
+    return stored.SourceName == font.SourceName && stored.TargetName == font.TargetName &&
+           ToFixedPoint(stored.ScaleX) == ToFixedPoint(font.ScaleX) &&
+           ToFixedPoint(stored.ScaleY) == ToFixedPoint(font.ScaleY) &&
+           (font.Kind == AliasFontKind::Alias ? stored.EnumerationMethod == font.EnumerationMethod &&
+                                                    ToFixedPoint(stored.NominalWidth) == ToFixedPoint(font.NominalWidth)
+                                              : stored.Weight == font.Weight && stored.Italic == font.Italic);
 }
 
 bool WriteFont(const ORegistry& registry, const AliasFont& font)
@@ -81,7 +92,7 @@ void AliasFontList::LoadFromRegistry(const PrinterModel& model)
     LoadKindFromRegistry(model, AliasFontKind::Substitution);
 }
 
-bool AliasFontList::SaveToRegistry(const PrinterModel& model) const
+bool AliasFontList::SaveToRegistry(const PrinterModel& model)
 {
     const bool aliasesSaved = SaveKindToRegistry(model, AliasFontKind::Alias);
     const bool substitutionsSaved = SaveKindToRegistry(model, AliasFontKind::Substitution);
@@ -107,8 +118,10 @@ uint32_t AliasFontList::ComputeChecksum(uint32_t seed) const
 
 void AliasFontList::LoadKindFromRegistry(const PrinterModel& model, AliasFontKind kind)
 {
-    for (const FontKey& key : ListFontKeys(model, GetRegistryPath(kind))) {
-        const AliasFont font = ReadFont(key, kind);
+    const ListLock lock(model, GetRegistryPath(kind));
+    for (const StoredFontKey& key : LoadFontKeys(model, GetRegistryPath(kind)).Keys) {
+        AliasFont font = ReadFont(key.Registry, key.Name, kind);
+        font.StoredKey = key.StoredKey;
         if (font.IsComplete())
             Add(std::make_unique<AliasFont>(font));
     }
@@ -117,18 +130,23 @@ void AliasFontList::LoadKindFromRegistry(const PrinterModel& model, AliasFontKin
 // A record that cannot be stored, and one whose key an earlier record took, are left out, so that nothing is written
 // into the list's own key or over another record; what was stored for them stays, and the save reports that not all
 // came back.
-bool AliasFontList::SaveKindToRegistry(const PrinterModel& model, AliasFontKind kind) const
+bool AliasFontList::SaveKindToRegistry(const PrinterModel& model, AliasFontKind kind)
 {
+    std::vector<AliasFont*> fonts;
     std::vector<FontKeyRecord> records;
-    for (const AliasFont& font : *this) {
-        if (font.Kind == kind) {
-            records.push_back({font.GetKeyName(), font.CanBeStored(),
-                               [&font](const ORegistry& key) { return WriteFont(key, font); }});
-        }
+    for (AliasFont& font : *this) {
+        if (font.Kind != kind)
+            continue;
+        fonts.push_back(&font);
+        const auto isStoredAs = [&font](const ORegistry& key) {
+            return SameFields(ReadFont(key, font.GetKeyName(), font.Kind), font);
+        };
+        records.push_back({font.GetKeyName(), font.CanBeStored(), font.StoredKey,
+                           [&font](const ORegistry& key) { return WriteFont(key, font); }, isStoredAs});
     }
-    const auto storedName = [kind](const FontKey& key) -> std::optional<OString> {
-        const AliasFont font = ReadFont(key, kind);
-        return font.IsComplete() ? std::optional(font.GetKeyName()) : std::nullopt;
-    };
-    return SaveInFontKeys(model, GetRegistryPath(kind), records, storedName, TwinRule::KeepFirst);
+    std::vector<OString> storedKeys;
+    const bool saved = SaveFontKeys(model, GetRegistryPath(kind), records, KeyedTwinRule::KeepFirst, storedKeys);
+    for (size_t index = 0; index < fonts.size(); ++index)
+        fonts[index]->StoredKey = storedKeys[index];
+    return saved;
 }

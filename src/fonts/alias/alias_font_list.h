@@ -20,7 +20,7 @@ public:
     void LoadFromRegistry(const PrinterModel& model);
     // Replaces the stored records. False when the registry refused something, or when a record would not be read back:
     // one that cannot be stored, or a second one for the same key.
-    bool SaveToRegistry(const PrinterModel& model) const;
+    bool SaveToRegistry(const PrinterModel& model);
 
     // Continues a CRC-32 over every field but FullName; an empty list gives the seed.
     [[nodiscard]] uint32_t ComputeChecksum(uint32_t seed) const;
@@ -37,7 +37,7 @@ public:
 
 private:
     void LoadKindFromRegistry(const PrinterModel& model, AliasFontKind kind);
-    [[nodiscard]] bool SaveKindToRegistry(const PrinterModel& model, AliasFontKind kind) const;
+    [[nodiscard]] bool SaveKindToRegistry(const PrinterModel& model, AliasFontKind kind);
     int WriteTextRecords(OCore::OStream& stream, AliasFontKind kind) const;
     int ReadTextRecords(OFile& file, const PrinterModel& model, AliasFontKind kind);
 };

@@ -19,6 +19,9 @@ struct CustomCharSetInfo {
     void ReadRegistry(const ORegistry& registry);
     [[nodiscard]] bool WriteRegistry(const ORegistry& registry) const;
 
+    // The key that the record was loaded from or last saved under; empty when it has none. Not part of the checksum. A
+    // copy that becomes another record must drop it.
+    OString StoredKey;
     OString Name;
     uint16_t SourceCodePage = static_cast<uint16_t>(GetACP());  // the code page that the set was derived from
     CharacterTable EncodingTable;

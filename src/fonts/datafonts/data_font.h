@@ -47,6 +47,9 @@ public:
 
     DataFontAttributes Attributes;
     uint32_t Resolution = kDefaultResolution;  // dots per inch of the lengths in the block
+    // The key that the font was loaded from or last saved under; empty when it has none. A copy that becomes another
+    // font must drop it.
+    OString StoredKey;
 
 protected:
     explicit DataFont(DataFontKind kind) : m_kind(kind) {}

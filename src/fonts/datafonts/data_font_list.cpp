@@ -7,7 +7,7 @@
 #include "fonts/font_keys.h"
 #include "fonts/font_name_key.h"
 #include "foundation/crc32.h"
-#include "services/list_save.h"
+#include "model/printer_key.h"
 
 #include <algorithm>
 #include <map>
@@ -39,11 +39,11 @@ std::unique_ptr<DataFont> FontOfRecord(ByteSpan record)
 }
 
 // Null for a key that holds no font.
-std::unique_ptr<DataFont> ReadStoredFont(const FontKey& key)
+std::unique_ptr<DataFont> ReadStoredFont(const ORegistry& key)
 {
-    std::unique_ptr<DataFont> font = FontOfRecord(key.Registry.ReadValue(kDataValue).value_or(Bytes()));
+    std::unique_ptr<DataFont> font = FontOfRecord(key.ReadValue(kDataValue).value_or(Bytes()));
     if (font)
-        font->SetNameQuoted(key.Registry.GetString(kNameValue));
+        font->SetNameQuoted(key.GetString(kNameValue));
     return font;
 }
 
@@ -89,12 +89,14 @@ uint32_t DataFontList::ComputeChecksum(uint32_t seed) const
 bool DataFontList::LoadFromRegistry(const PrinterModel& model)
 {
     const OScopedLock lock(m_lock);
+    const ListLock listLock(model, kListKey);
     Records fonts;
-    for (const FontKey& key : ListFontKeys(model, kListKey)) {
-        std::unique_ptr<DataFont> font = ReadStoredFont(key);
+    for (const StoredFontKey& key : LoadFontKeys(model, kListKey).Keys) {
+        std::unique_ptr<DataFont> font = ReadStoredFont(key.Registry);
         if (!font)
             continue;
         font->ApplyModel(model);
+        font->StoredKey = key.StoredKey;
         fonts.push_back(std::move(font));
     }
     Clear();
@@ -102,64 +104,72 @@ bool DataFontList::LoadFromRegistry(const PrinterModel& model)
     return true;
 }
 
-// Each font goes to the key of its index, after the font stored there has been written to its own. A font is known
-// in the stored keys by its name, case ignored; where two keys hold one name, by the later key, from which a load takes
-// it. Keys that no font holds any more are deleted last.
-bool DataFontList::SaveToRegistry(const PrinterModel& model) const
+// The indexes of the fonts that are stored, in the order in which they go in place: a font that takes the name that
+// another still holds in the registry goes after it, so that no load finds one name in two keys while a save runs.
+// Fonts that trade names keep the list's order.
+std::vector<DataFontList::Placing> DataFontList::StoringOrder(const PrinterModel& model) const
 {
-    const OScopedLock lock(m_lock);
-    const std::vector<FontKey> keys = ListFontKeys(model, kListKey);
-    std::vector<std::wstring> stored;
-    std::set<std::wstring> taken;
-    std::map<std::wstring, std::wstring> sourceOfName;
-    for (const FontKey& key : keys) {
-        stored.push_back(FoldedFontKey(key.Name));
-        taken.insert(stored.back());
-        if (const std::unique_ptr<DataFont> font = ReadStoredFont(key))
-            sourceOfName[CaselessKey(font->GetName())] = stored.back();
-    }
-
-    std::vector<Bytes> records;
-    std::vector<PlacedRecord<std::wstring>> placed(GetCount());
+    std::vector<int> waiting;
+    std::map<int, std::wstring> storedNames;
     for (int index = 0; index < GetCount(); ++index) {
         const DataFont& font = (*this)[index];
-        records.push_back(font.GetRecord());
-        if (!records.back().empty())
-            placed[index].Target = *taken.insert(FoldedFontKey(KeyOfIndex(index))).first;
-        if (const auto source = sourceOfName.find(CaselessKey(font.GetName())); source != sourceOfName.end())
-            placed[index].Source = source->second;
+        if (font.GetRecord().empty())
+            continue;
+        waiting.push_back(index);
+        if (!font.StoredKey.IsEmpty()) {
+            const PrinterRegistry key = OpenPrinterKey(model, ORegistry::PathBelow(kListKey, {font.StoredKey}));
+            storedNames[index] = CaselessKey(key.GetString(kNameValue));
+        }
     }
-
-    const auto writeAt = [&](int index, const OString& keyName) {
-        const PrinterRegistry registry = MakeFontKey(model, kListKey, keyName);
-        bool written = registry.SetString(kNameValue, (*this)[index].GetName());
-        written &= registry.SetBinary(kDataValue, records[index]);
-        return written;
+    const auto holdsNameOf = [&](int holder, int font) {
+        const auto stored = storedNames.find(holder);
+        return holder != font && stored != storedNames.end() &&
+               stored->second == CaselessKey((*this)[font].GetName()) &&
+               stored->second != CaselessKey((*this)[holder].GetName());
     };
-    std::map<std::wstring, OString> spares;
-    const auto writeToSpare = [&](int index) -> std::optional<std::wstring> {
-        int number = GetCount();
-        while (taken.contains(FoldedFontKey(KeyOfIndex(number))))
-            ++number;
-        const OString keyName = KeyOfIndex(number);
-        const std::wstring place = *taken.insert(FoldedFontKey(keyName)).first;
-        spares.emplace(place, keyName);
-        return writeAt(index, keyName) ? std::optional(place) : std::nullopt;
-    };
-    const ListSaving<std::wstring> saving = SaveOverStored(
-        std::move(placed), stored, TwinRule::KeepLast,
-        {[&](int index, const std::wstring&) { return writeAt(index, KeyOfIndex(index)); }, writeToSpare});
-
-    bool saved = true;
-    for (int index = 0; index < GetCount(); ++index)
-        saved &= records[index].empty() || saving.Records[index] == RecordSaving::Written;
-    for (const std::wstring& place : saving.Obsolete) {
-        const auto key = std::ranges::find(stored, place);
-        const OString keyName = key != stored.end()      ? keys[key - stored.begin()].Name
-                                : spares.contains(place) ? spares.at(place)
-                                                         : OString(place.c_str());
-        saved &= DeleteFontKey(model, kListKey, keyName);
+    std::vector<Placing> order;
+    while (!waiting.empty()) {
+        auto next = std::ranges::find_if(waiting, [&](int font) {
+            return std::ranges::none_of(waiting, [&](int holder) { return holdsNameOf(holder, font); });
+        });
+        if (next == waiting.end())
+            next = waiting.begin();
+        Placing placing{*next, std::nullopt};
+        for (size_t place = 0; place < order.size(); ++place) {
+            if (holdsNameOf(order[place].Index, *next))
+                placing.After = place;
+        }
+        order.push_back(placing);
+        waiting.erase(next);
     }
+    return order;
+}
+
+// Each font goes to the key of its index. A font without a stored form is not stored, and does not count as refused.
+bool DataFontList::SaveToRegistry(const PrinterModel& model)
+{
+    const OScopedLock lock(m_lock);
+    const std::vector<Placing> order = StoringOrder(model);
+    std::vector<Bytes> forms;
+    std::vector<FontKeyRecord> records;
+    forms.reserve(order.size());  // the writers refer to the forms
+    for (const auto& [index, after] : order) {
+        DataFont& font = (*this)[index];
+        forms.push_back(font.GetRecord());
+        const Bytes& record = forms.back();
+        const auto write = [&font, &record](const ORegistry& key) {
+            const bool written = key.SetString(kNameValue, font.GetName());
+            return key.SetBinary(kDataValue, record) && written;
+        };
+        const auto isStoredAs = [&font, &record](const ORegistry& key) {
+            return key.GetString(kNameValue) == font.GetName() && key.ReadValue(kDataValue) == record;
+        };
+        records.push_back({KeyOfIndex(index), true, font.StoredKey, write, isStoredAs, after});
+    }
+    std::vector<OString> storedKeys;
+    const bool saved = SaveFontKeys(model, kListKey, records, KeyedTwinRule::KeepLast, storedKeys);
+    for (size_t place = 0; place < order.size(); ++place)
+        (*this)[order[place].Index].StoredKey = storedKeys[place];
     return saved;
 }
 

@@ -9,6 +9,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <vector>
 
 class PrinterModel;
 
@@ -41,7 +43,7 @@ public:
     // is always true.
     bool LoadFromRegistry(const PrinterModel& model);
     // Replaces the stored fonts. False when the registry refused something.
-    bool SaveToRegistry(const PrinterModel& model) const;
+    bool SaveToRegistry(const PrinterModel& model);
 
     // Both return the number of text records written.
     int WriteBarCodeFonts(OCore::OStream& stream) const;
@@ -55,6 +57,11 @@ public:
 
 private:
     int MergeByName(Records fonts);
+    struct Placing {
+        int Index;                    // in the list
+        std::optional<size_t> After;  // the place in the order of a font that must be stored first
+    };
+    [[nodiscard]] std::vector<Placing> StoringOrder(const PrinterModel& model) const;
 
     mutable OCriticalSection m_lock;
 };

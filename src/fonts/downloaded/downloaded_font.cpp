@@ -5,6 +5,8 @@
 #include "foundation/fixed_text.h"
 #include "services/registry.h"
 
+#include <cstring>
+
 #include <utility>
 #include <vector>
 
@@ -108,7 +110,6 @@ bool DownloadedFont::WriteRegistry(const ORegistry& registry, const OString& pre
 {
     bool written = registry.SetDWord(prefix + ValueName::kType, static_cast<uint32_t>(Type));
     written &= registry.SetDWord(prefix + ValueName::kStatus, static_cast<uint32_t>(LastingStatus(Status)));
-    written &= registry.SetRecord(prefix + ValueName::kFontInfo, Info);
     written &= registry.SetRecord(prefix + ValueName::kItalic, Italic);
     written &= registry.SetDWord(prefix + ValueName::kWeight, Weight);
     written &= registry.SetString(prefix + ValueName::kFaceName, FaceName);
@@ -118,5 +119,14 @@ bool DownloadedFont::WriteRegistry(const ORegistry& registry, const OString& pre
         written &= registry.SetDWord(prefix + ValueName::kScaleFactor, ScaleFactor);
         written &= WriteEncodingTable(registry, prefix + ValueName::kEncodingTable, EncodingTable);
     }
-    return written;
+    return written && registry.SetRecord(prefix + ValueName::kFontInfo, Info);
+}
+
+bool DownloadedFont::IsStoredAs(const DownloadedFont& stored) const
+{
+    return std::memcmp(&Info, &stored.Info, sizeof Info) == 0 && Type == stored.Type &&
+           LastingStatus(Status) == stored.Status && Italic == stored.Italic && Weight == stored.Weight &&
+           FaceName == stored.FaceName && CharacterSet == stored.CharacterSet &&
+           (!IsBitmap() || (PointSize == stored.PointSize && ScaleFactor == stored.ScaleFactor &&
+                            GetIdentity() == stored.GetIdentity()));
 }

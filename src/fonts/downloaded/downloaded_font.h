@@ -48,7 +48,10 @@ public:
     // Both work on the values whose names begin with the prefix. Missing values read as empty or 0; false means that a
     // write failed.
     void ReadRegistry(const ORegistry& registry, const OString& prefix);
+    // FontInfo is written last, and a numbered entry without it does not load (services/numbered_entries.h).
     [[nodiscard]] bool WriteRegistry(const ORegistry& registry, const OString& prefix) const;
+    // Whether the font, as ReadRegistry gave it, is what WriteRegistry would store for this one.
+    [[nodiscard]] bool IsStoredAs(const DownloadedFont& stored) const;
 
     FontDownloadRecord Info{};
     DownloadedFontType Type = DownloadedFontType::None;

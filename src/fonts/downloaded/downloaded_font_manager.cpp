@@ -8,48 +8,20 @@
 #include "settings/printer_registry.h"
 
 #include <algorithm>
-#include <cwctype>
+#include <map>
 #include <memory>
-#include <string_view>
 #include <vector>
 
 namespace {
 
 constexpr const char* kListKey = "Fonts:";
 constexpr const char* kTotalValue = "Downloaded Font Total";
-constexpr int kHighestNumber = 100000;  // past any list, and far from an overflow
+constexpr NumberedForm kFontEntries{.Words = "Downloaded Font", .MarkerValue = "FontInfo", .TotalValue = kTotalValue};
 
 // Fonts count from 1.
 OString PrefixOfFont(int number)
 {
     return MakeEntryPrefix("Downloaded Font", number);
-}
-
-// The number of the font whose value this is, or 0 for a value of no font.
-int NumberOfValue(std::wstring_view valueName)
-{
-    constexpr std::wstring_view kFontWords = L"Downloaded Font ";
-    if (!valueName.starts_with(kFontWords))
-        return 0;
-    valueName.remove_prefix(kFontWords.size());
-    int number = 0;
-    size_t digits = 0;
-    for (; digits < valueName.size() && std::iswdigit(valueName[digits]) && number < kHighestNumber; ++digits)
-        number = number * 10 + (valueName[digits] - L'0');
-    return digits > 0 && digits < valueName.size() && valueName[digits] == L':' ? number : 0;
-}
-
-// Earlier saves left such values behind; nothing reads them, but a longer list would take their numbers.
-bool DeleteFontsPast(const PrinterRegistry& registry, int total)
-{
-    OStringArray valueNames;
-    registry.EnumValues(registry.GetBasePath(), valueNames);
-    bool deleted = true;
-    for (const OString& valueName : valueNames) {
-        if (NumberOfValue(valueName.WideView()) > total)
-            deleted &= registry.Delete(ORegistry::EscapeName(valueName), false);
-    }
-    return deleted;
 }
 
 OString StemOf(const OString& fileName)
@@ -64,13 +36,19 @@ void DownloadedFontManager::LoadFromRegistry(const PrinterModel& model)
 {
     const PrinterRegistry registry = OpenPrinterKey(model, kListKey);
     Clear();
-    const int total = ReadEntryTotal(registry, kTotalValue);
-    for (int number = 1; number <= total; ++number) {
-        DownloadedFont* font = Append(std::make_unique<DownloadedFont>());
+    // A stopped save may leave a second copy of a font, which does not load.
+    std::map<DownloadedFont::Identity, std::vector<const DownloadedFont*>> loaded;
+    const auto take = [&](int number) {
+        auto font = std::make_unique<DownloadedFont>();
         font->ReadRegistry(registry, PrefixOfFont(number));
+        auto& alike = loaded[font->GetIdentity()];
+        if (std::ranges::any_of(alike, [&](const DownloadedFont* held) { return held->IsStoredAs(*font); }))
+            return false;
         font->StoredNumber = number;
-    }
-
+        alike.push_back(Append(std::move(font)));
+        return true;
+    };
+    static_cast<void>(LoadNumberedEntries(registry, {kFontEntries, take}));
     PrinterResolution = model.GetResolutionY();
     AnyTextRotation = model.CanRotateTextFreely();
     Enabled = registry.GetBool(DownloadedFontSettings::kEnabled, true);
@@ -79,29 +57,36 @@ void DownloadedFontManager::LoadFromRegistry(const PrinterModel& model)
 }
 
 // The fonts go over the stored ones losing none of them (services/numbered_entries.h); a stored font is known by its
-// number, and for a font without one by the identity of its record. Then the values of numbers past the total are
-// deleted, which earlier saves left behind.
+// number, and for a font without one by the identity of its record. Every save clears away what a stopped one left.
 bool DownloadedFontManager::SaveToRegistry(const PrinterModel& model)
 {
     const PrinterRegistry registry = OpenPrinterKey(model, kListKey);
-    std::vector<std::unique_ptr<DownloadedFont>> storedFonts;
-    for (int number = 1; number <= ReadEntryTotal(registry, kTotalValue); ++number) {
-        storedFonts.push_back(std::make_unique<DownloadedFont>());
-        storedFonts.back()->ReadRegistry(registry, PrefixOfFont(number));
-    }
+    std::map<int, DownloadedFont> storedFonts;
+    const auto storedAt = [&](int number) -> const DownloadedFont& {
+        auto [stored, added] = storedFonts.try_emplace(number);
+        if (added)
+            stored->second.ReadRegistry(registry, PrefixOfFont(number));
+        return stored->second;
+    };
     std::vector<DownloadedFont*> fonts;
     for (DownloadedFont& font : *this)
         fonts.push_back(&font);
-    const int total = static_cast<int>(fonts.size());
-    return SaveNumberedEntries(
-               registry,
-               {.Count = total,
-                .Write = [&](int font,
-                             int number) { return fonts[font]->WriteRegistry(registry, PrefixOfFont(number)); },
-                .StoredNumber = [&](int font) -> int& { return fonts[font]->StoredNumber; },
-                .IsStoredAt = [&](int font, int number) { return fonts[font]->Matches(*storedFonts[number - 1]); },
-                .TotalValue = kTotalValue}) &&
-           DeleteFontsPast(registry, total);
+    const NumberedSaving saving = SaveNumberedEntries(
+        registry,
+        {.Form = kFontEntries,
+         .Count = static_cast<int>(fonts.size()),
+         .Write = [&](int font, int number) { return fonts[font]->WriteRegistry(registry, PrefixOfFont(number)); },
+         .StoredNumber = [&](int font) { return fonts[font]->StoredNumber; },
+         .Compare =
+             [&](int font, int number) {
+                 const DownloadedFont& stored = storedAt(number);
+                 if (!fonts[font]->Matches(stored))
+                     return StoredEntry::Other;
+                 return fonts[font]->IsStoredAs(stored) ? StoredEntry::Same : StoredEntry::Namesake;
+             }});
+    for (size_t font = 0; font < fonts.size(); ++font)
+        fonts[font]->StoredNumber = saving.StoredNumbers[font];
+    return saving.Saved;
 }
 
 void DownloadedFontManager::SetAllNotPresent()

@@ -44,6 +44,9 @@ struct OptionalFontInfo {
     void ReadRegistry(const ORegistry& registry);
     [[nodiscard]] bool WriteRegistry(const ORegistry& registry) const;
 
+    // The key that the record was loaded from or last saved under; empty when it has none. Not part of the checksum. A
+    // copy that becomes another record must drop it.
+    OString StoredKey;
     OString Name;
     OString Provider;
     DownloadedFontType Type = DownloadedFontType::TrueType;  // or Bitmap

@@ -279,6 +279,40 @@ TEST_F(NetworkPage, SaysSoAndShowsTheStoredValuesWhenAChangeIsRefused)
     EXPECT_EQ(ui.Dialogs().size(), 1u) << "nothing was refused, and the sheet closed";
 }
 
+// A connection's settings lie in this computer's key for its server, which only administrators and the system change.
+TEST_F(NetworkPage, SaysSoWhenAConnectionsSettingsAreRefused)
+{
+    PrinterSetup connection = kLabel2;
+    connection.Port = L"\\\\localhost\\Labels";
+    connection.Attributes = kLabel1.Attributes;
+    AddPrinter(connection);
+    const RegistryKey network = RegistryKey::Machine() / L"Network" / L"@localhost";
+    const std::optional<uint32_t> port = network.Number(L"TCP Port");
+    const auto denied = DenyWrites(network.Path());
+    const std::wstring refused = LocaleText(IDS_CHANGES_REFUSED);
+    UiSession ui = OpenProperties(connection);
+    const OpenDialog sheet = OpenSheet(ui, kNetworkTab);
+    sheet.Click(IDC_NETWORK_COMMUNICATION);
+    sheet.Click(kApplyButton);
+    EXPECT_EQ(ui.AnswerMessageBox(IDOK), refused);
+    EXPECT_TRUE(sheet.IsChecked(IDC_NETWORK_COMMUNICATION));
+
+    const OpenDialog setup = OpenSetup(ui, sheet);
+    setup.Type(IDC_TCP_PORT, L"1234");
+    setup.SelectPage(kAdvancedTab);
+    setup.Click(IDC_OVERRIDE_ADDRESS);
+    setup.Click(kApplyButton);
+    EXPECT_EQ(ui.AnswerMessageBox(IDOK), refused);
+    EXPECT_EQ(ui.AnswerMessageBox(IDOK), refused);
+    EXPECT_FALSE(setup.IsChecked(IDC_OVERRIDE_ADDRESS));
+    Close(setup, IDCANCEL);
+    EXPECT_EQ(network.Number(L"TCP Port"), port);
+    EXPECT_NE(port, 1234u);
+    EXPECT_NE(network.Flag(L"Server Address Override"), true);
+    EXPECT_NE(network.Flag(L"Network Communication"), false);
+    Close(sheet, IDCANCEL);
+}
+
 // The monitor takes up a new port or switch only when it is told to restart.
 TEST_F(NetworkPage, TellsTheMonitorToRestartAfterStoringItsSwitchesButNeverForAClient)
 {

@@ -1,0 +1,391 @@
+// Numbered entries in one key: what a save leaves at each of its changes, and what the next save makes of it.
+#include "services/numbered_entries.h"
+
+#include "registry_fixture.h"
+#include "support/registry_faults.h"
+
+#include <algorithm>
+#include <atomic>
+#include <map>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// A record of two values besides its name, so that a part of one next to a part of another shows.
+struct Item {
+    std::string Name;
+    int Data = 0;
+    std::string Note;
+    int StoredNumber = 0;
+
+    [[nodiscard]] bool SameAs(const Item& other) const
+    {
+        return Name == other.Name && Data == other.Data && Note == other.Note;
+    }
+};
+
+using Items = std::vector<Item>;
+
+constexpr NumberedForm kItems{.Words = "Item", .MarkerValue = "Name"};
+
+class NumberedItems {
+public:
+    explicit NumberedItems(const char* keyPath) { m_key.SetBasePath(keyPath); }
+
+    // The loaded items, and whether the key holds what a stopped save left.
+    [[nodiscard]] std::pair<Items, bool> Load() const
+    {
+        Items items;
+        const bool leftovers = LoadNumberedEntries(
+            m_key, {kItems, [&](int number) {
+                        Item item = Read(number);
+                        if (std::ranges::any_of(items, [&](const Item& held) { return held.Name == item.Name; }))
+                            return false;
+                        items.push_back(item);
+                        return true;
+                    }});
+        return {items, leftovers};
+    }
+
+    // Updates the items' stored numbers, as a list does.
+    bool Save(Items& items) const
+    {
+        const NumberedSaving saving = SaveNumberedEntries(
+            m_key, {.Form = kItems,
+                    .Count = static_cast<int>(items.size()),
+                    .Write = [&](int entry, int number) { return Write(items[entry], number); },
+                    .StoredNumber = [&](int entry) { return items[entry].StoredNumber; },
+                    .Compare =
+                        [&](int entry, int number) {
+                            const Item stored = Read(number);
+                            if (stored.Name != items[entry].Name)
+                                return StoredEntry::Other;
+                            return stored.SameAs(items[entry]) ? StoredEntry::Same : StoredEntry::Namesake;
+                        }});
+        for (size_t entry = 0; entry < items.size(); ++entry)
+            items[entry].StoredNumber = saving.StoredNumbers[entry];
+        return saving.Saved;
+    }
+
+private:
+    [[nodiscard]] Item Read(int number) const
+    {
+        const OString prefix = MakeEntryPrefix(kItems.Words, number);
+        return {std::string(m_key.GetString(prefix + "Name").NarrowView()), m_key.GetDWord(prefix + "Data", 0),
+                std::string(m_key.GetString(prefix + "Note").NarrowView()), number};
+    }
+
+    bool Write(const Item& item, int number) const
+    {
+        const OString prefix = MakeEntryPrefix(kItems.Words, number);
+        return m_key.SetDWord(prefix + "Data", item.Data) && m_key.SetString(prefix + "Note", item.Note.c_str()) &&
+               m_key.SetString(prefix + "Name", item.Name.c_str());
+    }
+
+    ORegistry m_key;
+};
+
+// What a stored list becomes. Each stored item is known by its letter; `Saved` names the stored item that each saved
+// one continues ("" for a new one), and a saved item that continues another takes its data and note unless edited.
+struct ListChange {
+    const char* About;
+    std::vector<const char*> Stored;
+    std::vector<std::pair<const char*, const char*>> Saved;  // stored letter, new name
+    const char* Edited = "";                                 // the letter of a stored item whose data and note change
+};
+
+const ListChange kChanges[] = {
+    {"one added before the stored ones", {"B", "C"}, {{"", "A"}, {"B", "B"}, {"C", "C"}}},
+    {"one deleted from the middle", {"A", "B", "C"}, {{"A", "A"}, {"C", "C"}}},
+    {"one edited in place", {"A", "B", "C"}, {{"A", "A"}, {"B", "B"}, {"C", "C"}}, "B"},
+    {"one renamed in place", {"A", "B", "C"}, {{"A", "A"}, {"B", "Bee"}, {"C", "C"}}, "B"},
+    {"one renamed and moved", {"A", "B", "C"}, {{"A", "A"}, {"C", "C"}, {"B", "Z"}}, "B"},
+    {"two trading numbers", {"A", "B"}, {{"B", "B"}, {"A", "A"}}},
+    {"a ring of three, one edited", {"A", "B", "C"}, {{"C", "C"}, {"A", "A"}, {"B", "B"}}, "A"},
+    {"a ring of three, one added", {"A", "B", "C"}, {{"C", "C"}, {"A", "A"}, {"B", "B"}, {"", "D"}}},
+};
+
+int DataOf(const std::string& letter)
+{
+    return 100 * (letter[0] - 'A' + 1);
+}
+
+Item StoredItem(const std::string& letter)
+{
+    return {letter, DataOf(letter), "note of " + letter};
+}
+
+// The item as the change saves it.
+Item SavedItem(const ListChange& change, const std::pair<const char*, const char*>& saved)
+{
+    const std::string from = saved.first;
+    if (from.empty())
+        return {saved.second, 1, "new"};
+    Item item = StoredItem(from);
+    item.Name = saved.second;
+    if (from == change.Edited) {
+        item.Data += 5;
+        item.Note = "edited note of " + from;
+    }
+    return item;
+}
+
+class NumberedEntriesSave : public RegistryFixture {
+protected:
+    static constexpr char kListKey[] = "USER:Items";
+    static constexpr char kFreshKey[] = "USER:Fresh Items";
+
+    // The list as the change begins: stored, loaded, and changed in memory.
+    Items Begin(const ListChange& change) const
+    {
+        (user / L"Items").Delete();
+        Items stored;
+        for (const char* letter : change.Stored)
+            stored.push_back(StoredItem(letter));
+        EXPECT_TRUE(m_list.Save(stored));
+        const Items loaded = m_list.Load().first;
+        Items saved;
+        for (const auto& next : change.Saved) {
+            Item item = SavedItem(change, next);
+            const auto continued =
+                std::ranges::find_if(loaded, [&](const Item& held) { return held.Name == next.first; });
+            item.StoredNumber = continued == loaded.end() ? 0 : continued->StoredNumber;
+            saved.push_back(item);
+        }
+        return saved;
+    }
+
+    // Every stored item that the change keeps loads whole, as it was or as it is saved; every item that loads is one
+    // of these, or a stored one that the change deletes; and none loads twice under one name.
+    static void ExpectWholeItems(const ListChange& change, const Items& loaded)
+    {
+        for (const auto& next : change.Saved) {
+            if (!*next.first)
+                continue;
+            const Item saved = SavedItem(change, next);
+            const bool found = std::ranges::any_of(loaded, [&](const Item& item) {
+                return item.SameAs(saved) || (*next.first && item.SameAs(StoredItem(next.first)));
+            });
+            EXPECT_TRUE(found) << saved.Name;
+        }
+        for (const Item& item : loaded) {
+            const bool known =
+                std::ranges::any_of(change.Stored,
+                                    [&](const char* letter) { return item.SameAs(StoredItem(letter)); }) ||
+                std::ranges::any_of(change.Saved,
+                                    [&](const auto& next) { return item.SameAs(SavedItem(change, next)); });
+            EXPECT_TRUE(known) << item.Name << " " << item.Data << " " << item.Note;
+        }
+    }
+
+    // The values that a save of the items into an empty key gives.
+    std::map<std::wstring, RegistryKey::Value> FreshFormOf(Items items) const
+    {
+        (user / L"Fresh Items").Delete();
+        for (Item& item : items)
+            item.StoredNumber = 0;
+        EXPECT_TRUE(NumberedItems(kFreshKey).Save(items));
+        return ValuesOf(user / L"Fresh Items");
+    }
+
+    static std::map<std::wstring, RegistryKey::Value> ValuesOf(const RegistryKey& key)
+    {
+        std::map<std::wstring, RegistryKey::Value> values;
+        for (const std::wstring& name : key.ValueNames())
+            values.emplace(name, *key.Get(name));
+        return values;
+    }
+
+    const NumberedItems m_list{kListKey};
+};
+
+// The process ends before the k-th change: a fresh load finds whole items, and a save of what it found, unchanged,
+// clears away what the stopped save left.
+TEST_F(NumberedEntriesSave, StoppedAtAnyChangeLeavesWholeItemsAndTheNextSaveTheFreshForm)
+{
+    for (const ListChange& change : kChanges) {
+        ForEachChangePoint(60, [&](int stop) {
+            SCOPED_TRACE(std::string(change.About) + ", stopped at change " + std::to_string(stop));
+            Items items = Begin(change);
+            bool met = false;
+            const bool done = [&] {
+                const auto fault = StopChangesAt(stop);
+                const bool saved = m_list.Save(items);
+                met = fault->Met();
+                return saved;
+            }();
+            EXPECT_EQ(done, !met);
+            auto [loaded, leftovers] = m_list.Load();
+            ExpectWholeItems(change, loaded);
+            if (!met) {
+                EXPECT_FALSE(leftovers);
+                EXPECT_EQ(ValuesOf(user / L"Items"), FreshFormOf(items));
+                return false;
+            }
+            EXPECT_TRUE(m_list.Save(loaded));
+            EXPECT_FALSE(m_list.Load().second);
+            EXPECT_EQ(ValuesOf(user / L"Items"), FreshFormOf(loaded));
+            return true;
+        });
+    }
+}
+
+// The registry refuses one change and makes the rest: the save says so and loses nothing, and once the refusal is
+// lifted the same list is saved in the fresh form.
+TEST_F(NumberedEntriesSave, OneRefusedChangeLosesNothingAndTheNextSaveStoresTheList)
+{
+    for (const ListChange& change : kChanges) {
+        ForEachChangePoint(60, [&](int refused) {
+            SCOPED_TRACE(std::string(change.About) + ", change " + std::to_string(refused) + " refused");
+            Items items = Begin(change);
+            bool met = false;
+            const bool done = [&] {
+                const RegistryFault fault(GetModuleHandleW(nullptr),
+                                          [refused](const RegistryChange&, int number) { return number == refused; });
+                const bool saved = m_list.Save(items);
+                met = fault.Met();
+                return saved;
+            }();
+            EXPECT_EQ(done, !met);
+            ExpectWholeItems(change, m_list.Load().first);
+            EXPECT_TRUE(m_list.Save(items));
+            EXPECT_EQ(ValuesOf(user / L"Items"), FreshFormOf(items));
+            return met;
+        });
+    }
+}
+
+TEST_F(NumberedEntriesSave, AnUnchangedListIsNotWrittenAgain)
+{
+    Items items = {StoredItem("A"), StoredItem("B")};
+    ASSERT_TRUE(m_list.Save(items));
+    const std::vector<std::wstring> changed = KeysChangedBy([&] { EXPECT_TRUE(m_list.Save(items)); });
+    EXPECT_TRUE(changed.empty());
+}
+
+// What a stopped save may leave: an entry without its name, a second copy of an item, values past the total.
+TEST_F(NumberedEntriesSave, TheLoadSkipsWhatAStoppedSaveLeftAndTheNextSaveRemovesIt)
+{
+    const RegistryKey key = user / L"Items";
+    key.SetNumber(L"Total", 4);
+    key.SetText(L"Item 01: Name", L"A");
+    for (const wchar_t* prefix : {L"Item 01: ", L"Item 03: "}) {
+        key.SetNumber(prefix + std::wstring(L"Data"), 100);
+        key.SetText(prefix + std::wstring(L"Note"), L"first");
+    }
+    key.SetNumber(L"Item 02: Data", 200);
+    key.SetText(L"Item 03: Name", L"A");
+    key.SetText(L"Item 04: Name", L"D");
+    key.SetText(L"Item 05: Name", L"E");
+    key.SetText(L"Item 123: Note", L"far");
+
+    auto [loaded, leftovers] = m_list.Load();
+    EXPECT_TRUE(leftovers);
+    ASSERT_EQ(loaded.size(), 2u);
+    EXPECT_EQ(loaded[0].Name, "A");
+    EXPECT_EQ(loaded[1].Name, "D");
+    ASSERT_TRUE(m_list.Save(loaded));
+    EXPECT_FALSE(m_list.Load().second);
+    EXPECT_EQ(ValuesOf(key), FreshFormOf(loaded));
+}
+
+// Two documents of six items each, which saves keep storing over each other: the list of each save is told by its
+// letter and its round.
+constexpr int kItemsOfADocument = 6;
+constexpr int kRoundsOfASaver = 25;
+constexpr char kSaversKey[] = "USER:Saved At Once";
+
+void SaveDocument(char letter, int round)
+{
+    const NumberedItems list(kSaversKey);
+    const Items stored = list.Load().first;
+    Items items;
+    for (int item = 1; item <= kItemsOfADocument; ++item) {
+        Item next{letter + std::to_string(item), 1000 * letter + round, "round " + std::to_string(round)};
+        const auto namesake = std::ranges::find_if(stored, [&](const Item& held) { return held.Name == next.Name; });
+        next.StoredNumber = namesake == stored.end() ? 0 : namesake->StoredNumber;
+        items.push_back(next);
+    }
+    EXPECT_TRUE(list.Save(items)) << letter << round;
+}
+
+// A list that one save stored whole, or none.
+void ExpectOneSavedList(const Items& items)
+{
+    if (items.empty())
+        return;
+    ASSERT_EQ(items.size(), static_cast<size_t>(kItemsOfADocument));
+    for (size_t item = 0; item < items.size(); ++item) {
+        EXPECT_EQ(items[item].Name, items[0].Name.substr(0, 1) + std::to_string(item + 1));
+        EXPECT_EQ(items[item].Data, items[0].Data);
+    }
+}
+
+// Loads the list over and over while `saving`, checking each load.
+std::thread StartReader(const std::atomic<bool>& saving)
+{
+    return std::thread([&saving] {
+        while (saving)
+            ExpectOneSavedList(NumberedItems(kSaversKey).Load().first);
+    });
+}
+
+using NumberedEntriesSavedAtOnce = RegistryFixture;
+
+TEST_F(NumberedEntriesSavedAtOnce, OnTwoThreadsLeaveOneListWholeAndEveryLoadSeesOne)
+{
+    std::atomic<bool> saving = true;
+    std::thread reader = StartReader(saving);
+    std::vector<std::thread> savers;
+    for (const char letter : {'A', 'B'}) {
+        savers.emplace_back([letter] {
+            for (int round = 0; round < kRoundsOfASaver; ++round)
+                SaveDocument(letter, round);
+        });
+    }
+    for (std::thread& saver : savers)
+        saver.join();
+    saving = false;
+    reader.join();
+    ExpectOneSavedList(NumberedItems(kSaversKey).Load().first);
+}
+
+// The test program started again, for one test of its own.
+TEST(NumberedEntriesOfAnotherProcess, DISABLED_SaveTheirDocumentOverAndOver)
+{
+    for (int round = 0; round < kRoundsOfASaver; ++round)
+        SaveDocument('B', round);
+    RegistryKey::User().SetNumber(L"Saved At Once By Another", kRoundsOfASaver);
+}
+
+TEST_F(NumberedEntriesSavedAtOnce, InTwoProcessesLeaveOneListWholeAndEveryLoadSeesOne)
+{
+    wchar_t program[MAX_PATH] = {};
+    GetModuleFileNameW(nullptr, program, MAX_PATH);
+    std::wstring commandLine = L"numbered --gtest_also_run_disabled_tests "
+                               L"--gtest_filter=NumberedEntriesOfAnotherProcess.DISABLED_SaveTheirDocumentOverAndOver";
+    STARTUPINFOW startup{.cb = sizeof startup};
+    PROCESS_INFORMATION started{};
+    ASSERT_TRUE(
+        CreateProcessW(program, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &started));
+    const UniqueHandle process(started.hProcess);
+    const UniqueHandle thread(started.hThread);
+
+    std::atomic<bool> saving = true;
+    std::thread reader = StartReader(saving);
+    for (int round = 0; round < kRoundsOfASaver; ++round)
+        SaveDocument('A', round);
+    EXPECT_EQ(WaitForSingleObject(process.Get(), 60'000), WAIT_OBJECT_0);
+    saving = false;
+    reader.join();
+    DWORD exitCode = EXIT_FAILURE;
+    GetExitCodeProcess(process.Get(), &exitCode);
+    EXPECT_EQ(exitCode, 0u);
+    EXPECT_EQ(user.Number(L"Saved At Once By Another"), static_cast<DWORD>(kRoundsOfASaver));
+    ExpectOneSavedList(NumberedItems(kSaversKey).Load().first);
+}
+
+}  // namespace
