@@ -13,6 +13,8 @@
 namespace {
 
 constexpr wchar_t kSeparator = L'\\';
+// Above the first character of any name that a person gives.
+constexpr const wchar_t* kHighestSparePrefix = L"\uFFFD";
 
 // What the marker value of a key says.
 struct Marker {
@@ -393,16 +395,64 @@ private:
         }
     }
 
+    // The names that a key passes through where a single rename could lose a sibling: "~" names, and names above
+    // every record's, which begin with the highest character. Only a key that carries a marker goes there, so that a
+    // load knows it wherever a save stops. A name that a marker gives or that this save has chosen is never one, as a
+    // key under it would count as set aside.
+    ORegistry::SpareName SpareNames() const
+    {
+        return [this](int n) {
+            const OString name = OString(n % 2 ? kHighestSparePrefix : L"~") + OString(n / 2 + 1);
+            const std::wstring folded = FoldKeyName(name);
+            return m_keys.IsTaken(folded) || m_chosen.contains(folded) ? OString() : name;
+        };
+    }
+
+    // Renames the key in a record's place, on its way aside or back, while its record stands in a staging key. Where
+    // that takes two renames, the key first gets the marker of a record not yet whole, so that no load takes it for a
+    // record under the spare name; a key that has a marker of its own goes only by a single rename.
+    bool MoveOccupant(const ListedKeys::Key& occupant, const OString& from, const OString& to)
+    {
+        const OString path = Path(from);
+        if (m_registry.RenamesInOneStep(path, to))
+            return m_registry.RenameKey(path, to);
+        const std::wstring own = FoldKeyName(occupant.Name);
+        if (!m_passMarked.contains(own)) {
+            if (occupant.Mark.Present || !m_registry.SetString(MarkerPath(m_listKey, from), {}))
+                return false;
+            m_passMarked.insert(own);
+        }
+        return m_registry.RenameKey(path, to, SpareNames());
+    }
+
+    // Takes away the marker that the key got on its way, once it is back in its place. While it keeps it, no load
+    // takes the key for a record, which then stays in its staging key.
+    bool Unmark(const ListedKeys::Key& occupant)
+    {
+        const std::wstring own = FoldKeyName(occupant.Name);
+        if (!m_passMarked.contains(own))
+            return true;
+        if (!m_registry.Delete(MarkerPath(m_listKey, occupant.Name), false)) {
+            m_setAside.insert(own);
+            return false;
+        }
+        m_passMarked.erase(own);
+        return true;
+    }
+
     bool Place(SavedRecord& saved)
     {
         const ListedKeys::Key* occupant = Occupant(*saved.Target);
-        if (occupant && !m_registry.RenameKey(Path(occupant->Name), saved.Aside))
-            return false;
-        if (occupant)
+        if (occupant) {
+            if (!MoveOccupant(*occupant, occupant->Name, saved.Aside)) {
+                Unmark(*occupant);
+                return false;
+            }
             m_setAside.insert(FoldKeyName(occupant->Name));
-        if (m_registry.RenameKey(Path(saved.Staging), *saved.Target))
+        }
+        if (m_registry.RenameKey(Path(saved.Staging), *saved.Target, SpareNames()))
             return true;
-        if (occupant && m_registry.RenameKey(Path(saved.Aside), occupant->Name))
+        if (occupant && MoveOccupant(*occupant, saved.Aside, occupant->Name) && Unmark(*occupant))
             m_setAside.erase(FoldKeyName(occupant->Name));
         return false;
     }
@@ -498,9 +548,10 @@ private:
     ListedKeys m_keys;
     int m_save;
     std::vector<SavedRecord> m_saved;
-    std::set<std::wstring> m_chosen;    // names given to staging keys and keys set aside
-    std::set<std::wstring> m_setAside;  // stored keys that went aside, by their former names
-    std::set<std::wstring> m_deleted;   // keys that a stopped save left, deleted first
+    std::set<std::wstring> m_chosen;      // names given to staging keys and keys set aside
+    std::set<std::wstring> m_setAside;    // stored keys that went aside, by their former names
+    std::set<std::wstring> m_deleted;     // keys that a stopped save left, deleted first
+    std::set<std::wstring> m_passMarked;  // keys in a record's place that got a marker for their way aside
 };
 
 }  // namespace

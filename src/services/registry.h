@@ -132,9 +132,6 @@ public:
     // the name is chosen as RenameKey chooses a spare name. False when the key could not be renamed; it then keeps its
     // former spelling, or, should the registry refuse that too, the free name.
     bool RespellKey(const OString& path, const OString& spelling) const;
-    // Gives the key that the path names, its last name taken as a subkey, the raw name `newName` in the same parent, by
-    // one rename: its values and subkeys go with it. False when the registry refused; the key is then as it was.
-    bool RenameKey(const OString& path, const OString& newName) const;
 
     // The n-th name, from 0, that a key may pass through on its way to another name. The caller gives them, as only
     // its own load knows what a key under such a name is; a name that a sibling has is skipped.

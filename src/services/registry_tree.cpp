@@ -233,15 +233,6 @@ bool ORegistry::RenamesInOneStep(const OString& path, const OString& newName) co
     return renamed && SiblingOrder(renamed->Siblings).RenamesSafely(renamed->StoredName, newName);
 }
 
-bool ORegistry::RenameKey(const OString& path, const OString& newName) const
-{
-    const auto resolved = ParsePath(m_basePath, path);
-    if (!resolved || !FitsKeyName(newName))
-        return false;
-    const UniqueRegKey key = OpenKey(SubkeyPath(resolved->Key, resolved->ValueName), false);
-    return key && RegRenameKey(key.Get(), nullptr, newName.WideStr()) == ERROR_SUCCESS;
-}
-
 ORegistry::Deletion ORegistry::DeletionOf(LSTATUS status)
 {
     switch (status) {

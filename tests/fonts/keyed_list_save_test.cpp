@@ -206,6 +206,11 @@ const Change kChanges[] = {
     {"one deleted and a later one renamed", 0, {{1, {L"Omega", 2}}, {2, {L"Gamma", 1}}}},
     {"a chain of renames", 0, {{0, {L"Alpha", 1}}, {1, {L"Gamma", 2}}, {2, {L"Delta", 2}}}},
     {"the order turned round", 0, {{2, {L"Gamma", 2}}, {1, {L"Beta", 1}}, {0, {L"Alpha", 2}}}},
+    // Both names sort above the staging keys: the second goes up from its staging key into the place just before the
+    // first, where a single rename loses the first.
+    {"names beyond the staging keys",
+     0,
+     {{0, {L"Alpha", 1}}, {1, {L"Beta", 1}}, {2, {L"\u00D6l", 2}}, {-1, {L"\u00C9lan", 2}}}},
 };
 
 using Dump = std::map<std::wstring, StoredValues>;
