@@ -15,6 +15,8 @@ namespace {
 constexpr wchar_t kSeparator = L'\\';
 // Above the first character of any name that a person gives.
 constexpr const wchar_t* kHighestSparePrefix = L"\uFFFD";
+// Of the spare names, how many are tried for a key set aside.
+constexpr int kAsideNameTries = 64;
 
 // What the marker value of a key says.
 struct Marker {
@@ -395,10 +397,9 @@ private:
         }
     }
 
-    // The names that a key passes through where a single rename could lose a sibling: "~" names, and names above
-    // every record's, which begin with the highest character. Only a key that carries a marker goes there, so that a
-    // load knows it wherever a save stops. A name that a marker gives or that this save has chosen is never one, as a
-    // key under it would count as set aside.
+    // The names that a staging key passes through where a single rename could lose a sibling: "~" names, and names
+    // above every record's, which begin with the highest character. Its marker tells a load what it is there. A name
+    // that a marker gives or that this save has chosen is never one, as a key under it would count as set aside.
     ORegistry::SpareName SpareNames() const
     {
         return [this](int n) {
@@ -408,51 +409,40 @@ private:
         };
     }
 
-    // Renames the key in a record's place, on its way aside or back, while its record stands in a staging key. Where
-    // that takes two renames, the key first gets the marker of a record not yet whole, so that no load takes it for a
-    // record under the spare name; a key that has a marker of its own goes only by a single rename.
-    bool MoveOccupant(const ListedKeys::Key& occupant, const OString& from, const OString& to)
+    // The key in a record's place goes aside by a single rename only: under any name but the one that the staging
+    // key's marker gives, a load would take it for a record. Where the name chosen would take two renames, the marker
+    // first gives another, one that a single rename reaches; either name is free at every point.
+    bool SetAside(SavedRecord& saved, const ListedKeys::Key& occupant)
     {
-        const OString path = Path(from);
-        if (m_registry.RenamesInOneStep(path, to))
-            return m_registry.RenameKey(path, to);
-        const std::wstring own = FoldKeyName(occupant.Name);
-        if (!m_passMarked.contains(own)) {
-            if (occupant.Mark.Present || !m_registry.SetString(MarkerPath(m_listKey, from), {}))
+        const OString path = Path(occupant.Name);
+        if (!m_registry.RenamesInOneStep(path, saved.Aside)) {
+            const ORegistry::SpareName spareNames = SpareNames();
+            std::optional<OString> direct;
+            for (int n = 0; n < kAsideNameTries && !direct; ++n) {
+                if (const OString name = spareNames(n); FitsKeyName(name) && m_registry.RenamesInOneStep(path, name))
+                    direct = name;
+            }
+            if (!direct ||
+                !m_registry.SetString(MarkerPath(m_listKey, saved.Staging),
+                                      EncodeMarker({true, true, *saved.Target, *direct, saved.Replaced, m_save})))
                 return false;
-            m_passMarked.insert(own);
+            m_chosen.insert(FoldKeyName(*direct));
+            saved.Aside = *direct;
         }
-        return m_registry.RenameKey(path, to, SpareNames());
-    }
-
-    // Takes away the marker that the key got on its way, once it is back in its place. While it keeps it, no load
-    // takes the key for a record, which then stays in its staging key.
-    bool Unmark(const ListedKeys::Key& occupant)
-    {
-        const std::wstring own = FoldKeyName(occupant.Name);
-        if (!m_passMarked.contains(own))
-            return true;
-        if (!m_registry.Delete(MarkerPath(m_listKey, occupant.Name), false)) {
-            m_setAside.insert(own);
-            return false;
-        }
-        m_passMarked.erase(own);
-        return true;
+        return m_registry.RenameKey(path, saved.Aside);
     }
 
     bool Place(SavedRecord& saved)
     {
         const ListedKeys::Key* occupant = Occupant(*saved.Target);
-        if (occupant) {
-            if (!MoveOccupant(*occupant, occupant->Name, saved.Aside)) {
-                Unmark(*occupant);
-                return false;
-            }
+        if (occupant && !SetAside(saved, *occupant))
+            return false;
+        if (occupant)
             m_setAside.insert(FoldKeyName(occupant->Name));
-        }
         if (m_registry.RenameKey(Path(saved.Staging), *saved.Target, SpareNames()))
             return true;
-        if (occupant && MoveOccupant(*occupant, saved.Aside, occupant->Name) && Unmark(*occupant))
+        // Back by a single rename only, for the reason above; failing that, the record stays in its staging key.
+        if (occupant && m_registry.RenameKey(Path(saved.Aside), occupant->Name))
             m_setAside.erase(FoldKeyName(occupant->Name));
         return false;
     }
@@ -548,10 +538,9 @@ private:
     ListedKeys m_keys;
     int m_save;
     std::vector<SavedRecord> m_saved;
-    std::set<std::wstring> m_chosen;      // names given to staging keys and keys set aside
-    std::set<std::wstring> m_setAside;    // stored keys that went aside, by their former names
-    std::set<std::wstring> m_deleted;     // keys that a stopped save left, deleted first
-    std::set<std::wstring> m_passMarked;  // keys in a record's place that got a marker for their way aside
+    std::set<std::wstring> m_chosen;    // names given to staging keys and keys set aside
+    std::set<std::wstring> m_setAside;  // stored keys that went aside, by their former names
+    std::set<std::wstring> m_deleted;   // keys that a stopped save left, deleted first
 };
 
 }  // namespace

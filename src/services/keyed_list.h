@@ -5,8 +5,8 @@
 // "~" and a number, that holds the marker value kStagedValueName from its first change on; the marker takes the
 // record's key name only once the record is whole. A key in place that must be replaced first goes aside, by one
 // rename, to a name that the marker already gives; then one rename puts the staged record in place. Where a single
-// rename could lose a sibling (ORegistry::RenameKey), the key passes through a spare name: a staging key under it is
-// known by its marker, and a key on its way aside first gets the marker of a record not yet whole, which no load takes.
+// rename could lose a sibling (ORegistry::RenameKey), a staging key passes through a spare name, where a load knows it
+// by its marker, and a key set aside is given another name that one rename reaches, which the marker gives first.
 // Once every record is in place, the keys set aside and those that no record holds any more are deleted, and then the
 // markers.
 //
