@@ -98,7 +98,8 @@ bool LogStore::RenameKey(const OString& keyName, const OString& newName) const
     const OString path = PathOf(keyName);
     // A copy keeps its mark on the way, and a log's key that passes through a copy's name is marked as a copy of the
     // log for it, so that a load finds the log wherever this stops.
-    const bool marked = !IsPassingKeyName(keyName) && !IsPassingKeyName(newName) && !RenamesInOneStep(path, newName);
+    const bool marked =
+        !IsPassingKeyName(keyName) && !IsPassingKeyName(newName) && KeyExists(path) && !RenamesInOneStep(path, newName);
     if (marked && !FinishCopy(keyName, newName, keyName))
         return false;
     const auto passingName = [](int n) { return kPassingPrefixes[n % 2] + OString(n / 2 + 1); };
