@@ -93,69 +93,24 @@ bool LogStore::ClearCopyMark(const OString& keyName) const
     return !QueryValueInfo(mark) || Delete(mark, false);
 }
 
-namespace {
-
-// Some registries lose the next sibling of a key renamed to a name that sorts between its own and that sibling's: the
-// key keeps its place in the order, and the sibling's entry is overwritten. Such a rename goes through a second name.
-bool KeepsItsPlace(const OStringArray& siblings, const OString& keyName, const OString& newName)
-{
-    std::vector<std::wstring> order;
-    for (const OString& sibling : siblings)
-        order.push_back(FoldKeyName(sibling));
-    std::ranges::sort(order);
-    const std::wstring folded = FoldKeyName(keyName);
-    const auto own = std::ranges::lower_bound(order, folded);
-    const auto place = std::ranges::lower_bound(order, FoldKeyName(newName));
-    return own != order.end() && *own == folded && place == own + 1 && place != order.end();
-}
-
-}  // namespace
-
-bool LogStore::RenameOnce(const OString& keyName, const OString& newName) const
-{
-    const auto resolved = ParsePath(GetBasePath(), PathOf(keyName));
-    if (!resolved)
-        return false;
-    const UniqueRegKey key = OpenKey(PathBelow(resolved->Key, {resolved->ValueName}), false);
-    return key && RegRenameKey(key.Get(), nullptr, newName.WideStr()) == ERROR_SUCCESS;
-}
-
 bool LogStore::RenameKey(const OString& keyName, const OString& newName) const
 {
-    OStringArray siblings;
-    EnumKeys(kLoggingKey, siblings);
-    if (!KeepsItsPlace(siblings, keyName, newName))
-        return RenameOnce(keyName, newName);
-    // A copy keeps its mark on the way, and a log's key is marked as a copy of the log for it, so that a load finds
-    // the log wherever this stops.
-    const bool marked = !IsPassingKeyName(keyName) && !IsPassingKeyName(newName);
-    for (int candidate = 0; candidate < 2 * (siblings.GetCount() + 1); ++candidate) {
-        const OString passing = kPassingPrefixes[candidate % 2] + OString(candidate / 2 + 1);
-        OStringArray after;
-        for (const OString& sibling : siblings) {
-            if (sibling != keyName)
-                after.Add(sibling);
-        }
-        after.Add(passing);
-        if (siblings.Contains(passing) || KeepsItsPlace(siblings, keyName, passing) ||
-            KeepsItsPlace(after, passing, newName))
-            continue;
-        if (marked && !FinishCopy(keyName, newName, keyName))
-            return false;
-        if (!RenameOnce(keyName, passing)) {
-            if (marked)
-                ClearCopyMark(keyName);
-            return false;
-        }
-        if (!RenameOnce(passing, newName)) {
-            RenameOnce(passing, keyName);
-            return false;
-        }
+    const OString path = PathOf(keyName);
+    // A copy keeps its mark on the way, and a log's key that passes through a copy's name is marked as a copy of the
+    // log for it, so that a load finds the log wherever this stops.
+    const bool marked =
+        !IsPassingKeyName(keyName) && !IsPassingKeyName(newName) && KeyExists(path) && !RenamesInOneStep(path, newName);
+    if (marked && !FinishCopy(keyName, newName, keyName))
+        return false;
+    const auto passingName = [](int n) { return kPassingPrefixes[n % 2] + OString(n / 2 + 1); };
+    if (!ORegistry::RenameKey(path, newName, passingName)) {
         if (marked)
-            ClearCopyMark(newName);
-        return true;
+            ClearCopyMark(keyName);
+        return false;
     }
-    return false;
+    if (marked)
+        ClearCopyMark(newName);
+    return true;
 }
 
 bool LogStore::DeleteWhole(const OString& keyName) const

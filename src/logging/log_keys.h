@@ -46,8 +46,8 @@ public:
     // Removes the mark from a copy that has been renamed into place.
     bool ClearCopyMark(const OString& keyName) const;
 
-    // One rename of the key, or two where the registry would lose a sibling (the key then passes through a copy's
-    // name); false when it is refused or the new name is taken.
+    // One rename of the key, or two where the registry would lose a sibling (ORegistry::RenameKey), the key then
+    // passing through a copy's name; false when it is refused or the new name is taken.
     bool RenameKey(const OString& keyName, const OString& newName) const;
     // Deletes the key with everything below it. True when it is gone.
     bool DeleteWhole(const OString& keyName) const;
@@ -56,7 +56,4 @@ public:
     // Deletes every leftover; one that stays is left for the next save. False when a leftover copy kept its mark, so
     // that it would stand for its log once that log's key is gone.
     [[nodiscard]] bool RemoveLeftovers(const Keys& keys) const;
-
-private:
-    bool RenameOnce(const OString& keyName, const OString& newName) const;
 };

@@ -13,6 +13,10 @@
 namespace {
 
 constexpr wchar_t kSeparator = L'\\';
+// Above the first character of any name that a person gives.
+constexpr const wchar_t* kHighestSparePrefix = L"\uFFFD";
+// Of the spare names, how many are tried for a key set aside.
+constexpr int kAsideNameTries = 64;
 
 // What the marker value of a key says.
 struct Marker {
@@ -393,15 +397,51 @@ private:
         }
     }
 
+    // The names that a staging key passes through where a single rename could lose a sibling: "~" names, and names
+    // above every record's, which begin with the highest character. Its marker tells a load what it is there. A name
+    // that a marker gives or that this save has chosen is never one, as a key under it would count as set aside.
+    ORegistry::SpareName SpareNames() const
+    {
+        return [this](int n) {
+            const OString name = OString(n % 2 ? kHighestSparePrefix : L"~") + OString(n / 2 + 1);
+            const std::wstring folded = FoldKeyName(name);
+            return m_keys.IsTaken(folded) || m_chosen.contains(folded) ? OString() : name;
+        };
+    }
+
+    // The key in a record's place goes aside by a single rename only: under any name but the one that the staging
+    // key's marker gives, a load would take it for a record. Where the name chosen would take two renames, the marker
+    // first gives another, one that a single rename reaches; either name is free at every point.
+    bool SetAside(SavedRecord& saved, const ListedKeys::Key& occupant)
+    {
+        const OString path = Path(occupant.Name);
+        if (!m_registry.RenamesInOneStep(path, saved.Aside)) {
+            const ORegistry::SpareName spareNames = SpareNames();
+            std::optional<OString> direct;
+            for (int n = 0; n < kAsideNameTries && !direct; ++n) {
+                if (const OString name = spareNames(n); FitsKeyName(name) && m_registry.RenamesInOneStep(path, name))
+                    direct = name;
+            }
+            if (!direct ||
+                !m_registry.SetString(MarkerPath(m_listKey, saved.Staging),
+                                      EncodeMarker({true, true, *saved.Target, *direct, saved.Replaced, m_save})))
+                return false;
+            m_chosen.insert(FoldKeyName(*direct));
+            saved.Aside = *direct;
+        }
+        return m_registry.RenameKey(path, saved.Aside);
+    }
+
     bool Place(SavedRecord& saved)
     {
         const ListedKeys::Key* occupant = Occupant(*saved.Target);
-        if (occupant && !m_registry.RenameKey(Path(occupant->Name), saved.Aside))
+        if (occupant && !SetAside(saved, *occupant))
             return false;
         if (occupant)
             m_setAside.insert(FoldKeyName(occupant->Name));
-        if (m_registry.RenameKey(Path(saved.Staging), *saved.Target))
+        if (m_registry.RenameKey(Path(saved.Staging), *saved.Target, SpareNames()))
             return true;
+        // Back by a single rename only, for the reason above; failing that, the record stays in its staging key.
         if (occupant && m_registry.RenameKey(Path(saved.Aside), occupant->Name))
             m_setAside.erase(FoldKeyName(occupant->Name));
         return false;

@@ -9,6 +9,7 @@
 #include "services/registry_key.h"
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <utility>
@@ -129,13 +130,30 @@ public:
     bool DeleteMatching(const OString& path) const;
     // Gives the key that the path names, its last name taken as a subkey, another spelling of its name: one that the
     // registry takes for the same key, such as another letter case. Its values and subkeys stay as they are. The key
-    // passes through a free name, "~" and a number, as a registry may refuse a rename that only changes letter case.
-    // False when the key could not be renamed; it then keeps its former spelling, or, should the registry refuse that
-    // too, the free name.
+    // passes through a free name, "~" and a number, as a registry may refuse a rename that only changes letter case;
+    // the name is chosen as RenameKey chooses a spare name. False when the key could not be renamed; it then keeps its
+    // former spelling, or, should the registry refuse that too, the free name.
     bool RespellKey(const OString& path, const OString& spelling) const;
-    // Gives the key that the path names, its last name taken as a subkey, the raw name `newName` in the same parent, by
-    // one rename: its values and subkeys go with it. False when the registry refused; the key is then as it was.
-    bool RenameKey(const OString& path, const OString& newName) const;
+
+    // The n-th name, from 0, that a key may pass through on its way to another name. The caller gives them, as only
+    // its own load knows what a key under such a name is; a name that a sibling has is skipped.
+    using SpareName = std::function<OString(int n)>;
+    // Gives the key that the path names, its last name taken as a subkey, the raw name `newName` in the same parent:
+    // its values and subkeys go with it.
+    //
+    // A registry has been seen to lose the next sibling of a key renamed to a name that sorts after its own and before
+    // that sibling's (in the registry's order, FoldKeyName), overwriting the sibling's entry in the parent's list. So a
+    // rename upwards that passes no sibling, from a key that has a next sibling, goes in two renames through a spare
+    // name: first above that next sibling and the new name, then down; or first below the previous sibling, then up
+    // past it. Every other rename is a single one. A stop between the two leaves the key, whole, under the spare name:
+    // the caller's load must take it there for what it was, which a marker value in the key can tell, and the next
+    // save of the caller renames or deletes it.
+    //
+    // False when the registry refused, or when the rename needs a spare name and none of the first few fits; the key
+    // then keeps its name, or, should the registry refuse to give it back, the spare name.
+    bool RenameKey(const OString& path, const OString& newName, const SpareName& spareName = {}) const;
+    // Whether RenameKey would rename the key in one step, so that its key never appears under a spare name.
+    [[nodiscard]] bool RenamesInOneStep(const OString& path, const OString& newName) const;
 
     // ---- Registry text: the layout of the registry editor's files, one line per element
 
@@ -217,6 +235,14 @@ private:
         UniqueRegKey Key;
         OString Name;
     };
+
+    // A key about to be renamed: open, with its name as its parent lists it and the names of all its siblings.
+    struct KeyToRename {
+        UniqueRegKey Key;
+        OString StoredName;
+        OStringArray Siblings;  // its own name included
+    };
+    [[nodiscard]] std::optional<KeyToRename> OpenKeyToRename(const OString& path) const;
 
     [[nodiscard]] static OString SubkeyPath(const OString& keyPath, const OString& rawName);
     [[nodiscard]] std::optional<OString> ResolveKey(const OString& keyPath) const;

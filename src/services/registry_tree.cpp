@@ -98,41 +98,139 @@ bool ORegistry::DeleteMatching(const OString& path) const
     return DeleteKeyOrValue(*resolved, true) != Deletion::Failed;
 }
 
+namespace {
+
+// The sibling names of a key in the registry's order, and which renames among them are safe.
+class SiblingOrder {
+public:
+    explicit SiblingOrder(const OStringArray& names)
+    {
+        for (const OString& name : names)
+            m_folded.push_back(FoldKeyName(name));
+        std::ranges::sort(m_folded);
+    }
+
+    [[nodiscard]] bool Has(const OString& name) const
+    {
+        return std::ranges::binary_search(m_folded, FoldKeyName(name));
+    }
+
+    [[nodiscard]] SiblingOrder Renamed(const OString& from, const OString& to) const
+    {
+        SiblingOrder renamed = *this;
+        std::erase(renamed.m_folded, FoldKeyName(from));
+        const std::wstring folded = FoldKeyName(to);
+        renamed.m_folded.insert(std::ranges::upper_bound(renamed.m_folded, folded), folded);
+        return renamed;
+    }
+
+    // A rename that loses no sibling: one downwards, one upwards past a sibling, and one from the last place. A name
+    // that a sibling has already is refused by the registry itself.
+    [[nodiscard]] bool RenamesSafely(const OString& from, const OString& to) const
+    {
+        const std::wstring folded = FoldKeyName(to);
+        const auto next = std::ranges::upper_bound(m_folded, FoldKeyName(from));
+        return folded <= FoldKeyName(from) || next == m_folded.end() || *next <= folded;
+    }
+
+private:
+    std::vector<std::wstring> m_folded;
+};
+
+// How many spare names are tried: each sibling may have one, and of the rest a few sort where none fits.
+int SpareNameTries(const OStringArray& siblings)
+{
+    return 2 * (siblings.GetCount() + 2);
+}
+
+// A spare name for a rename in two steps, each of them safe, as is the step back from it should the second fail.
+std::optional<OString> ChooseSpareName(const SiblingOrder& order, const OString& from, const OString& to,
+                                       const ORegistry::SpareName& spareName, int tries)
+{
+    if (!spareName)
+        return std::nullopt;
+    for (int n = 0; n < tries; ++n) {
+        const OString spare = spareName(n);
+        if (!FitsKeyName(spare) || order.Has(spare) || NameOneKey(spare, to) || !order.RenamesSafely(from, spare))
+            continue;
+        const SiblingOrder passing = order.Renamed(from, spare);
+        if (passing.RenamesSafely(spare, to) && passing.RenamesSafely(spare, from))
+            return spare;
+    }
+    return std::nullopt;
+}
+
+bool RenameOpenKey(HKEY key, const OString& newName)
+{
+    return RegRenameKey(key, nullptr, newName.WideStr()) == ERROR_SUCCESS;
+}
+
+bool RenameThrough(HKEY key, const OString& spare, const OString& storedName, const OString& newName)
+{
+    if (!RenameOpenKey(key, spare))
+        return false;
+    if (RenameOpenKey(key, newName))
+        return true;
+    RenameOpenKey(key, storedName);
+    return false;
+}
+
+}  // namespace
+
+std::optional<ORegistry::KeyToRename> ORegistry::OpenKeyToRename(const OString& path) const
+{
+    const auto resolved = ParsePath(m_basePath, path);
+    if (!resolved)
+        return std::nullopt;
+    const UniqueRegKey parent = OpenKey(resolved->Key, false);
+    UniqueRegKey key = OpenKey(SubkeyPath(resolved->Key, resolved->ValueName), false);
+    if (!parent || !key)
+        return std::nullopt;
+    OStringArray siblings = ListSubkeyNames(parent.Get());
+    const auto stored =
+        std::ranges::find_if(siblings, [&](const OString& name) { return NameOneKey(name, resolved->ValueName); });
+    if (stored == siblings.end())
+        return std::nullopt;
+    const OString storedName = *stored;
+    return KeyToRename{std::move(key), storedName, std::move(siblings)};
+}
+
 bool ORegistry::RespellKey(const OString& path, const OString& spelling) const
 {
     const auto resolved = ParsePath(m_basePath, path);
     if (!resolved || !NameOneKey(resolved->ValueName, spelling))
         return false;
-    const UniqueRegKey parent = OpenKey(resolved->Key, false);
-    const UniqueRegKey key = OpenKey(SubkeyPath(resolved->Key, resolved->ValueName), false);
-    if (!parent || !key)
+    const auto renamed = OpenKeyToRename(path);
+    if (!renamed)
         return false;
-    const OStringArray siblings = ListSubkeyNames(parent.Get());
-    const auto stored = std::ranges::find_if(siblings, [&](const OString& name) { return NameOneKey(name, spelling); });
-    if (stored == siblings.end())
-        return false;
-    if (*stored == spelling)
+    if (renamed->StoredName == spelling)
         return true;
-
     // Digits and a tilde have no letter case, so a name that is not listed as it stands is free.
-    OString freeName;
-    for (int number = 1; freeName.IsEmpty() || siblings.Contains(freeName); ++number)
-        freeName = "~" + OString(number);
-    if (RegRenameKey(key.Get(), nullptr, freeName.WideStr()) != ERROR_SUCCESS)
-        return false;
-    if (RegRenameKey(key.Get(), nullptr, spelling.WideStr()) == ERROR_SUCCESS)
-        return true;
-    RegRenameKey(key.Get(), nullptr, stored->WideStr());
-    return false;
+    const auto freeName = [](int n) { return "~" + OString(n + 1); };
+    const auto spare = ChooseSpareName(SiblingOrder(renamed->Siblings), renamed->StoredName, spelling, freeName,
+                                       SpareNameTries(renamed->Siblings));
+    return spare && RenameThrough(renamed->Key.Get(), *spare, renamed->StoredName, spelling);
 }
 
-bool ORegistry::RenameKey(const OString& path, const OString& newName) const
+bool ORegistry::RenameKey(const OString& path, const OString& newName, const SpareName& spareName) const
 {
-    const auto resolved = ParsePath(m_basePath, path);
-    if (!resolved || !FitsKeyName(newName))
+    if (!FitsKeyName(newName))
         return false;
-    const UniqueRegKey key = OpenKey(SubkeyPath(resolved->Key, resolved->ValueName), false);
-    return key && RegRenameKey(key.Get(), nullptr, newName.WideStr()) == ERROR_SUCCESS;
+    const auto renamed = OpenKeyToRename(path);
+    if (!renamed)
+        return false;
+    const SiblingOrder order(renamed->Siblings);
+    if (order.RenamesSafely(renamed->StoredName, newName))
+        return RenameOpenKey(renamed->Key.Get(), newName);
+    const auto spare =
+        ChooseSpareName(order, renamed->StoredName, newName, spareName, SpareNameTries(renamed->Siblings));
+    return spare && RenameThrough(renamed->Key.Get(), *spare, renamed->StoredName, newName);
+}
+
+bool ORegistry::RenamesInOneStep(const OString& path, const OString& newName) const
+{
+    const auto renamed = OpenKeyToRename(path);
+    return renamed && SiblingOrder(renamed->Siblings).RenamesSafely(renamed->StoredName, newName);
 }
 
 ORegistry::Deletion ORegistry::DeletionOf(LSTATUS status)

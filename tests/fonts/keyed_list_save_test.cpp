@@ -183,6 +183,8 @@ const ListKind kLists[] = {
     {"data fonts", [] { return std::make_unique<DataFonts>(); }},
 };
 
+const Items kStored = {{L"Alpha", 1}, {L"Beta", 1}, {L"Gamma", 1}};
+
 // A stored list, the keys edited by hand, and what the person then makes of it.
 struct Change {
     const char* What;
@@ -190,9 +192,8 @@ struct Change {
     int RingShift;
     // Each is an index into the loaded list (-1 for a new record) and what the record becomes.
     std::vector<std::pair<int, Item>> Edit;
+    Items Stored = kStored;
 };
-
-const Items kStored = {{L"Alpha", 1}, {L"Beta", 1}, {L"Gamma", 1}};
 
 const Change kChanges[] = {
     {"a record added before the stored ones",
@@ -206,6 +207,16 @@ const Change kChanges[] = {
     {"one deleted and a later one renamed", 0, {{1, {L"Omega", 2}}, {2, {L"Gamma", 1}}}},
     {"a chain of renames", 0, {{0, {L"Alpha", 1}}, {1, {L"Gamma", 2}}, {2, {L"Delta", 2}}}},
     {"the order turned round", 0, {{2, {L"Gamma", 2}}, {1, {L"Beta", 1}}, {0, {L"Alpha", 2}}}},
+    // Both names sort above the staging keys: the second goes up from its staging key into the place just before the
+    // first, where a single rename loses the first.
+    {"names beyond the staging keys",
+     0,
+     {{0, {L"Alpha", 1}}, {1, {L"Beta", 1}}, {2, {L"\u00D6l", 2}}, {-1, {L"\u00C9lan", 2}}}},
+    // "~10" goes aside to the name of the first staging key and a digit, which sorts right after it.
+    {"a changed record between the staging key and the name of its place aside",
+     0,
+     {{0, {L"Alpha", 1}}, {1, {L"~10", 2}}, {2, {L"~2", 1}}},
+     {{L"Alpha", 1}, {L"~10", 1}, {L"~2", 1}}},
 };
 
 using Dump = std::map<std::wstring, StoredValues>;
@@ -250,11 +261,11 @@ protected:
     {
         m_list = GetParam().Make();
         ListKey().Delete();
-        FreshForm(kStored);
+        FreshForm(change.Stored);
         if (change.RingShift) {
             const Names keys = ListKey().Subkeys();
             for (size_t key = 0; key < keys.size(); ++key) {
-                const Item& next = kStored[(key + change.RingShift) % kStored.size()];
+                const Item& next = change.Stored[(key + change.RingShift) % change.Stored.size()];
                 (ListKey() / keys[key]).SetText(m_list->NameValue(), next.Name);
             }
         }
