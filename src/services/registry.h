@@ -128,12 +128,6 @@ public:
     // Deletes every subkey and value that matches the path's last name. False when one of them could not be deleted;
     // finding nothing to delete is a success.
     bool DeleteMatching(const OString& path) const;
-    // Gives the key that the path names, its last name taken as a subkey, another spelling of its name: one that the
-    // registry takes for the same key, such as another letter case. Its values and subkeys stay as they are. The key
-    // passes through a free name, "~" and a number, as a registry may refuse a rename that only changes letter case;
-    // the name is chosen as RenameKey chooses a spare name. False when the key could not be renamed; it then keeps its
-    // former spelling, or, should the registry refuse that too, the free name.
-    bool RespellKey(const OString& path, const OString& spelling) const;
 
     // The n-th name, from 0, that a key may pass through on its way to another name. The caller gives them, as only
     // its own load knows what a key under such a name is; a name that a sibling has is skipped.

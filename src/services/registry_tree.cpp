@@ -195,23 +195,6 @@ std::optional<ORegistry::KeyToRename> ORegistry::OpenKeyToRename(const OString& 
     return KeyToRename{std::move(key), storedName, std::move(siblings)};
 }
 
-bool ORegistry::RespellKey(const OString& path, const OString& spelling) const
-{
-    const auto resolved = ParsePath(m_basePath, path);
-    if (!resolved || !NameOneKey(resolved->ValueName, spelling))
-        return false;
-    const auto renamed = OpenKeyToRename(path);
-    if (!renamed)
-        return false;
-    if (renamed->StoredName == spelling)
-        return true;
-    // Digits and a tilde have no letter case, so a name that is not listed as it stands is free.
-    const auto freeName = [](int n) { return "~" + OString(n + 1); };
-    const auto spare = ChooseSpareName(SiblingOrder(renamed->Siblings), renamed->StoredName, spelling, freeName,
-                                       SpareNameTries(renamed->Siblings));
-    return spare && RenameThrough(renamed->Key.Get(), *spare, renamed->StoredName, spelling);
-}
-
 bool ORegistry::RenameKey(const OString& path, const OString& newName, const SpareName& spareName) const
 {
     if (!FitsKeyName(newName))
