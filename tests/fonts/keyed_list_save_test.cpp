@@ -9,7 +9,10 @@
 #include "common/text.h"
 #include "font_fixture.h"
 #include "services/key_names.h"
+#include "services/stored_lock.h"
 #include "support/registry_faults.h"
+#include "support/second_process.h"
+#include "support/test_installation.h"
 
 #include <algorithm>
 #include <functional>
@@ -403,6 +406,187 @@ TEST_P(KeyedLists, TwoSaversAtOnceLeaveOneListWhole)
         const Items loaded = sorted(Loaded());
         EXPECT_TRUE(loaded == sorted(first->Get()) || loaded == sorted(second->Get())) << "round " << round;
     }
+}
+
+// The lists that two savers store in turn, each with all its records of one version.
+const Names kFirstSaversNames = {L"One", L"Three", L"Two"};
+const Names kSecondSaversNames = {L"Five", L"Four"};
+
+std::vector<std::pair<int, Item>> NewRecords(const Names& names, int version)
+{
+    std::vector<std::pair<int, Item>> records;
+    for (const std::wstring& name : names)
+        records.push_back({-1, {name, version}});
+    return records;
+}
+
+Items Sorted(Items items)
+{
+    std::ranges::sort(items);
+    return items;
+}
+
+std::string Described(const Items& items)
+{
+    std::string text;
+    for (const Item& item : items)
+        text += ToUtf8(item.Name) + " v" + std::to_string(item.Version) + "; ";
+    return text;
+}
+
+// Whether a load holds the list of one save whole: all of one saver's names, each of the version that save gave.
+bool IsOneSaversList(const Items& items)
+{
+    Names names;
+    for (const Item& item : Sorted(items))
+        names.push_back(item.Name);
+    return (names == kFirstSaversNames || names == kSecondSaversNames) && items.front().Version >= 0 &&
+           std::ranges::all_of(items, [&](const Item& item) { return item.Version == items.front().Version; });
+}
+
+// While the result lives, a wait of this process for a list's lock that is not met at once first sets `blocked`.
+[[nodiscard]] std::shared_ptr<void> ReportWaitsForLocks(HANDLE blocked)
+{
+    return REDIRECT_IMPORT(GetModuleHandleW(nullptr), WaitForSingleObject,
+                           [blocked](auto original, HANDLE object, DWORD milliseconds) {
+                               if (milliseconds != StoredLock::kWaitMilliseconds)
+                                   return original(object, milliseconds);
+                               const DWORD now = original(object, 0);
+                               if (now != WAIT_TIMEOUT)
+                                   return now;
+                               SetEvent(blocked);
+                               return original(object, milliseconds);
+                           });
+}
+
+// Saves the list; just before its change numbered `point`, on the saving thread, runs `beside`, which starts another
+// load or save and returns once that has ended or waits for the lock. Whether the save got that far.
+bool SaveWithAnotherAt(int point, KeyedList& list, const PrinterModel& model, const std::function<void()>& beside)
+{
+    const DWORD saver = GetCurrentThreadId();
+    bool reached = false;
+    const RegistryFault hook(GetModuleHandleW(nullptr), [&](const RegistryChange&, int number) {
+        if (GetCurrentThreadId() == saver && number == point && !reached) {
+            reached = true;
+            beside();
+        }
+        return false;
+    });
+    EXPECT_TRUE(list.Save(model)) << "the save beside another failed";
+    return reached;
+}
+
+// The one of two events that is set first: 0 or 1; -1 when neither is within the bound.
+int FirstOf(HANDLE first, HANDLE second)
+{
+    const HANDLE events[] = {first, second};
+    const DWORD woken = WaitForMultipleObjects(2, events, FALSE, 30'000);
+    return woken < WAIT_OBJECT_0 + 2 ? static_cast<int>(woken - WAIT_OBJECT_0) : -1;
+}
+
+// A load that starts while a save is under way, at any of its changes, finds the list as it was before or after it.
+TEST_P(KeyedLists, ALoadBesideASaveFindsTheListBeforeOrAfterIt)
+{
+    SetUp(kChanges[0]);
+    const UniqueHandle blocked(CreateEventW(nullptr, FALSE, FALSE, nullptr));
+    const UniqueHandle loaded(CreateEventW(nullptr, FALSE, FALSE, nullptr));
+    const std::shared_ptr<void> waits = ReportWaitsForLocks(blocked.Get());
+    ForEachChangePoint(300, [&](int point) {
+        SCOPED_TRACE("a load at change " + std::to_string(point));
+        const std::unique_ptr<KeyedList> list = GetParam().Make();
+        list->Load(Model());
+        const Items before = list->Get();
+        list->Set(NewRecords(point % 2 ? kSecondSaversNames : kFirstSaversNames, point));
+        Items seen;
+        std::thread reader;
+        const bool reached = SaveWithAnotherAt(point, *list, Model(), [&] {
+            reader = std::thread([&] {
+                seen = Loaded();
+                SetEvent(loaded.Get());
+            });
+            EXPECT_NE(FirstOf(blocked.Get(), loaded.Get()), -1);
+        });
+        if (reader.joinable())
+            reader.join();
+        if (reached) {
+            EXPECT_TRUE(Sorted(seen) == Sorted(before) || Sorted(seen) == Sorted(list->Get())) << Described(seen);
+        }
+        return reached;
+    });
+}
+
+std::wstring SaversEvent(const std::wstring& process, const wchar_t* what)
+{
+    return L"Local\\keyed list savers " + process + L" " + what;
+}
+
+// Started by ASaveInAnotherProcessBesideASaveLeavesOneListWhole: each time the first process says so, saves the second
+// saver's list into the list that the argument names ("data fonts|<the first process's id>").
+TEST(KeyedListSavers, SaveWhenToldAsASecondProcess)
+{
+    const std::optional<std::wstring> argument = SecondProcessArgument();
+    if (!argument)
+        GTEST_SKIP() << "runs only as the second process of another test";
+    const size_t bar = argument->find(L'|');
+    const std::wstring what = argument->substr(0, bar);
+    const std::wstring first = argument->substr(bar + 1);
+    const auto kind = std::ranges::find_if(kLists, [&](const ListKind& list) { return FromUtf8(list.What) == what; });
+    ASSERT_NE(kind, std::end(kLists));
+    const UniqueModule library(LoadLibraryW((InstalledDriverFolder() / kBlankDriverLibrary).c_str()));
+    SetModuleInstance(library.Get());
+    const std::unique_ptr<PrinterModel> model = PrinterModel::Create(PrinterInfo(OString(kLabel1.Name)));
+    const auto open = [&](const wchar_t* name) {
+        return UniqueHandle(OpenEventW(EVENT_ALL_ACCESS, FALSE, SaversEvent(first, name).c_str()));
+    };
+    const UniqueHandle go = open(L"go"), quit = open(L"quit"), blocked = open(L"blocked"), saved = open(L"saved");
+    ASSERT_TRUE(go && quit && blocked && saved);
+    const std::shared_ptr<void> waits = ReportWaitsForLocks(blocked.Get());
+    for (int round = 0;; ++round) {
+        const int woken = FirstOf(go.Get(), quit.Get());
+        ASSERT_NE(woken, -1);
+        if (woken == 1)
+            return;
+        const std::unique_ptr<KeyedList> list = kind->Make();
+        list->Load(*model);
+        list->Set(NewRecords(kSecondSaversNames, round));
+        EXPECT_TRUE(list->Save(*model)) << "round " << round;
+        SetEvent(saved.Get());
+    }
+}
+
+// Another process saves the list while this one saves it, starting at each of this save's changes in turn: both saves
+// succeed, and the list is then that of one of them, whole.
+TEST_P(KeyedLists, ASaveInAnotherProcessBesideASaveLeavesOneListWhole)
+{
+    SetUp(kChanges[0]);
+    const std::wstring process = std::to_wstring(GetCurrentProcessId());
+    const auto make = [&](const wchar_t* name) {
+        return UniqueHandle(CreateEventW(nullptr, FALSE, FALSE, SaversEvent(process, name).c_str()));
+    };
+    const UniqueHandle go = make(L"go"), quit = make(L"quit"), blocked = make(L"blocked"), saved = make(L"saved");
+    const SecondProcess other("KeyedListSavers.SaveWhenToldAsASecondProcess",
+                              FromUtf8(GetParam().What) + L"|" + process);
+    ForEachChangePoint(300, [&](int point) {
+        SCOPED_TRACE("the other save at change " + std::to_string(point));
+        const std::unique_ptr<KeyedList> list = GetParam().Make();
+        list->Load(Model());
+        list->Set(NewRecords(kFirstSaversNames, point));
+        bool otherSaved = false;
+        const bool reached = SaveWithAnotherAt(point, *list, Model(), [&] {
+            SetEvent(go.Get());
+            const int first = FirstOf(blocked.Get(), saved.Get());
+            EXPECT_NE(first, -1);
+            otherSaved = first == 1;
+        });
+        if (reached && !otherSaved) {
+            EXPECT_EQ(FirstOf(saved.Get(), saved.Get()), 0);
+        }
+        const Items loaded = Loaded();
+        EXPECT_TRUE(IsOneSaversList(loaded)) << Described(loaded);
+        return reached && !HasFailure();
+    });
+    SetEvent(quit.Get());
+    EXPECT_EQ(other.Wait(), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKeyedList, KeyedLists, testing::ValuesIn(kLists),
