@@ -22,6 +22,13 @@ constexpr char kUserStockKey[] = "Settings:";
 constexpr char kUserStockPrefix[] = "User Form:: ";
 constexpr char kCommonKey[] = "Stock:";
 
+// The user stock's values are written one by one into a key that loads read, so a save that changes it first copies
+// it, as it is stored, to these values, and deletes the copy's name (which is written last) before the rest of the
+// copy once the user stock is whole again. A copy that has its name is whole, and the user stock beside it may be
+// half-written: a load takes the copy. Peers read only the user stock's own values, which keep their names and form.
+constexpr char kEarlierUserStockPrefix[] = "User Form Before:: ";
+constexpr const char* kStockValues[] = {"Name", "Data", "Preset"};  // the marker first
+
 OString EditionKey(const PrinterModel& model)
 {
     return OString(kCommonKey) + model.GetOemCode();
@@ -35,6 +42,31 @@ bool StoredAlike(const Stock& a, const Stock& b)
     return a.GetName() == b.GetName() && a.PresetName == b.PresetName &&
            AsBytes(a.GetData()).size() == AsBytes(b.GetData()).size() &&
            std::ranges::equal(AsBytes(a.GetData()), AsBytes(b.GetData()));
+}
+
+// The user stock as it was last stored whole.
+std::unique_ptr<Stock> LoadStoredUserStock(const ORegistry& key)
+{
+    for (const char* prefix : {kEarlierUserStockPrefix, kUserStockPrefix}) {
+        if (auto stock = std::make_unique<Stock>(); stock->LoadFromRegistry(key, prefix))
+            return stock;
+    }
+    return nullptr;
+}
+
+bool HoldsEarlierUserStock(const ORegistry& key)
+{
+    return std::ranges::any_of(kStockValues, [&key](const char* value) {
+        return key.QueryValueInfo(OString(kEarlierUserStockPrefix) + value);
+    });
+}
+
+bool DeleteEarlierUserStock(const ORegistry& key)
+{
+    bool deleted = true;
+    for (const char* value : kStockValues)
+        deleted = deleted && ClearEntryValue(key, OString(kEarlierUserStockPrefix) + value);
+    return deleted;
 }
 
 }  // namespace
@@ -69,11 +101,12 @@ void StockList::LoadUserForm()
     if (!m_model || m_userStockLoaded || m_userSizesDisabled)
         return;
     const StoredLock lock(m_model->GetPrinterRegistry(), kUserStockKey);
-    if (auto stock = std::make_unique<Stock>();
-        stock->LoadFromRegistry(OpenPrinterKey(*m_model, kUserStockKey), kUserStockPrefix))
+    const PrinterRegistry key = OpenPrinterKey(*m_model, kUserStockKey);
+    if (auto stock = LoadStoredUserStock(key))
         AppendStored(std::move(stock));
     else
         Append(std::make_unique<Stock>(MakeDefaultUserStock()));
+    m_storedFormStale |= HoldsEarlierUserStock(key);
     m_userStockLoaded = true;
 }
 
@@ -136,7 +169,16 @@ bool StockList::SaveUserStock() const
     if (userStock == end())
         return true;
     const StoredLock lock(m_model->GetPrinterRegistry(), kUserStockKey);
-    return lock.Held() && userStock->SaveToRegistry(OpenPrinterKey(*m_model, kUserStockKey), kUserStockPrefix);
+    if (!lock.Held())
+        return false;
+    const PrinterRegistry key = OpenPrinterKey(*m_model, kUserStockKey);
+    const std::unique_ptr<Stock> stored = LoadStoredUserStock(key);
+    const bool earlierLeft = HoldsEarlierUserStock(key);
+    if (stored && StoredAlike(*stored, *userStock) && !earlierLeft)
+        return true;
+    const bool copied = !stored || stored->SaveToRegistry(key, kEarlierUserStockPrefix);
+    return copied && userStock->SaveToRegistry(key, kUserStockPrefix) &&
+           ((!stored && !earlierLeft) || DeleteEarlierUserStock(key));
 }
 
 bool StockList::SaveSharedStocks(const OString& keyPath, bool editionStocks)

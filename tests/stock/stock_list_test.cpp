@@ -323,6 +323,71 @@ TEST_F(Stocks, ASaveStoppedHalfWayLosesNoRenamedStockAndMixesNone)
     }
 }
 
+// The user stock's size and its preset change together. Wherever the save stops, the user stock loads as it was or as
+// it is now, never with the one's size and the other's preset, and the next save stores it as a fresh save would.
+TEST_F(Stocks, ASaveStoppedHalfWayLoadsTheUserStockAsItWasOrAsItIs)
+{
+    const PrinterModel& model = Open(kLabel1);
+    struct Change {
+        const char* About;
+        const char* StoredPreset;
+        const char* SavedPreset;
+    };
+    constexpr Change kChanges[] = {
+        {"another preset", "Fast", "Slow"},
+        {"the preset dropped", "Fast", ""},
+        {"a preset added", "", "Slow"},
+    };
+    constexpr int kStoredWidth = 60000;
+    constexpr int kSavedWidth = 70000;
+    const auto userStockOf = [](StockList& list) { return &*std::ranges::find_if(list, &Stock::IsCustomSize); };
+    const auto loadedUserStock = [&] {
+        StockList list = Load(model);
+        const Stock* user = userStockOf(list);
+        return std::pair(user->Width, std::wstring(user->PresetName.WideView()));
+    };
+    // What a save of the user stock leaves in the settings key, besides the values that were there before.
+    const Names before = SettingsKey(kLabel1).ValueNames();
+    const auto settingsValuesWith = [&before](bool preset) {
+        std::set<std::wstring> names(before.begin(), before.end());
+        names.erase(L"User Form: Preset");
+        names.insert({L"User Form: Name", L"User Form: Data"});
+        if (preset)
+            names.insert(L"User Form: Preset");
+        return names;
+    };
+    for (const Change& change : kChanges) {
+        const std::pair asStored(kStoredWidth, std::wstring(OString(change.StoredPreset).WideView()));
+        const std::pair asSaved(kSavedWidth, std::wstring(OString(change.SavedPreset).WideView()));
+        ForEachChangePoint(20, [&](int stop) {
+            SCOPED_TRACE(std::string(change.About) + ", stopped at change " + std::to_string(stop));
+            StockList list = Load(model);
+            userStockOf(list)->Width = kStoredWidth;
+            userStockOf(list)->PresetName = change.StoredPreset;
+            static_cast<void>(list.SaveToRegistry());
+            EXPECT_EQ(loadedUserStock(), asStored);
+            userStockOf(list)->Width = kSavedWidth;
+            userStockOf(list)->PresetName = change.SavedPreset;
+
+            auto fault = StopChangesAt(stop);
+            const bool saved = list.SaveToRegistry();
+            const bool met = fault->Met();
+            fault.reset();
+            EXPECT_EQ(saved, !met);
+            const auto loaded = loadedUserStock();
+            EXPECT_TRUE(loaded == asStored || loaded == asSaved)
+                << loaded.first << " " << OString(loaded.second.c_str());
+
+            StockList again = Load(model);
+            static_cast<void>(again.SaveToRegistry());
+            EXPECT_EQ(loadedUserStock(), loaded);
+            const Names left = SettingsKey(kLabel1).ValueNames();
+            EXPECT_EQ(std::set<std::wstring>(left.begin(), left.end()), settingsValuesWith(!loaded.second.empty()));
+            return met;
+        });
+    }
+}
+
 // A label and a sheet may share a name; only a second stock of one name and kind is a copy that a stopped save left.
 TEST_F(Stocks, ALabelAndASheetOfOneNameBothLoadAndAreNotWrittenAgain)
 {
