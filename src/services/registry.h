@@ -160,7 +160,8 @@ public:
     bool ImportText(const OStringArray& lines, unsigned flags, const std::vector<OString>& allowedKeys) const;
     // Makes the key hold exactly the given values (each a value path below the key, "Status/Show Icon") and no other
     // value or subkey, as an import with kImportEmptyKeysFirst of the same values would: the new values are written
-    // first, then what they lack is deleted. The key itself stays, and with it its access list. False when the key
+    // first, then what they lack is deleted. The key itself stays, and with it its access list; a link in its place is
+    // removed, never followed, and a key made there. False when the key
     // cannot be resolved, or when a write or a deletion failed; the rest is done all the same.
     bool ReplaceKeyValues(const OString& keyPath, const std::vector<std::pair<OString, RegistryValue>>& values) const;
 

@@ -343,6 +343,10 @@ bool ORegistry::ImportText(const OStringArray& lines, unsigned flags, const std:
 bool ORegistry::ReplaceKeyValues(const OString& keyPath,
                                  const std::vector<std::pair<OString, RegistryValue>>& values) const
 {
+    // A link that a user put in the key's place goes first, as a deletion of the key would take it, so that the values
+    // are written into a key of the store's own.
+    if (const auto resolved = ResolveKey(keyPath))
+        DeleteLink(*resolved);
     TextImporter importer(*this, kImportEmptyKeysFirst, {});
     return importer.PlanWholeKey(keyPath, values) && importer.Finish();
 }
