@@ -172,8 +172,8 @@ TEST_F(JobLog, RenamingNeverLosesTheLog)
 }
 
 // A log and a field whose keys are spelt otherwise than their names are written into those keys before the keys take
-// the new spelling: wherever the save stops, or the registry refuses one rename, the log stays in its one key,
-// with each field.
+// the new spelling: wherever the save stops, or the registry refuses one rename, a load finds the log once, with each
+// field.
 TEST_F(JobLog, TakesANewSpellingOfItsKeysWithoutLosingThem)
 {
     const std::pair<const char*, RegistryFault::Rule (*)(int)> faults[] = {

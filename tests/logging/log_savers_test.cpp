@@ -20,6 +20,7 @@
 namespace {
 
 constexpr const wchar_t* kLogNames[] = {L"Alpha", L"Beta", L"Gamma"};
+// Enough for the savers to meet each other many times; with the logs left unlocked a few rounds show a mix.
 constexpr int kRounds = 40;
 
 // The log of that name as saver 1 or saver 2 keeps it: every setting and field differs between the two, and the
