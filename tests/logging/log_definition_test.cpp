@@ -6,6 +6,7 @@
 #include "services/key_names.h"
 #include "support/deny_writes.h"
 #include "support/printer_test.h"
+#include "support/registry_faults.h"
 #include "support/test_files.h"
 
 #include <gtest/gtest.h>
@@ -171,14 +172,25 @@ TEST_F(JobLog, RenamingNeverLosesTheLog)
 }
 
 // A log and a field whose keys are spelt otherwise than their names are written into those keys before the keys take
-// the new spelling: wherever the registry refuses a write or a rename, the log stays in its one key, with each field.
+// the new spelling: wherever the save stops, or the registry refuses one rename, a load finds the log once, with each
+// field.
 TEST_F(JobLog, TakesANewSpellingOfItsKeysWithoutLosingThem)
 {
-    const std::pair<const char*, std::shared_ptr<void> (*)(int, HMODULE)> refusals[] = {
-        {"writes refused after ", RefuseWritesAfter}, {"a rename refused after ", RefuseRenameAfter}};
-    for (const auto& [refused, refuse] : refusals) {
-        for (int allowed = 0;; ++allowed) {
-            SCOPED_TRACE(refused + std::to_string(allowed));
+    const std::pair<const char*, RegistryFault::Rule (*)(int)> faults[] = {
+        {"stopped at change ",
+         [](int point) -> RegistryFault::Rule { return [point](const RegistryChange&, int n) { return n >= point; }; }},
+        {"one rename refused from change ",
+         [](int point) -> RegistryFault::Rule {
+             return [point, refused = false](const RegistryChange& change, int n) mutable {
+                 const bool refuses = !refused && change.Kind == kRenameKey && n >= point;
+                 refused |= refuses;
+                 return refuses;
+             };
+         }},
+    };
+    for (const auto& [described, rule] : faults) {
+        ForEachChangePoint(100, [&](int point) {
+            SCOPED_TRACE(described + std::to_string(point));
             m_logs.Delete();
             LogDefinition changed = NewLog("JOBS");
             changed.LoggingDirectory = "D:\\Logs";
@@ -188,33 +200,46 @@ TEST_F(JobLog, TakesANewSpellingOfItsKeysWithoutLosingThem)
                 field.Key = field.Key == "EndTime" ? OString("ENDTIME") : field.Key;
                 stored.InsertField(field);
             }
-            ASSERT_TRUE(stored.Save());
+            EXPECT_TRUE(stored.Save());
 
+            bool met = false;
             const bool saved = [&] {
-                const auto refusal = refuse(allowed, GetModuleHandleW(nullptr));
-                return changed.Save();
+                const RegistryFault fault(GetModuleHandleW(nullptr), rule(point));
+                const bool done = changed.Save();
+                met = fault.Met();
+                return done;
             }();
-            const KeyNames logs = m_logs.Subkeys();
-            ASSERT_EQ(logs.size(), 1u);
+            // What a stopped save leaves beside the log is no log: a load lists the log alone.
+            const OStringArray logs = LogDefinition::ListLogs(m_printer);
+            EXPECT_EQ(logs.GetCount(), 1u);
+            if (logs.GetCount() != 1)
+                return false;
             EXPECT_TRUE(NameOneKey(logs[0], "Jobs"));
             const LogDefinition loaded(m_printer, logs[0]);
             EXPECT_TRUE(loaded.LoggingDirectory == stored.LoggingDirectory ||
                         loaded.LoggingDirectory == changed.LoggingDirectory);
-            const KeyNames fields = (m_logs / logs[0] / L"Fields").Subkeys();
+            KeyNames fields;
+            for (const logField& field : loaded.GetFields())
+                fields.emplace_back(field.Key.WideView());
             EXPECT_EQ(fields.size(), changed.GetFields().size());
             EXPECT_TRUE(std::ranges::count(fields, L"EndTime") + std::ranges::count(fields, L"ENDTIME") == 1);
+            // A save stopped only in removing what it set aside has saved; the next save removes that.
+            EXPECT_TRUE(saved || met);
             if (saved) {
-                EXPECT_EQ(logs, KeyNames{L"JOBS"});
+                EXPECT_EQ(logs, OStringArray{"JOBS"});
                 EXPECT_EQ(std::ranges::count(fields, L"EndTime"), 1);
                 EXPECT_EQ(DescribeFields(loaded), DescribeFields(changed));
-                break;
             }
-        }
+            if (!met) {
+                EXPECT_EQ(m_logs.Subkeys(), KeyNames{L"JOBS"});
+            }
+            return met && !HasFailure();
+        });
     }
 }
 
-// Whichever write the registry refuses first, and with the log's key read-only, the stored log keeps its settings and
-// each of its fields: as they were, or as they are now.
+// Wherever the save stops, and with the log's key read-only, the stored log keeps its settings and each of its fields:
+// as they were, or as they are now.
 TEST_F(JobLog, ASaveRefusedHalfWayLosesNothingThatWasStored)
 {
     using Fields = std::map<std::string, std::string>;  // described, by key
@@ -226,7 +251,7 @@ TEST_F(JobLog, ASaveRefusedHalfWayLosesNothingThatWasStored)
         }
         return fields;
     };
-    // Writes refused after `allowed` values, or with the log's key read-only when that is negative.
+    // Stopped at change `allowed`, or with the log's key read-only when that is negative.
     const auto saveChanged = [&](int allowed) {
         m_logs.Delete();
         EXPECT_TRUE(NewLog().Save());
@@ -243,15 +268,17 @@ TEST_F(JobLog, ASaveRefusedHalfWayLosesNothingThatWasStored)
         }
 
         bool saved = false;
+        bool met = false;
         if (allowed >= 0) {
-            const auto refusal = RefuseWritesAfter(allowed);
+            const auto fault = StopChangesAt(allowed);
             saved = changed.Save();
+            met = fault->Met();
         } else {
             const auto readOnly = DenyWrites((m_logs / L"Jobs").Path());
             saved = changed.Save();
         }
         const LogDefinition loaded(m_printer, "Jobs");
-        EXPECT_EQ(m_logs.Subkeys(), KeyNames{L"Jobs"});
+        EXPECT_EQ(LogDefinition::ListLogs(m_printer), OStringArray{"Jobs"});
         EXPECT_TRUE(loaded.LoggingDirectory == stored.LoggingDirectory ||
                     loaded.LoggingDirectory == changed.LoggingDirectory);
         const Fields before = fieldsOf(stored);
@@ -266,14 +293,17 @@ TEST_F(JobLog, ASaveRefusedHalfWayLosesNothingThatWasStored)
         if (saved) {
             EXPECT_EQ(now, after);
         }
-        return saved;
+        if (allowed >= 0 && !met) {
+            EXPECT_TRUE(saved);
+            EXPECT_EQ(m_logs.Subkeys(), KeyNames{L"Jobs"});
+        }
+        return allowed >= 0 ? met : saved;
     };
 
-    for (int allowed = 0;; ++allowed) {
-        SCOPED_TRACE("writes refused after " + std::to_string(allowed));
-        if (saveChanged(allowed))
-            break;
-    }
+    ForEachChangePoint(100, [&](int point) {
+        SCOPED_TRACE("stopped at change " + std::to_string(point));
+        return saveChanged(point) && !HasFailure();
+    });
     EXPECT_FALSE(saveChanged(-1));
 }
 
