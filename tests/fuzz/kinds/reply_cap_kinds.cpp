@@ -6,6 +6,7 @@
 
 #include "comm/port_monitor_state.h"
 #include "comm/shared_settings.h"
+#include "comm/xpml_client.h"
 #include "common/text.h"
 #include "family/extui.h"
 #include "fonts/datafonts/rfid_font.h"
@@ -162,8 +163,8 @@ std::vector<FuzzCase> MakeRepliesOfTheLongest()
     };
 }
 
-// Replies just past the longest that the exchange takes, which it refuses, and a print server's settings of that
-// longest, which it takes.
+// Replies just past the longest that the exchange takes, which it refuses, a print server's settings of that longest,
+// which it takes, and replies at each question's own limit and just past it.
 std::vector<FuzzCase> MakeRepliesPastTheCap()
 {
     std::vector<FuzzCase> cases;
@@ -172,6 +173,14 @@ std::vector<FuzzCase> MakeRepliesPastTheCap()
         cases.push_back({printer, {{part, Filled(kStateReply, ";a", kLongestReply + 1)}}});
     }
     cases.push_back({kServedLabel.Name, {{kSettingsPart, Filled("[DATA:Settings]\r\n;", "a", kLongestReply)}}});
+    // Each question's own limit, which it takes, and one byte past it, which it refuses.
+    const std::pair<const char*, size_t> ownLimits[] = {{kStatePart, ReplyLimit::kStateList},
+                                                        {kRequestsPart, ReplyLimit::kRequestList},
+                                                        {kListingPart, ReplyLimit::kPrinterAnswer}};
+    for (const auto& [part, limit] : ownLimits) {
+        for (const size_t size : {limit, limit + 1})
+            cases.push_back({kLabel1.Name, {{part, Filled(kStateReply, ";a", size)}}});
+    }
     return cases;
 }
 
