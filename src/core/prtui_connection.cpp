@@ -59,8 +59,7 @@ ConnectAdvice AdviseOn(DWORD error, prtui& owner)
     case ConnectError::kDisconnected: return {withPortName(IDS_PORT_DISCONNECTED), true};
     case ConnectError::kPortNotSupported: return {withPortName(IDS_PORT_NOT_SUPPORTED), false};
     case ConnectError::kBidiDisabled:
-        return {owner.LoadString(printer.HasServer ? IDS_BIDI_DISABLED_ON_SERVER : IDS_BIDI_DISABLED),
-                printer.HasServer};
+        return {owner.LoadString(printer.HasServer ? IDS_BIDI_OFF_ON_SERVER : IDS_BIDI_OFF), printer.HasServer};
     case ConnectError::kNotBidirectional: {
         OString text = withPortName(IDS_PORT_NOT_BIDIRECTIONAL);
         if (owner.GetPortMonitorState().GetPortType() == PortType::kParallel)

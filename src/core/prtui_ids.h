@@ -3,8 +3,8 @@
 
 // Why the printer cannot be queried; "%s" is the port
 #define IDS_PORT_DISCONNECTED 524
-#define IDS_BIDI_DISABLED 526
-#define IDS_BIDI_DISABLED_ON_SERVER 527
+#define IDS_BIDI_OFF 526
+#define IDS_BIDI_OFF_ON_SERVER 527
 #define IDS_PORT_NOT_BIDIRECTIONAL 528
 #define IDS_PARALLEL_PORT_ADVICE 529
 #define IDS_PORT_NOT_SUPPORTED 531

@@ -522,14 +522,11 @@ std::wstring SaversEvent(const std::wstring& process, const wchar_t* what)
 
 // Started by ASaveInAnotherProcessBesideASaveLeavesOneListWhole: each time the first process says so, saves the second
 // saver's list into the list that the argument names ("data fonts|<the first process's id>").
-TEST(KeyedListSavers, SaveWhenToldAsASecondProcess)
+SECOND_PROCESS_BODY(KeyedListSavers, SaveWhenToldAsASecondProcess)
 {
-    const std::optional<std::wstring> argument = SecondProcessArgument();
-    if (!argument)
-        GTEST_SKIP() << "runs only as the second process of another test";
-    const size_t bar = argument->find(L'|');
-    const std::wstring what = argument->substr(0, bar);
-    const std::wstring first = argument->substr(bar + 1);
+    const size_t bar = argument.find(L'|');
+    const std::wstring what = argument.substr(0, bar);
+    const std::wstring first = argument.substr(bar + 1);
     const auto kind = std::ranges::find_if(kLists, [&](const ListKind& list) { return FromUtf8(list.What) == what; });
     ASSERT_NE(kind, std::end(kLists));
     const UniqueModule library(LoadLibraryW((InstalledDriverFolder() / kBlankDriverLibrary).c_str()));

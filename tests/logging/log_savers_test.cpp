@@ -74,12 +74,9 @@ void SaveRounds(const OString& printer, int set)
 }
 
 // Started by LogSavers.InTwoProcessesLeaveEachLogWhole: saves the second set.
-TEST(LogSaverProcess, SavesTheSecondSetAsASecondProcess)
+SECOND_PROCESS_BODY(LogSaverProcess, SavesTheSecondSetAsASecondProcess)
 {
-    const std::optional<std::wstring> printer = SecondProcessArgument();
-    if (!printer)
-        GTEST_SKIP() << "runs only as the second process of another test";
-    SaveRounds(*printer, 2);
+    SaveRounds(argument, 2);
 }
 
 class LogSavers : public PrinterTest {

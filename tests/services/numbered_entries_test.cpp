@@ -3,6 +3,7 @@
 
 #include "registry_fixture.h"
 #include "support/registry_faults.h"
+#include "support/second_process.h"
 
 #include <algorithm>
 #include <atomic>
@@ -353,7 +354,7 @@ TEST_F(NumberedEntriesSavedAtOnce, OnTwoThreadsLeaveOneListWholeAndEveryLoadSees
 }
 
 // The test program started again, for one test of its own.
-TEST(NumberedEntriesOfAnotherProcess, DISABLED_SaveTheirDocumentOverAndOver)
+SECOND_PROCESS_BODY(NumberedEntriesOfAnotherProcess, SaveTheirDocumentOverAndOver)
 {
     for (int round = 0; round < kRoundsOfASaver; ++round)
         SaveDocument('B', round);
@@ -362,26 +363,15 @@ TEST(NumberedEntriesOfAnotherProcess, DISABLED_SaveTheirDocumentOverAndOver)
 
 TEST_F(NumberedEntriesSavedAtOnce, InTwoProcessesLeaveOneListWholeAndEveryLoadSeesOne)
 {
-    wchar_t program[MAX_PATH] = {};
-    GetModuleFileNameW(nullptr, program, MAX_PATH);
-    std::wstring commandLine = L"numbered --gtest_also_run_disabled_tests "
-                               L"--gtest_filter=NumberedEntriesOfAnotherProcess.DISABLED_SaveTheirDocumentOverAndOver";
-    STARTUPINFOW startup{.cb = sizeof startup};
-    PROCESS_INFORMATION started{};
-    ASSERT_TRUE(
-        CreateProcessW(program, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &started));
-    const UniqueHandle process(started.hProcess);
-    const UniqueHandle thread(started.hThread);
+    SecondProcess other("NumberedEntriesOfAnotherProcess.SaveTheirDocumentOverAndOver", L"");
 
     std::atomic<bool> saving = true;
     std::thread reader = StartReader(saving);
     for (int round = 0; round < kRoundsOfASaver; ++round)
         SaveDocument('A', round);
-    EXPECT_EQ(WaitForSingleObject(process.Get(), 60'000), WAIT_OBJECT_0);
+    const std::optional<DWORD> exitCode = other.Wait();
     saving = false;
     reader.join();
-    DWORD exitCode = EXIT_FAILURE;
-    GetExitCodeProcess(process.Get(), &exitCode);
     EXPECT_EQ(exitCode, 0u);
     EXPECT_EQ(user.Number(L"Saved At Once By Another"), static_cast<DWORD>(kRoundsOfASaver));
     ExpectOneSavedList(NumberedItems(kSaversKey).Load().first);

@@ -43,14 +43,11 @@ std::string OptionsSet(char letter)
 }
 
 // Started by AnExportBesideImportsInAnotherProcessFindsAWholeSet: imports the two files in turn.
-TEST(OptionsTextImports, ImportTwoFilesInTurnAsASecondProcess)
+SECOND_PROCESS_BODY(OptionsTextImports, ImportTwoFilesInTurnAsASecondProcess)
 {
-    const std::optional<std::wstring> folder = SecondProcessArgument();
-    if (!folder)
-        GTEST_SKIP() << "runs only as the second process of another test";
     const PrinterRegistry printer(kLabel1.Name);
     for (int round = 0; round < 60; ++round)
-        ASSERT_TRUE(ImportFile(printer, std::filesystem::path(*folder) / (round % 2 ? "a.sds" : "b.sds")));
+        ASSERT_TRUE(ImportFile(printer, std::filesystem::path(argument) / (round % 2 ? "a.sds" : "b.sds")));
 }
 
 class OptionsTextTest : public PrinterTest {

@@ -1,20 +1,17 @@
 // Starts this test program again beside the running test, so that a test can see what two processes do at once. The
-// second process runs one test, which learns from SecondProcessArgument() that it is the second process and what to do.
+// second process runs one body of its own, which only that process registers as a test:
 //
-//     TEST(Imports, InTurnAsASecondProcess)
+//     SECOND_PROCESS_BODY(Imports, InTurnAsASecondProcess)
 //     {
-//         const std::optional<std::wstring> file = SecondProcessArgument();
-//         if (!file)
-//             GTEST_SKIP() << "only as a second process";
-//         ...
+//         ... argument is what the first process gave
 //     }
 //     ...
 //     SecondProcess importer("Imports.InTurnAsASecondProcess", path.wstring());
 //     while (importer.IsRunning()) ...
 //     EXPECT_EQ(importer.Wait(), 0u);
 //
-// The second test must not use a fixture that installs or clears anything, nor the scratch folder, which the first
-// process owns.
+// The body must not use a fixture that installs or clears anything, nor the scratch folder, which the first process
+// owns.
 #pragma once
 
 #include "platform/handles.h"
@@ -22,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
 #include <string>
 
@@ -35,6 +33,48 @@ inline constexpr wchar_t kSecondProcessOption[] = L" --second-process=";
     if (option == std::wstring_view::npos)
         return std::nullopt;
     return std::wstring(commandLine.substr(option + std::char_traits<wchar_t>::length(kSecondProcessOption)));
+}
+
+using SecondProcessBody = void (*)(const std::wstring& argument);
+
+// The bodies by their test's full name, "Suite.Name".
+[[nodiscard]] inline std::map<std::string, SecondProcessBody>& SecondProcessBodies()
+{
+    static std::map<std::string, SecondProcessBody> bodies;
+    return bodies;
+}
+
+struct SecondProcessBodyRegistration {
+    SecondProcessBodyRegistration(const char* test, SecondProcessBody body) { SecondProcessBodies()[test] = body; }
+};
+
+#define SECOND_PROCESS_BODY(suite, name)                                                                        \
+    void suite##_##name##_Body([[maybe_unused]] const std::wstring& argument);                                  \
+    const SecondProcessBodyRegistration suite##_##name##_Registration(#suite "." #name, suite##_##name##_Body); \
+    void suite##_##name##_Body([[maybe_unused]] const std::wstring& argument)
+
+// In a second process, registers the one body that it was started for as a test, before the tests run; in the first
+// process, nothing.
+inline void RegisterSecondProcessTest()
+{
+    const std::optional<std::wstring> argument = SecondProcessArgument();
+    const std::string test = GTEST_FLAG_GET(filter);
+    const auto body = SecondProcessBodies().find(test);
+    if (!argument || body == SecondProcessBodies().end())
+        return;
+    class BodyTest : public testing::Test {
+    public:
+        BodyTest(SecondProcessBody run, std::wstring given) : m_run(run), m_argument(std::move(given)) {}
+        void TestBody() override { m_run(m_argument); }
+
+    private:
+        SecondProcessBody m_run;
+        std::wstring m_argument;
+    };
+    const size_t dot = test.find('.');
+    testing::RegisterTest(
+        test.substr(0, dot).c_str(), test.substr(dot + 1).c_str(), nullptr, nullptr, __FILE__, __LINE__,
+        [run = body->second, given = *argument]() -> testing::Test* { return new BodyTest(run, given); });
 }
 
 class SecondProcess {

@@ -1,6 +1,7 @@
 // Starts a test program, and ends it when a message box that no test answers would make it hang.
 #include "common/text.h"
 #include "platform/win32.h"
+#include "support/second_process.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +46,7 @@ HWND FindOwnMessageBox()
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
+    RegisterSecondProcessTest();
     std::thread(WatchForMessageBoxes).detach();
     return RUN_ALL_TESTS();
 }
