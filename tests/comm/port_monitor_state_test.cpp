@@ -2,6 +2,7 @@
 #include "comm/port_monitor_state.h"
 
 #include "comm/comm_test.h"
+#include "comm/planted_mailbox_reply.h"
 #include "common/import_redirection.h"
 #include "common/text.h"
 #include "model/printer_model.h"
@@ -84,28 +85,14 @@ TEST_F(PortMonitorStateTest, RefusesAStateReplyLongerThanItsFieldsCanBe)
     EXPECT_EQ(shared.GetPortType(), "");
     EXPECT_LE(received, 3 * 2 * 1024u);
 
+    PlantedMailboxReply mailbox;
     const std::string stored = RepeatedFields(16 * 1024 * 1024);
-    const auto announced = static_cast<int32_t>(stored.size());
-    size_t largest = 0;
-    const auto trigger =
-        REDIRECT_IMPORT(GetModuleHandleW(nullptr), GetPrinterDataA,
-                        [&](auto, HANDLE, LPSTR name, DWORD*, BYTE* data, DWORD size, DWORD* needed) -> DWORD {
-                            (RegistryKey::Machine() / L"XPML").SetBinary(FromUtf8(SplitAt(name, ",").back()), stored);
-                            BytesOf(announced).copy(reinterpret_cast<char*>(data), size);
-                            *needed = sizeof announced;
-                            largest = 0;
-                            return ERROR_SUCCESS;
-                        });
-    const auto watch = REDIRECT_IMPORT(GetModuleHandleW(nullptr), malloc, [&](auto original, size_t size) {
-        if (GetCurrentThreadId() == thread)
-            largest = std::max(largest, size);
-        return original(size);
-    });
+    mailbox.Plant(stored, static_cast<int32_t>(stored.size()));
     PortMonitorState local(Install(kLabel1));
     RegistryKey::LocalNetwork().SetFlag(L"TCP Enabled", false);
     EXPECT_FALSE(local.Query());
     EXPECT_EQ(local.GetLastResult(), XpmlResult::Mailbox);
-    EXPECT_LT(largest, 64 * 1024u);
+    EXPECT_LT(mailbox.Largest(), 64 * 1024u);
 }
 
 TEST_F(PortMonitorStateTest, AsksAgainWhenThePrinterMovesToAnotherPort)

@@ -3,6 +3,7 @@
 
 #include "comm/comm_test.h"
 #include "comm/http/http_exchange.h"
+#include "comm/planted_mailbox_reply.h"
 #include "common/import_redirection.h"
 #include "common/text.h"
 #include "support/trickling_peer.h"
@@ -15,7 +16,7 @@ constexpr const char* kAskVersion = "<state name='Monitor Version' action='get' 
 
 class XpmlClientTest : public CommTest {
 protected:
-    static RegistryKey Mailbox() { return RegistryKey::Machine() / L"XPML"; }
+    static RegistryKey Mailbox() { return PlantedMailboxReply::Mailbox(); }
 
     XpmlResult Ask(const std::wstring& printer, size_t longestReply = ReplyLimit::kServerSettings)
     {
@@ -156,21 +157,14 @@ TEST_F(XpmlClientTest, TheMailboxGivesOnlyWhatWasBothAnnouncedAndStored)
         int32_t Announced;
         XpmlResult Result;
         std::string_view Reply;
-    } current;
-    const auto trigger =
-        REDIRECT_IMPORT(GetModuleHandleW(nullptr), GetPrinterDataA,
-                        [&](auto, HANDLE, LPSTR name, DWORD*, BYTE* data, DWORD size, DWORD* needed) -> DWORD {
-                            Mailbox().SetBinary(FromUtf8(SplitAt(name, ",").back()), "abc");
-                            BytesOf(current.Announced).copy(reinterpret_cast<char*>(data), size);
-                            *needed = current.Needed;
-                            return ERROR_SUCCESS;
-                        });
+    };
+    PlantedMailboxReply mailbox;
     const std::wstring printer = Install(kLabel1);
     RegistryKey::LocalNetwork().SetFlag(L"TCP Enabled", false);
 
     for (const Case& next : {Case{0, 3, XpmlResult::NoAnswer, "earlier"}, Case{4, 50, XpmlResult::Mailbox, "abc"},
                              Case{4, 2, XpmlResult::Mailbox, ""}, Case{4, -1, XpmlResult::Mailbox, ""}}) {
-        current = next;
+        mailbox.Plant("abc", next.Announced, next.Needed);
         EXPECT_EQ(Ask(printer), next.Result) << next.Announced;
         EXPECT_EQ(AsText(m_reply), next.Reply) << next.Announced;
         EXPECT_TRUE(Mailbox().ValueNames().empty());
@@ -185,33 +179,15 @@ TEST_F(XpmlClientTest, AMailboxReplyLongerThanAnnouncedOrThanTheQuestionsReplyIs
         size_t Stored;
     } cases[] = {{2, 1024 * 1024},
                  {static_cast<int32_t>(ReplyLimit::kServerSettings) + 1, ReplyLimit::kServerSettings + 1}};
-    size_t largest = 0;
-    std::string stored;
-    int32_t announced = 0;
-    const auto thread = GetCurrentThreadId();
-    const auto trigger =
-        REDIRECT_IMPORT(GetModuleHandleW(nullptr), GetPrinterDataA,
-                        [&](auto, HANDLE, LPSTR name, DWORD*, BYTE* data, DWORD size, DWORD* needed) -> DWORD {
-                            Mailbox().SetBinary(FromUtf8(SplitAt(name, ",").back()), stored);
-                            BytesOf(announced).copy(reinterpret_cast<char*>(data), size);
-                            *needed = sizeof announced;
-                            largest = 0;
-                            return ERROR_SUCCESS;
-                        });
-    const auto watch = REDIRECT_IMPORT(GetModuleHandleW(nullptr), malloc, [&](auto original, size_t size) {
-        if (GetCurrentThreadId() == thread)
-            largest = std::max(largest, size);
-        return original(size);
-    });
+    PlantedMailboxReply mailbox;
     const std::wstring printer = Install(kLabel1);
     RegistryKey::LocalNetwork().SetFlag(L"TCP Enabled", false);
 
     for (const auto& next : cases) {
-        stored.assign(next.Stored, 'r');
-        announced = next.Announced;
+        mailbox.Plant(std::string(next.Stored, 'r'), next.Announced);
         EXPECT_EQ(Ask(printer), XpmlResult::Mailbox) << next.Stored;
         EXPECT_TRUE(m_reply.empty()) << next.Stored;
-        EXPECT_LT(largest, 64 * 1024u) << next.Stored;
+        EXPECT_LT(mailbox.Largest(), 64 * 1024u) << next.Stored;
         EXPECT_TRUE(Mailbox().ValueNames().empty());
     }
 }
