@@ -4,6 +4,7 @@
 #include "fonts/data_font_records.h"
 #include "foundation/codecs.h"
 #include "support/registry_faults.h"
+#include "support/registry_snapshot.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -319,17 +320,6 @@ TEST_F(AutomationExports, TheLastCompleteNetworkBlockWinsAndRestartsTheMonitorOn
     EXPECT_EQ(m_driver.Monitor.MessagesWith("<network action='restart'/>").size(), 1u);
 }
 
-// Every value at and below the key, by its key's path and its name.
-std::map<std::wstring, RegistryKey::Value> ValuesBelow(const RegistryKey& key, const std::wstring& path = {})
-{
-    std::map<std::wstring, RegistryKey::Value> values;
-    for (const std::wstring& name : key.ValueNames())
-        values[path + L'|' + name] = key.Get(name).value();
-    for (const std::wstring& subkey : key.Subkeys())
-        values.merge(ValuesBelow(key / subkey, path + L'\\' + subkey));
-    return values;
-}
-
 // Two network blocks and two security blocks that share some values and differ in others, so that any mix shows. The
 // port stays, since a new one would restart the monitor.
 std::string NetworkAndSecurity(char letter, DWORD port)
@@ -358,7 +348,7 @@ TEST_F(AutomationExports, ANetworkImportStoppedAtAnyChangeLeavesEverySettingOfOn
     const Automation handle(m_driver, m_name);
     const auto setsAfter = [&](const std::filesystem::path& file) {
         handle.Import(file, SettingsSection::kNetwork);
-        std::vector<std::map<std::wstring, RegistryKey::Value>> sets;
+        std::vector<RegistrySnapshot> sets;
         for (const RegistryKey& key : keys)
             sets.push_back(ValuesBelow(key));
         return sets;
@@ -374,19 +364,8 @@ TEST_F(AutomationExports, ANetworkImportStoppedAtAnyChangeLeavesEverySettingOfOn
         fault.reset();
 
         SCOPED_TRACE(testing::Message() << "stopped at change " << change);
-        for (size_t index = 0; index < std::size(keys); ++index) {
-            const auto left = ValuesBelow(keys[index]);
-            const auto& oldSet = oldSets[index];
-            const auto& newSet = newSets[index];
-            const auto holds = [&](const auto& set, const auto& entry) {
-                return set.contains(entry.first) && set.at(entry.first) == entry.second;
-            };
-            const bool allNew = std::ranges::all_of(newSet, [&](const auto& entry) { return holds(left, entry); });
-            for (const auto& entry : left)
-                EXPECT_TRUE(holds(oldSet, entry) || holds(newSet, entry)) << ToUtf8(entry.first);
-            for (const auto& [place, value] : oldSet)
-                EXPECT_TRUE(left.contains(place) || (allNew && !newSet.contains(place))) << ToUtf8(place);
-        }
+        for (size_t index = 0; index < std::size(keys); ++index)
+            ExpectOneSetOrTheOther(ValuesBelow(keys[index]), oldSets[index], newSets[index]);
         EXPECT_EQ(setsAfter(newFile), newSets);
         return met;
     });
@@ -420,15 +399,7 @@ TEST_F(AutomationExports, AnOptionsResetStoppedAtAnyChangeLeavesEverySettingOfOn
         fault.reset();
 
         SCOPED_TRACE(testing::Message() << "stopped at change " << change);
-        const auto left = ValuesBelow(settings);
-        const auto holds = [](const auto& set, const auto& entry) {
-            return set.contains(entry.first) && set.at(entry.first) == entry.second;
-        };
-        const bool allDefaults = std::ranges::all_of(defaults, [&](const auto& entry) { return holds(left, entry); });
-        for (const auto& entry : left)
-            EXPECT_TRUE(holds(own, entry) || holds(defaults, entry)) << ToUtf8(entry.first);
-        for (const auto& [place, value] : own)
-            EXPECT_TRUE(left.contains(place) || (allDefaults && !defaults.contains(place))) << ToUtf8(place);
+        ExpectOneSetOrTheOther(ValuesBelow(settings), own, defaults);
         handle.Reset(kOptions);
         EXPECT_EQ(ValuesBelow(settings), defaults);
         return met;

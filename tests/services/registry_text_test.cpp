@@ -2,6 +2,7 @@
 #include "common/text.h"
 #include "services/registry_fixture.h"
 #include "support/registry_faults.h"
+#include "support/registry_snapshot.h"
 
 #include <map>
 #include <zlib.h>
@@ -22,18 +23,6 @@ protected:
         OStringArray lines;
         EXPECT_TRUE(registry.ExportText(key, lines, flags));
         return lines;
-    }
-
-    // Every value at and below the key, by its path below the key and its name; an empty name for a key without values.
-    using Snapshot = std::map<std::pair<std::wstring, std::wstring>, RegistryKey::Value>;
-    static Snapshot ValuesBelow(const RegistryKey& key, const std::wstring& path = {})
-    {
-        Snapshot values{{{path, L""}, {}}};
-        for (const std::wstring& name : key.ValueNames())
-            values[{path, name}] = key.Get(name).value();
-        for (const std::wstring& subkey : key.Subkeys())
-            values.merge(ValuesBelow(key / subkey, path + L'\\' + subkey));
-        return values;
     }
 };
 
@@ -224,9 +213,9 @@ TEST_F(RegistryText, AReplacingImportStoppedAtAnyChangeLeavesNoValueMissing)
         "",
     };
     storeOld();
-    const Snapshot before = ValuesBelow(user);
+    const RegistrySnapshot before = ValuesBelow(user);
     ASSERT_TRUE(registry.ImportText(lines, ORegistry::kImportEmptyKeysFirst, {"USER:"}));
-    const Snapshot after = ValuesBelow(user);
+    const RegistrySnapshot after = ValuesBelow(user);
 
     ForEachChangePoint(40, [&](int change) {
         storeOld();
@@ -236,19 +225,8 @@ TEST_F(RegistryText, AReplacingImportStoppedAtAnyChangeLeavesNoValueMissing)
         fault.reset();
 
         SCOPED_TRACE(testing::Message() << "stopped at change " << change);
-        const Snapshot left = ValuesBelow(user);
-        const bool allNew = std::ranges::all_of(after, [&](const auto& entry) {
-            return left.contains(entry.first) && left.at(entry.first) == entry.second;
-        });
-        for (const auto& [place, value] : left)
-            EXPECT_TRUE((before.contains(place) && before.at(place) == value) ||
-                        (after.contains(place) && after.at(place) == value))
-                << ToUtf8(place.first + L" " + place.second);
-        for (const auto& [place, value] : before)
-            EXPECT_TRUE(left.contains(place) || (allNew && !after.contains(place)))
-                << ToUtf8(place.first + L" " + place.second);
-        for (const auto& [place, value] : after)
-            EXPECT_TRUE(left.contains(place) || !before.contains(place)) << ToUtf8(place.first + L" " + place.second);
+        const RegistrySnapshot left = ValuesBelow(user);
+        ExpectOneSetOrTheOther(left, before, after);
         EXPECT_EQ(left == after, !met);
         return met;
     });

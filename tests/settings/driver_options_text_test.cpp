@@ -4,13 +4,13 @@
 #include "services/stored_lock.h"
 #include "support/printer_test.h"
 #include "support/registry_faults.h"
+#include "support/registry_snapshot.h"
 #include "support/second_process.h"
 #include "support/test_files.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <map>
 #include <thread>
 
 namespace {
@@ -251,17 +251,6 @@ TEST_F(OptionsBesideImports, AnExportBesideImportsInAnotherProcessFindsAWholeSet
     EXPECT_EQ(importer.Wait(), 0u);
 }
 
-// Every value below the key, by its key's path and its name.
-std::map<std::wstring, RegistryKey::Value> ValuesBelow(const RegistryKey& key, const std::wstring& path = {})
-{
-    std::map<std::wstring, RegistryKey::Value> values;
-    for (const std::wstring& name : key.ValueNames())
-        values[path + L'|' + name] = key.Get(name).value();
-    for (const std::wstring& subkey : key.Subkeys())
-        values.merge(ValuesBelow(key / subkey, path + L'\\' + subkey));
-    return values;
-}
-
 // Stopped before any change, the printer keeps every setting of one set or the other, each whole; those that only the
 // old set has go last.
 TEST_F(OptionsBesideImports, AnImportStoppedAtAnyChangeLeavesEverySettingOfOneSetOrTheOther)
@@ -280,19 +269,7 @@ TEST_F(OptionsBesideImports, AnImportStoppedAtAnyChangeLeavesEverySettingOfOneSe
         EXPECT_EQ(refused, met);
 
         SCOPED_TRACE(testing::Message() << "stopped at change " << change);
-        const auto left = ValuesBelow(m_settings);
-        const bool allNew = std::ranges::all_of(newSet, [&](const auto& entry) {
-            return left.contains(entry.first) && left.at(entry.first) == entry.second;
-        });
-        for (const auto& [place, value] : left) {
-            EXPECT_TRUE((oldSet.contains(place) && oldSet.at(place) == value) ||
-                        (newSet.contains(place) && newSet.at(place) == value))
-                << ToUtf8(place);
-        }
-        for (const auto& [place, value] : oldSet)
-            EXPECT_TRUE(left.contains(place) || (allNew && !newSet.contains(place))) << ToUtf8(place);
-        for (const auto& [place, value] : newSet)
-            EXPECT_TRUE(left.contains(place) || !oldSet.contains(place)) << ToUtf8(place);
+        ExpectOneSetOrTheOther(ValuesBelow(m_settings), oldSet, newSet);
 
         EXPECT_TRUE(ImportFile(m_printer, ScratchFolder() / "b.sds"));
         EXPECT_EQ(ExportText(m_printer, m_path), m_wholeSets[1]);
