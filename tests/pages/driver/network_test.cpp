@@ -21,6 +21,33 @@ protected:
         return ui.WaitForDialog(IDC_CONNECTION_REPORT);
     }
 
+    // "Label 2" as another computer's printer, connected through its share on this one.
+    PrinterSetup AddConnection()
+    {
+        PrinterSetup connection = kLabel2;
+        connection.Port = L"\\\\localhost\\Labels";
+        connection.Attributes = kLabel1.Attributes;
+        AddPrinter(connection);
+        return connection;
+    }
+
+    // The settings of the connections to this computer's own server.
+    static RegistryKey ServerNetwork() { return RegistryKey::Machine() / L"Network" / L"@localhost"; }
+
+    // Changes a number on the first page of the set-up sheet and a box on the second, applies both, and expects each
+    // page to say that its change was refused and to show the stored box again.
+    void ExpectSetupChangesRefused(UiSession& ui, const OpenDialog& setup, int checkBox) const
+    {
+        const std::wstring refused = LocaleText(IDS_CHANGES_REFUSED);
+        setup.Type(IDC_TCP_PORT, L"1234");
+        setup.SelectPage(kAdvancedTab);
+        setup.Click(checkBox);
+        setup.Click(kApplyButton);
+        EXPECT_EQ(ui.AnswerMessageBox(IDOK), refused);
+        EXPECT_EQ(ui.AnswerMessageBox(IDOK), refused);
+        EXPECT_FALSE(setup.IsChecked(checkBox));
+    }
+
     void SilenceMonitor()
     {
         m_driver.Monitor.Change([](MonitorBehaviour& monitor) { monitor.ServesMailbox = false; });
@@ -75,10 +102,7 @@ TEST_F(NetworkPage, StatusAndReportFollowTheMonitor)
 
 TEST_F(NetworkPage, AClientNamesItsServerAndOffersThatAsTheAddress)
 {
-    PrinterSetup connection = kLabel2;
-    connection.Port = L"\\\\localhost\\Labels";
-    connection.Attributes = kLabel1.Attributes;
-    AddPrinter(connection);
+    const PrinterSetup connection = AddConnection();
     UiSession ui = OpenProperties(connection);
     const OpenDialog sheet = OpenSheet(ui, kNetworkTab);
     EXPECT_EQ(sheet.Text(IDC_CONNECTION_STATUS), LocaleText(165));
@@ -92,7 +116,7 @@ TEST_F(NetworkPage, AClientNamesItsServerAndOffersThatAsTheAddress)
     EXPECT_EQ(setup.Text(IDC_SERVER_ADDRESS), L"localhost");
     setup.Click(IDOK);
     setup.WaitUntilClosed();
-    const RegistryKey network = RegistryKey::Machine() / L"Network" / L"@localhost";
+    const RegistryKey network = ServerNetwork();
     EXPECT_EQ(network.Text(L"Server Address"), L"localhost") << "an empty address becomes the server's name";
     EXPECT_EQ(network.Flag(L"Server Address Override"), true);
 }
@@ -100,10 +124,7 @@ TEST_F(NetworkPage, AClientNamesItsServerAndOffersThatAsTheAddress)
 // What this user has changed must not replace the server's settings, which were not shared until now.
 TEST_F(NetworkPage, AClientThatStartsSharingSendsNothingToItsServer)
 {
-    PrinterSetup connection = kLabel2;
-    connection.Port = L"\\\\localhost\\Labels";
-    connection.Attributes = kLabel1.Attributes;
-    AddPrinter(connection);
+    const PrinterSetup connection = AddConnection();
     (RegistryKey::User() / L"Printers" / connection.Name / L"Security").SetFlag(L"Configuration Sharing", false);
     {
         UiSession ui = OpenProperties(connection);
@@ -261,13 +282,7 @@ TEST_F(NetworkPage, SaysSoAndShowsTheStoredValuesWhenAChangeIsRefused)
     EXPECT_EQ(Settings().Flag(L"Share Settings Between Users"), true) << "a value that may be written is stored";
 
     const OpenDialog setup = OpenSetup(ui, sheet);
-    setup.Type(IDC_TCP_PORT, L"1234");
-    setup.SelectPage(kAdvancedTab);
-    setup.Click(IDC_DISABLE_TCP);
-    setup.Click(kApplyButton);
-    EXPECT_EQ(ui.AnswerMessageBox(IDOK), refused);
-    EXPECT_EQ(ui.AnswerMessageBox(IDOK), refused);
-    EXPECT_FALSE(setup.IsChecked(IDC_DISABLE_TCP));
+    ExpectSetupChangesRefused(ui, setup, IDC_DISABLE_TCP);
     setup.SelectPage(kConnectionTab);
     EXPECT_EQ(setup.Text(IDC_TCP_PORT), port);
     Close(setup, IDOK);
@@ -282,11 +297,8 @@ TEST_F(NetworkPage, SaysSoAndShowsTheStoredValuesWhenAChangeIsRefused)
 // A connection's settings lie in this computer's key for its server, which only administrators and the system change.
 TEST_F(NetworkPage, SaysSoWhenAConnectionsSettingsAreRefused)
 {
-    PrinterSetup connection = kLabel2;
-    connection.Port = L"\\\\localhost\\Labels";
-    connection.Attributes = kLabel1.Attributes;
-    AddPrinter(connection);
-    const RegistryKey network = RegistryKey::Machine() / L"Network" / L"@localhost";
+    const PrinterSetup connection = AddConnection();
+    const RegistryKey network = ServerNetwork();
     const std::optional<uint32_t> port = network.Number(L"TCP Port");
     const auto denied = DenyWrites(network.Path());
     const std::wstring refused = LocaleText(IDS_CHANGES_REFUSED);
@@ -298,13 +310,7 @@ TEST_F(NetworkPage, SaysSoWhenAConnectionsSettingsAreRefused)
     EXPECT_TRUE(sheet.IsChecked(IDC_NETWORK_COMMUNICATION));
 
     const OpenDialog setup = OpenSetup(ui, sheet);
-    setup.Type(IDC_TCP_PORT, L"1234");
-    setup.SelectPage(kAdvancedTab);
-    setup.Click(IDC_OVERRIDE_ADDRESS);
-    setup.Click(kApplyButton);
-    EXPECT_EQ(ui.AnswerMessageBox(IDOK), refused);
-    EXPECT_EQ(ui.AnswerMessageBox(IDOK), refused);
-    EXPECT_FALSE(setup.IsChecked(IDC_OVERRIDE_ADDRESS));
+    ExpectSetupChangesRefused(ui, setup, IDC_OVERRIDE_ADDRESS);
     Close(setup, IDCANCEL);
     EXPECT_EQ(network.Number(L"TCP Port"), port);
     EXPECT_NE(port, 1234u);
@@ -316,10 +322,7 @@ TEST_F(NetworkPage, SaysSoWhenAConnectionsSettingsAreRefused)
 // The monitor takes up a new port or switch only when it is told to restart.
 TEST_F(NetworkPage, TellsTheMonitorToRestartAfterStoringItsSwitchesButNeverForAClient)
 {
-    PrinterSetup connection = kLabel2;
-    connection.Port = L"\\\\localhost\\Labels";
-    connection.Attributes = kLabel1.Attributes;
-    AddPrinter(connection);
+    const PrinterSetup connection = AddConnection();
     const std::string restart = "<network action='restart'/>";
     for (const PrinterSetup& printer : {kLabel1, connection}) {
         const size_t before = m_driver.Monitor.MessagesWith(restart).size();
