@@ -1,5 +1,4 @@
-// What a key and the keys below it hold, to hold what a save that stopped part-way left against the sets of values
-// before and after it.
+// What a key and the keys below it hold, and what a save that stopped part-way may leave of them.
 #pragma once
 
 #include "common/registry_key.h"
