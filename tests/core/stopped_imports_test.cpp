@@ -321,3 +321,59 @@ TEST_F(ImportsBesideImports, InTwoProcessesLeaveEachListOfOneDocumentWhole)
 }
 
 }  // namespace
+namespace {
+
+using ImportsRefused = ExportsTest;
+
+// An imported record takes the place of its stored namesake, whose key it is written over. When the key in which it is
+// made ready is refused, the stored one stays: the save leaves it alone rather than deleting it as a key that no
+// record holds. Also when the name changes only in letter case.
+TEST_F(ImportsRefused, KeepTheStoredNamesakeOfARecordThatCouldNotBeWritten)
+{
+    const struct {
+        uint32_t Section;
+        const wchar_t* List;
+        const char* Stored;
+        const char* Imported;
+    } rows[] = {
+        {SettingsSection::kOptionalFonts, L"Optional Fonts",
+         "<font type='Optional'>\nFontName=Card Gamma\nProvider=Maker A\n</font>\n",
+         "<font type='Optional'>\nFontName=Card GAMMA\nProvider=Maker B\n</font>\n"},
+        {SettingsSection::kOptionalFonts, L"Optional Fonts",
+         "<font type='Optional'>\nFontName=Card Gamma\nProvider=Maker A\n</font>\n",
+         "<font type='Optional'>\nFontName=Card Gamma\nProvider=Maker B\n</font>\n"},
+        {SettingsSection::kAliasFonts, L"Alias Fonts",
+         "<font type='Alias'>\nAliasName=Gamma\nPrinterFont=Font 1\n</font>\n",
+         "<font type='Alias'>\nAliasName=Gamma\nPrinterFont=Font 2\n</font>\n"},
+        {SettingsSection::kSubstitutions, L"Font Substitutions",
+         "<font type='Substitution'>\nFontName=Sans\nFullName=Gamma\nPrinterFont=Font 1\n</font>\n",
+         "<font type='Substitution'>\nFontName=Sans\nFullName=GAMMA\nPrinterFont=Font 2\n</font>\n"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Imported);
+        {
+            const Automation handle(m_driver, m_name);
+            handle.Reset(row.Section);
+            handle.Save();
+        }
+        ImportAndSave(row.Stored, row.Section);
+        const std::string stored = Exported(row.Section);
+        ImportAndSave(row.Imported, row.Section);
+        const std::string imported = Exported(row.Section);
+        ImportAndSave(row.Stored, row.Section);
+        ASSERT_EQ(Exported(row.Section), stored);
+        {
+            const auto fault =
+                RefuseChangesOfKey(L"HKEY_LOCAL_MACHINE\\System\\CurrentControlSet\\Control\\Print\\Printers\\" +
+                                       m_name + L"\\PrinterDriverData\\" + row.List + L"\\~1",
+                                   kAnyChange, m_driver.Module());
+            ImportAndSave(row.Imported, row.Section);
+            EXPECT_TRUE(fault->Met());
+        }
+        EXPECT_EQ(Exported(row.Section), stored);
+        ImportAndSave(row.Imported, row.Section);
+        EXPECT_EQ(Exported(row.Section), imported);
+    }
+}
+
+}  // namespace
