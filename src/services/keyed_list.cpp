@@ -284,8 +284,19 @@ private:
             const ListedKeys::Key* key = m_keys.Find(m_records[record].StoredKey);
             if (key && m_keys.Stands(*key) && claimed.insert(key).second)
                 m_saved[record].Source = key;
-            m_saved[record].FinalKey = m_saved[record].Source ? m_saved[record].Source->Name : OString();
         }
+        // A record that was never stored, as from an import, takes the place of its unclaimed namesake: should it not
+        // be written, that key still holds a record and stays.
+        for (size_t record = 0; record < m_records.size(); ++record) {
+            const std::optional<OString>& target = m_records[record].KeyName;
+            if (m_saved[record].Source || !m_records[record].StoredKey.IsEmpty() || !target)
+                continue;
+            const ListedKeys::Key* key = m_keys.Find(*target);
+            if (key && m_keys.Stands(*key) && claimed.insert(key).second)
+                m_saved[record].Source = key;
+        }
+        for (SavedRecord& saved : m_saved)
+            saved.FinalKey = saved.Source ? saved.Source->Name : OString();
     }
 
     // The key that is in the place of that name now.
