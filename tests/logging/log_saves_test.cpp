@@ -273,4 +273,32 @@ TEST_F(LogSaves, OfTwinFieldsTheLastIsStored)
     EXPECT_EQ((fields / L"JOBNAME").Number(L"Order"), 9u);
 }
 
+// With every rename into the log's place refused, the way back for its stored key included, the changed log still
+// loads, whole, from wherever the save wrote it; the next save puts it in place.
+TEST_F(LogSaves, AChangedLogLoadsWhenNoRenameIntoItsPlaceIsAllowed)
+{
+    LogDefinition changed = MakeLog(L"Delta");
+    changed.LoggingDirectory = "E:\\Moved";
+    StoreThree();
+    changed.Save();
+    const std::string fresh = StoredForm(m_logs);
+
+    StoreThree();
+    LogDefinition log(m_printer, "Delta");
+    log.LoggingDirectory = changed.LoggingDirectory;
+    const std::wstring place = L"HKEY_LOCAL_MACHINE\\" + (m_logs / L"Delta").Path();
+    {
+        const RegistryFault fault(GetModuleHandleW(nullptr), [&](const RegistryChange& change, int) {
+            return change.Kind == kRenameKey && registry_faults::SameKey(change.NewKey, place);
+        });
+        EXPECT_FALSE(log.Save());
+        ASSERT_TRUE(fault.Met());
+    }
+    ExpectKept({{{{L"Beta", Describe(MakeLog(L"Beta"))}}},
+                {{{L"Delta", Describe(MakeLog(L"Delta"))}, {L"Delta", Describe(changed)}}},
+                {{{L"Gamma", Describe(MakeLog(L"Gamma"))}}}});
+    EXPECT_TRUE(LogDefinition(m_printer, "Delta").Save());
+    EXPECT_EQ(StoredForm(m_logs), fresh);
+}
+
 }  // namespace
