@@ -147,9 +147,9 @@ LogDefinition::LogDefinition(const OString& printerName, const OString& logName)
     if (!place)
         return;
     m_storedKey = place->Key;
-    const std::optional<OString> key = LogStore::PathOf(place->Key);
+    const OString key = LogStore::PathOf(place->Key);
 
-    const PrinterRegistry store = OpenStoreAt(m_printerName, *key);
+    const PrinterRegistry store = OpenStoreAt(m_printerName, key);
     Enabled = store.GetBool(kEnabledValue, false);
     Format = ReadNumber<LogFormat>(store, kFormatValue);
     LogType = ReadNumber<LogKind>(store, kLogTypeValue);
@@ -163,8 +163,8 @@ LogDefinition::LogDefinition(const OString& printerName, const OString& logName)
     IncludeHeaderRecord = store.GetBool(kHeaderRecordValue, false);
 
     OStringArray fieldKeys;
-    store.EnumKeys(SubkeyOf(*key, kFieldsKey), fieldKeys);
-    LoadFieldsFrom(*key, fieldKeys);
+    store.EnumKeys(SubkeyOf(key, kFieldsKey), fieldKeys);
+    LoadFieldsFrom(key, fieldKeys);
 }
 
 void LogDefinition::LoadFields(const OStringArray& keys)

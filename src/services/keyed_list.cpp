@@ -536,6 +536,9 @@ private:
             if (!MayPlace(record)) {
                 saved.State = RecordState::Blocked;
             } else if (moved ? Move(saved) : Place(saved)) {
+                // No key is left under the name that a moved record left.
+                if (moved && !NameOneKey(saved.Source->Name, *saved.Target))
+                    m_deleted.insert(FoldKeyName(saved.Source->Name));
                 saved.State = RecordState::Placed;
                 saved.FinalKey = *saved.Target;
             } else {

@@ -273,6 +273,17 @@ TEST_F(LogSaves, OfTwinFieldsTheLastIsStored)
     EXPECT_EQ((fields / L"JOBNAME").Number(L"Order"), 9u);
 }
 
+// Renamed and nothing else, a log is one rename of its key, wherever a load looks meanwhile.
+TEST_F(LogSaves, ALogRenamedAndNothingElseIsOneRenameOfItsKey)
+{
+    StoreThree();
+    LogDefinition log(m_printer, "Gamma");
+    const RegistryFault watch(GetModuleHandleW(nullptr), [](const RegistryChange&, int) { return false; });
+    ASSERT_TRUE(log.Rename("Omega"));
+    EXPECT_EQ(watch.Changes(), 1);
+    EXPECT_EQ(m_logs.Subkeys(), (std::vector<std::wstring>{L"Beta", L"Delta", L"Omega"}));
+}
+
 // A log knows the key that it was loaded from: saved under another name, it leaves that key for the new one, and a
 // save under the name of another log replaces that one.
 TEST_F(LogSaves, ALogSavedUnderANewNameTakesTheKeyItWasLoadedFrom)
