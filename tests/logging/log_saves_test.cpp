@@ -284,6 +284,20 @@ TEST_F(LogSaves, ALogRenamedAndNothingElseIsOneRenameOfItsKey)
     EXPECT_EQ(m_logs.Subkeys(), (std::vector<std::wstring>{L"Beta", L"Delta", L"Omega"}));
 }
 
+// Keys that the saves of an earlier version passed through hold no log, whatever they hold; the next save removes them.
+TEST_F(LogSaves, KeysThatEarlierSavesPassedThroughAreNoLogs)
+{
+    StoreThree();
+    for (const wchar_t* key : {L"~:copy 1", L"~:former 1"}) {
+        (m_logs / key / L"Fields" / L"JobName").SetText(L"Name", L"JobName");
+        (m_logs / key).SetText(L"LoggingDirectory", L"D:\\Old");
+    }
+    EXPECT_EQ(LogDefinition::ListLogs(m_printer), (OStringArray{"Beta", "Delta", "Gamma"}));
+    EXPECT_FALSE(LogDefinition(m_printer).LogExists("~:copy 1"));
+    ASSERT_TRUE(MakeLog(L"Alpha").Save());
+    EXPECT_EQ(m_logs.Subkeys(), (std::vector<std::wstring>{L"Alpha", L"Beta", L"Delta", L"Gamma"}));
+}
+
 // A log knows the key that it was loaded from: saved under another name, it leaves that key for the new one, and a
 // save under the name of another log replaces that one.
 TEST_F(LogSaves, ALogSavedUnderANewNameTakesTheKeyItWasLoadedFrom)
