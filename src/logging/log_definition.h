@@ -26,7 +26,9 @@ inline constexpr uint32_t kPageStarted = 0x40;
 inline constexpr uint32_t kPageEnded = 0x80;
 }  // namespace LogEvent
 
-// A value: the store changes only through Save, Rename and DeleteLog.
+// A value: the store changes only through Save, Rename, Delete and DeleteLog. It knows the key that it was loaded from
+// or last saved under, and these act on the stored log of that key; a log never stored acts on the stored log of its
+// name.
 class LogDefinition {
 public:
     LogDefinition() = default;
@@ -40,19 +42,21 @@ public:
     // The folder of that name, less its leading backslashes, below "C:\Log Files".
     [[nodiscard]] static OString DefaultDirectory(OString folderName);
 
-    // ---- The store. A name that no key can hold, that holds a backslash, or that begins with "~:" (the keys that a
-    // save passes through) names no log: nothing is read or touched for it. Names that differ only in letter case are
-    // one log, as they are one key. Each of these holds the lock of the printer's logs; a save that cannot take it
-    // fails. A save that stops anywhere leaves the log as it was or as it is now, under its old or its new name.
+    // ---- The store. A name that no key can hold, that holds a backslash, or that begins with "~:" (keys that saves of
+    // earlier versions passed through) names no log: nothing is read or touched for it. Names that differ only in
+    // letter case are one log, as they are one key. Each of these holds the lock of the printer's logs; a save that
+    // cannot take it fails. A save that stops anywhere leaves the log as it was or as it is now, under its old or its
+    // new name, and every other log as it was.
 
-    // Replaces the stored log of this name, unless it is stored so already. False when it was not written, or when a
-    // field was left out because no key can hold its name.
+    // Stores the log under its name, in place of its stored log and of any other log of that name, unless it is stored
+    // so already. False when it was not written, or when a field was left out because no key can hold its name.
     bool Save() const;
     // Stores the log under the new name, in place of a log of that name, and removes the former log: with one rename
     // when what is stored is what this holds. False when that failed, or a field has a name that no key can hold: the
-    // former log and the name then stay as they were.
+    // name then stays as it was.
     bool Rename(const OString& newName);
-    // True when no log of that name is stored any more.
+    // Removes the stored log. True when no log of its name is stored any more.
+    bool Delete();
     static bool DeleteLog(const OString& printerName, const OString& logName);
 
     // Sorted.
@@ -67,6 +71,9 @@ public:
     [[nodiscard]] OString MakeUniqueLogName() const;
 
     [[nodiscard]] const OString& GetPrinterName() const { return m_printerName; }
+    // The raw name of the key below "DATA:Logging" that the log was loaded from or last saved under; empty for a log
+    // never stored.
+    [[nodiscard]] const OString& GetStoredKey() const { return m_storedKey; }
 
     // ---- The fields, ascending by order. Any change of the list ends the pointers and references into it.
 
@@ -118,6 +125,8 @@ public:
     uint32_t EventsFilter = 0;         // LogEvent bits
 
 private:
+    // The path of the key that holds the stored log now.
+    [[nodiscard]] std::optional<OString> StoredPath() const;
     void LoadFieldsFrom(const OString& logKey, const OStringArray& keys);
     [[nodiscard]] OString ReadFieldParameters(const OString& key, const OString& defaultParameters) const;
     void AddDefaultField(const OString& key, const OString& name, uint32_t order);
@@ -126,5 +135,7 @@ private:
     [[nodiscard]] OString PathInDirectory(const OString& fileName) const { return LoggingDirectory + '\\' + fileName; }
 
     OString m_printerName;
+    // Where the stored log is, not what it holds: a save that moves the log moves this with it.
+    mutable OString m_storedKey;
     std::vector<logField> m_fields;
 };

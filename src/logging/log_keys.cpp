@@ -1,36 +1,104 @@
-// LogStore: which key holds which log, and the renames and deletions that let a save never show half a log.
+// LogStore: the logs' keys as the keyed lists' step loads and saves them, one log at a time.
 #include "logging/log_keys.h"
 
 #include "services/key_names.h"
+#include "services/keyed_list.h"
+#include "services/stored_lock.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
-// Pages refuse a colon in a log's name, and the logs refuse this beginning.
+// Saves of earlier versions passed through keys of this beginning, which the pages refuse in a log's name.
 constexpr char kPassingPrefix[] = "~:";
-constexpr char kCopyPrefix[] = "~:copy ";
-constexpr char kFormerPrefix[] = "~:former ";
-// Two names for a key on its way, one sorting before the former keys and one after them.
-constexpr const char* kPassingPrefixes[] = {"~:copy passing ", "~:~"};
-// REG_MULTI_SZ: the log's name, then the key that the copy replaces, if any.
-constexpr char kCopyMarkValue[] = "(Copy Of)";
+// A log's key, "Fields", a field's key, and anything found below one.
+constexpr int kLogKeyDepth = 3;
 
-OString FreeName(const LogStore::Keys& keys, const char* prefix)
+// A name such as "[SERVER]" is escaped too, so that it is not taken for one of the store's placeholders.
+OString EntryOf(const OString& keyPath, const OString& name)
 {
-    for (int number = 1;; ++number) {
-        const OString name = prefix + OString(number);
-        if (std::ranges::none_of(keys.All, [&](const OString& taken) { return NameOneKey(taken, name); }))
-            return name;
-    }
+    return ORegistry::PathBelow(keyPath, {name});
 }
 
-bool ListsLog(const std::vector<LogStore::Place>& logs, const OString& name)
+KeyImage ReadImage(const ORegistry& store, const OString& keyPath, int depth)
 {
-    return std::ranges::any_of(logs, [&](const LogStore::Place& place) { return NameOneKey(place.Name, name); });
+    KeyImage image;
+    OStringArray names;
+    store.EnumValues(keyPath, names);
+    for (const OString& name : names) {
+        const OString valuePath = EntryOf(keyPath, name);
+        const auto data = store.ReadValue(valuePath);
+        const int type = store.GetValueType(valuePath);
+        image.Values[name] = {static_cast<DWORD>(type),
+                              data ? std::vector<uint8_t>(data->begin(), data->end()) : std::vector<uint8_t>()};
+    }
+    if (depth > 0) {
+        OStringArray subkeys;
+        store.EnumKeys(keyPath, subkeys);
+        for (const OString& name : subkeys)
+            image.Subkeys[name] = ReadImage(store, EntryOf(keyPath, name), depth - 1);
+    }
+    return image;
+}
+
+bool WriteImage(const ORegistry& store, const OString& keyPath, const KeyImage& image)
+{
+    for (const auto& [name, value] : image.Values) {
+        if (!store.WriteValue(EntryOf(keyPath, name), ByteSpan(value.Data), value.Type))
+            return false;
+    }
+    for (const auto& [name, subkey] : image.Subkeys) {
+        if (!WriteImage(store, EntryOf(keyPath, name), subkey))
+            return false;
+    }
+    return true;
+}
+
+// The logs that a save leaves as they are: each is its stored key's, written again only where a stopped save left it
+// outside its place, as a copy of what a load reads there.
+std::vector<KeyedRecordSave> KeepLogs(const LogStore& store, const std::vector<LogStore::Place>& logs,
+                                      const std::function<bool(const LogStore::Place&)>& leaves)
+{
+    std::vector<KeyedRecordSave> records;
+    for (const LogStore::Place& log : logs) {
+        if (leaves(log))
+            continue;
+        records.push_back({
+            .KeyName = log.Name,
+            .StoredKey = log.Key,
+            .Write =
+                [&store, from = LogStore::PathOf(log.Key)](const OString& path) {
+                    KeyImage copy = ReadImage(store, from, kLogKeyDepth);
+                    copy.Values.erase(kStagedValueName);
+                    return WriteImage(store, path, copy);
+                },
+            .IsStoredAs = [](const OString&) { return true; },
+        });
+    }
+    return records;
 }
 
 }  // namespace
+
+std::vector<LogStore::Place> LogStore::Read() const
+{
+    std::vector<Place> logs;
+    for (const KeyedRecordKey& record : LoadKeyedList(*this, kLoggingKey).Records) {
+        if (!IsPassingKeyName(record.KeyName))
+            logs.push_back({record.KeyName, record.StoredKey});
+    }
+    return logs;
+}
+
+std::optional<LogStore::Place> LogStore::Find(const std::vector<Place>& logs, const OString& storedKey,
+                                              const OString& name)
+{
+    auto place = std::ranges::find_if(logs, [&](const Place& log) { return NameOneKey(log.Key, storedKey); });
+    if (place == logs.end())
+        place = std::ranges::find_if(logs, [&](const Place& log) { return NameOneKey(log.Name, name); });
+    return place != logs.end() ? std::optional(*place) : std::nullopt;
+}
 
 bool LogStore::IsPassingKeyName(const OString& keyName)
 {
@@ -42,105 +110,40 @@ OString LogStore::PathOf(const OString& keyName)
     return PathBelow(kLoggingKey, {keyName});
 }
 
-OString LogStore::FreeCopyName(const Keys& keys)
+KeyImage LogStore::ReadKey(const OString& keyName) const
 {
-    return FreeName(keys, kCopyPrefix);
+    return ReadImage(*this, PathOf(keyName), kLogKeyDepth);
 }
 
-OString LogStore::FreeFormerName(const Keys& keys)
+LogStore::Stored LogStore::Store(const OString& name, const Place& former, const KeyImage& image) const
 {
-    return FreeName(keys, kFormerPrefix);
+    const StoredLock lock(*this, kLoggingKey);
+    if (!lock.Held())
+        return {false, former.Key};
+    const std::vector<Place> logs = Read();
+    const std::optional<Place> own = Find(logs, former.Key, former.Name);
+    std::vector<KeyedRecordSave> records = KeepLogs(
+        *this, logs, [&](const Place& log) { return (own && log.Key == own->Key) || NameOneKey(log.Name, name); });
+    records.push_back({
+        .KeyName = name,
+        .StoredKey = own ? own->Key : OString(),
+        .Write = [&](const OString& path) { return WriteImage(*this, path, image); },
+        .IsStoredAs = [&](const OString& path) { return ReadImage(*this, path, kLogKeyDepth) == image; },
+    });
+    const KeyedListSaving saving = SaveKeyedList(*this, kLoggingKey, records, KeyedTwinRule::KeepLast);
+    return {saving.Saved, saving.StoredKeys.back()};
 }
 
-LogStore::Keys LogStore::Read() const
+bool LogStore::Remove(const Place& former) const
 {
-    Keys keys;
-    EnumKeys(kLoggingKey, keys.All);
-    OStringArray copies;
-    for (const OString& name : keys.All) {
-        if (!IsPassingKeyName(name))
-            keys.Logs.push_back({name, name});
-        else if (!name.StartsWith(kFormerPrefix))
-            copies.Add(name);
-        else
-            keys.Leftovers.Add(name);
-    }
-    for (const OString& copy : copies) {
-        OStringArray mark;
-        const bool finished = GetStringArray(PathBelow(PathOf(copy), {kCopyMarkValue}), mark) && !mark.IsEmpty() &&
-                              FitsKeyName(mark[0]) && !IsPassingKeyName(mark[0]);
-        const bool replacedIsThere = mark.GetCount() > 1 && keys.All.Contains(mark[1]);
-        if (finished && !replacedIsThere && !ListsLog(keys.Logs, mark[0]))
-            keys.Logs.push_back({mark[0], copy});
-        else
-            keys.Leftovers.Add(copy);
-    }
-    std::ranges::sort(keys.Logs, {}, &Place::Name);
-    return keys;
-}
-
-bool LogStore::FinishCopy(const OString& copyKey, const OString& logName, const OString& replacedKey) const
-{
-    OStringArray mark{logName};
-    if (!replacedKey.IsEmpty())
-        mark.Add(replacedKey);
-    return SetStringArray(PathBelow(PathOf(copyKey), {kCopyMarkValue}), mark);
-}
-
-bool LogStore::ClearCopyMark(const OString& keyName) const
-{
-    const OString mark = PathBelow(PathOf(keyName), {kCopyMarkValue});
-    return !QueryValueInfo(mark) || Delete(mark, false);
-}
-
-bool LogStore::RenameKey(const OString& keyName, const OString& newName) const
-{
-    const OString path = PathOf(keyName);
-    // A copy keeps its mark on the way, and a log's key that passes through a copy's name is marked as a copy of the
-    // log for it, so that a load finds the log wherever this stops.
-    const bool marked =
-        !IsPassingKeyName(keyName) && !IsPassingKeyName(newName) && KeyExists(path) && !RenamesInOneStep(path, newName);
-    if (marked && !FinishCopy(keyName, newName, keyName))
+    const StoredLock lock(*this, kLoggingKey);
+    if (!lock.Held())
         return false;
-    const auto passingName = [](int n) { return kPassingPrefixes[n % 2] + OString(n / 2 + 1); };
-    if (!ORegistry::RenameKey(path, newName, passingName)) {
-        if (marked)
-            ClearCopyMark(keyName);
-        return false;
-    }
-    if (marked)
-        ClearCopyMark(newName);
-    return true;
-}
-
-bool LogStore::DeleteWhole(const OString& keyName) const
-{
-    Delete(PathOf(keyName), true);
-    // Only a key that is no longer listed is gone: one that the registry merely refused to open is not.
-    OStringArray names;
-    EnumKeys(kLoggingKey, names);
-    return std::ranges::none_of(names, [&](const OString& name) { return NameOneKey(name, keyName); });
-}
-
-bool LogStore::Withdraw(const OString& keyName, Keys& keys) const
-{
-    const OString former = FreeFormerName(keys);
-    if (!RenameKey(keyName, former))
-        return false;
-    keys.All.Add(former);
-    DeleteWhole(former);
-    return true;
-}
-
-bool LogStore::RemoveLeftovers(const Keys& keys) const
-{
-    // A copy loses its mark first, so that no part of it ever stands for a log.
-    bool unmarked = true;
-    for (const OString& leftover : keys.Leftovers) {
-        if (ClearCopyMark(leftover))
-            DeleteWhole(leftover);
-        else
-            unmarked = false;
-    }
-    return unmarked;
+    const std::vector<Place> logs = Read();
+    const std::optional<Place> own = Find(logs, former.Key, former.Name);
+    const OString name = own ? own->Name : former.Name;
+    (void)SaveKeyedList(*this, kLoggingKey,
+                        KeepLogs(*this, logs, [&](const Place& log) { return own && log.Key == own->Key; }),
+                        KeyedTwinRule::KeepLast);
+    return std::ranges::none_of(Read(), [&](const Place& log) { return NameOneKey(log.Name, name); });
 }

@@ -1,20 +1,30 @@
-// The keys below "DATA:Logging", where each log has a key named after it: all that the port monitor reads.
-//
-// No save writes into a log's key. It writes the whole log into a copy, a key whose name no log can have, and then
-// renames the copy into place; a deletion first renames the key out of the list's sight. The last value that a copy
-// receives names the log and the key that the copy replaces: a copy without it is unfinished. A finished copy stands
-// for its log while neither the log's key nor the key that it replaces is there, which is what a save stopped between
-// its renames leaves. Every other key of that form is a leftover: no load sees it, and the next save removes it.
+// The keys below "DATA:Logging", where each log has a key named after it, with its values and a "Fields" key: all that
+// the port monitor reads. They are loaded and saved through the step that every list keeping a key per record shares
+// (services/keyed_list.h), so that a save stopped or refused anywhere leaves each log whole, under one name.
 #pragma once
 
 #include "foundation/string.h"
-#include "foundation/string_array.h"
 #include "settings/printer_registry.h"
 
+#include <cstdint>
+#include <map>
 #include <optional>
 #include <vector>
 
 inline constexpr char kLoggingKey[] = "DATA:Logging";
+
+// A key as it is stored, or is to be: its values by exact name, and its subkeys.
+struct StoredValue {
+    DWORD Type = REG_NONE;
+    std::vector<uint8_t> Data;
+    bool operator==(const StoredValue&) const = default;
+};
+
+struct KeyImage {
+    std::map<OString, StoredValue> Values;
+    std::map<OString, KeyImage> Subkeys;
+    bool operator==(const KeyImage&) const = default;
+};
 
 class LogStore : public PrinterRegistry {
 public:
@@ -22,38 +32,31 @@ public:
 
     struct Place {
         OString Name;  // of the log
-        OString Key;   // the name of the key below "DATA:Logging" that holds it
+        OString Key;   // the raw name of the key below "DATA:Logging" that holds it now
     };
-    struct Keys {
-        std::vector<Place> Logs;  // sorted by name
-        OStringArray Leftovers;   // copies and former keys that no log needs
-        OStringArray All;         // every key's name
-    };
-    [[nodiscard]] Keys Read() const;
+    // The logs that a load finds, sorted by name.
+    [[nodiscard]] std::vector<Place> Read() const;
+    // Of the logs read, the one that the key holds; failing that, the one of that name.
+    [[nodiscard]] static std::optional<Place> Find(const std::vector<Place>& logs, const OString& storedKey,
+                                                   const OString& name);
 
-    // Whether a log can never have the name: that of a copy, a former key, or a key of that form.
+    // Whether a log can never have the name: keys whose names begin so were passed through by the saves of earlier
+    // versions; a load skips them, and the next save removes them.
     [[nodiscard]] static bool IsPassingKeyName(const OString& keyName);
 
     // The path of a key below "DATA:Logging".
     [[nodiscard]] static OString PathOf(const OString& keyName);
+    // The key, its fields and what lies below them, as stored.
+    [[nodiscard]] KeyImage ReadKey(const OString& keyName) const;
 
-    // Names that no key has yet.
-    [[nodiscard]] static OString FreeCopyName(const Keys& keys);
-    [[nodiscard]] static OString FreeFormerName(const Keys& keys);
-
-    // Makes the copy finished: it now stands for the log when neither the log's key nor `replacedKey` is there.
-    bool FinishCopy(const OString& copyKey, const OString& logName, const OString& replacedKey) const;
-    // Removes the mark from a copy that has been renamed into place.
-    bool ClearCopyMark(const OString& keyName) const;
-
-    // One rename of the key, or two where the registry would lose a sibling (ORegistry::RenameKey), the key then
-    // passing through a copy's name; false when it is refused or the new name is taken.
-    bool RenameKey(const OString& keyName, const OString& newName) const;
-    // Deletes the key with everything below it. True when it is gone.
-    bool DeleteWhole(const OString& keyName) const;
-    // Takes the key out of the list's sight with one rename, then deletes it. True when no load finds it.
-    bool Withdraw(const OString& keyName, Keys& keys) const;
-    // Deletes every leftover; one that stays is left for the next save. False when a leftover copy kept its mark, so
-    // that it would stand for its log once that log's key is gone.
-    [[nodiscard]] bool RemoveLeftovers(const Keys& keys) const;
+    struct Stored {
+        bool Saved = false;  // the log is in its key, and nothing that a save leaves is left
+        OString Key;         // the key that holds the log now; empty when none does
+    };
+    // Stores the image as the log of that name, in place of the log that `former` finds (Find) and of any other log of
+    // that name. The other logs stay as they are. A log whose key holds the image already is not written; one that
+    // only changes its name is renamed.
+    [[nodiscard]] Stored Store(const OString& name, const Place& former, const KeyImage& image) const;
+    // Removes the log that `former` finds. True when no load finds a log of its name any more.
+    [[nodiscard]] bool Remove(const Place& former) const;
 };

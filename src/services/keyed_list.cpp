@@ -218,15 +218,16 @@ KeyedListLoad LoadKeyedList(const ORegistry& registry, const OString& listKey)
 
 namespace {
 
-enum class RecordState { Unchanged, Staged, Placed, Failed, Blocked, Refused };
+enum class RecordState { Unchanged, Staged, Moved, Placed, Failed, Blocked, Refused };
 
 struct SavedRecord {
     std::optional<OString> Target;
     const ListedKeys::Key* Source = nullptr;  // the key that a load reads it from now
     RecordState State = RecordState::Refused;
-    OString Staging;   // the staging key, once it is whole
-    OString Aside;     // where the key in the record's place goes first; empty when its place is free
-    OString Replaced;  // the stored key that it leaves for another; empty when none
+    OString Staging;      // the staging key, once it is whole
+    OString Aside;        // where the key in the record's place goes first; empty when its place is free
+    OString Replaced;     // the stored key that it leaves for another; empty when none
+    bool Marked = false;  // its key holds a marker to be cleared once it is in place
     OString FinalKey;
 };
 
@@ -260,8 +261,13 @@ public:
 private:
     OString Path(const OString& name) const { return KeyPath(m_listKey, name); }
 
+    // A key with subkeys goes one key at a time, so it first says that it is no record: wherever its deletion stops,
+    // no load takes what is left of it for one.
     bool DeleteKey(const OString& name) const
     {
+        OStringArray subkeys;
+        if (m_registry.EnumKeys(Path(name), subkeys) > 0 && !m_registry.SetString(MarkerPath(m_listKey, name), {}))
+            return false;
         return m_registry.Delete(Path(name), true) || !m_registry.KeyExists(Path(name));
     }
 
@@ -341,11 +347,37 @@ private:
                given.IsStoredAs(Path(saved.Source->Name));
     }
 
+    // A record that its stored key holds as it would be written, but under another name or spelling, needs only that
+    // key renamed: when nothing is in its place and no other record is bound for the key that it leaves.
+    bool MayMove(size_t record) const
+    {
+        const SavedRecord& saved = m_saved[record];
+        const KeyedRecordSave& given = m_records[record];
+        if (!saved.Source || saved.Source->Mark.Present || !given.IsStoredAs ||
+            !given.IsStoredAs(Path(saved.Source->Name)))
+            return false;
+        const ListedKeys::Key* occupant = Occupant(*saved.Target);
+        if (occupant && occupant != saved.Source)
+            return false;
+        for (size_t other = 0; other < m_saved.size(); ++other) {
+            if (other != record && m_saved[other].Target && NameOneKey(*m_saved[other].Target, saved.Source->Name))
+                return false;
+        }
+        return true;
+    }
+
     void FindUnchanged()
     {
         for (size_t record = 0; record < m_saved.size(); ++record) {
-            if (m_saved[record].State == RecordState::Staged && IsStoredAsIs(record))
-                m_saved[record].State = RecordState::Unchanged;
+            SavedRecord& saved = m_saved[record];
+            if (saved.State != RecordState::Staged)
+                continue;
+            if (IsStoredAsIs(record)) {
+                saved.State = RecordState::Unchanged;
+            } else if (MayMove(record)) {
+                saved.State = RecordState::Moved;
+                m_chosen.insert(FoldKeyName(*saved.Target));
+            }
         }
     }
 
@@ -366,6 +398,7 @@ private:
                                  EncodeMarker({true, true, *saved.Target, saved.Aside, saved.Replaced, m_save}));
         if (written) {
             saved.Staging = staging;
+            saved.Marked = true;
             return true;
         }
         // Not whole, so no load takes it; what the registry keeps of it, the next save removes.
@@ -443,6 +476,38 @@ private:
         return m_registry.RenameKey(path, saved.Aside);
     }
 
+    // One rename. Where that takes more, the key first names its new place, so that a load finds the record under its
+    // new name wherever the renames stop.
+    bool Move(SavedRecord& saved)
+    {
+        const OString from = saved.Source->Name;
+        const OString& to = *saved.Target;
+        const bool respelt = NameOneKey(from, to);
+        if (!respelt && m_registry.RenamesInOneStep(Path(from), to))
+            return m_registry.RenameKey(Path(from), to);
+        if (!m_registry.SetString(MarkerPath(m_listKey, from), EncodeMarker({true, true, to, {}, {}, m_save})))
+            return false;
+        saved.Marked = true;
+        if (m_registry.RenameKey(Path(from), to, SpareNames()) || (respelt && Respell(saved, from)))
+            return true;
+        if (m_registry.KeyExists(Path(from)) && m_registry.Delete(MarkerPath(m_listKey, from), false))
+            saved.Marked = false;
+        return false;
+    }
+
+    // A registry may refuse a key a new spelling of its own name: the key then passes through a spare name.
+    bool Respell(SavedRecord& saved, const OString& from)
+    {
+        const OString spare = FreeName();
+        if (!m_registry.KeyExists(Path(from)) || !m_registry.RenameKey(Path(from), spare, SpareNames()))
+            return false;
+        if (m_registry.RenameKey(Path(spare), *saved.Target, SpareNames()))
+            return true;
+        if (!m_registry.RenameKey(Path(spare), from, SpareNames()))
+            saved.FinalKey = spare;
+        return false;
+    }
+
     bool Place(SavedRecord& saved)
     {
         const ListedKeys::Key* occupant = Occupant(*saved.Target);
@@ -476,11 +541,15 @@ private:
     {
         for (size_t record = 0; record < m_saved.size(); ++record) {
             SavedRecord& saved = m_saved[record];
-            if (saved.State != RecordState::Staged)
+            if (saved.State != RecordState::Staged && saved.State != RecordState::Moved)
                 continue;
+            const bool moved = saved.State == RecordState::Moved;
             if (!MayPlace(record)) {
                 saved.State = RecordState::Blocked;
-            } else if (Place(saved)) {
+            } else if (moved ? Move(saved) : Place(saved)) {
+                // No key is left under the name that a moved record left.
+                if (moved && !NameOneKey(saved.Source->Name, *saved.Target))
+                    m_deleted.insert(FoldKeyName(saved.Source->Name));
                 saved.State = RecordState::Placed;
                 saved.FinalKey = *saved.Target;
             } else {
@@ -495,13 +564,19 @@ private:
         }
     }
 
-    // Keys set aside first, then every other key that holds no record of the list.
+    // Keys set aside first, then every other key that holds no record of the list. A key stays in the place of a record
+    // that was to replace it and is not there.
     bool DeleteWhatNoRecordHolds()
     {
         std::set<std::wstring> kept;
         for (const SavedRecord& saved : m_saved) {
             if (!saved.FinalKey.IsEmpty())
                 kept.insert(FoldKeyName(saved.FinalKey));
+            const ListedKeys::Key* occupant = saved.State == RecordState::Failed || saved.State == RecordState::Blocked
+                                                  ? Occupant(*saved.Target)
+                                                  : nullptr;
+            if (occupant && !m_setAside.contains(FoldKeyName(occupant->Name)))
+                kept.insert(FoldKeyName(occupant->Name));
         }
         bool deleted = true;
         for (const SavedRecord& saved : m_saved) {
@@ -537,7 +612,7 @@ private:
                                                           EncodeMarker({true, true, *saved.Target, {}, {}, m_save}));
         }
         for (const SavedRecord& saved : m_saved) {
-            if (saved.State == RecordState::Placed)
+            if (saved.State == RecordState::Placed && saved.Marked)
                 cleared = cleared && m_registry.Delete(MarkerPath(m_listKey, *saved.Target), false);
         }
         return cleared;

@@ -8,7 +8,9 @@
 // rename could lose a sibling (ORegistry::RenameKey), a staging key passes through a spare name, where a load knows it
 // by its marker, and a key set aside is given another name that one rename reaches, which the marker gives first.
 // Once every record is in place, the keys set aside and those that no record holds any more are deleted, and then the
-// markers.
+// markers. A record stored as it would be written, under another name or spelling, is moved by renaming its key, which
+// names its new place in its marker first where that takes more than one rename. A record's key may hold subkeys: a
+// key with subkeys is marked as no record before it is deleted, since it goes one key at a time.
 //
 // A load reads what such a save leaves at any point: the keys in place, a staged record that stands for one whose own
 // key no longer holds it, and nothing of a half-written staging key, a key set aside or a key that a marked record
@@ -72,7 +74,8 @@ struct KeyedListSaving {
 // Replaces the stored records by these, in their keys. Whatever change the registry refuses, or wherever the save
 // stops, every record stored before loads back, with its stored content or its saved content, under its former or its
 // new name, and nothing else loads: a record that cannot be written, or whose key cannot be freed, keeps the key that
-// it was stored in. A record whose key already holds it, spelt as its name is, is not written. Fails, writing nothing,
-// when the list's lock cannot be taken.
+// it was stored in, and a key stays where a record that was to replace it could not go. A record whose key already
+// holds it, spelt as its name is, is not written. Fails, writing nothing, when the list's lock cannot be taken. A list
+// that saves one record among the stored ones gives the others with their stored keys and IsStoredAs true.
 [[nodiscard]] KeyedListSaving SaveKeyedList(const ORegistry& registry, const OString& listKey,
                                             const std::vector<KeyedRecordSave>& records, KeyedTwinRule twinRule);

@@ -273,4 +273,100 @@ TEST_F(LogSaves, OfTwinFieldsTheLastIsStored)
     EXPECT_EQ((fields / L"JOBNAME").Number(L"Order"), 9u);
 }
 
+// Renamed and nothing else, a log is one rename of its key, wherever a load looks meanwhile.
+TEST_F(LogSaves, ALogRenamedAndNothingElseIsOneRenameOfItsKey)
+{
+    StoreThree();
+    LogDefinition log(m_printer, "Gamma");
+    const RegistryFault watch(GetModuleHandleW(nullptr), [](const RegistryChange&, int) { return false; });
+    ASSERT_TRUE(log.Rename("Omega"));
+    EXPECT_EQ(watch.Changes(), 1);
+    EXPECT_EQ(m_logs.Subkeys(), (std::vector<std::wstring>{L"Beta", L"Delta", L"Omega"}));
+}
+
+// Keys that the saves of an earlier version passed through hold no log, whatever they hold; the next save removes them.
+TEST_F(LogSaves, KeysThatEarlierSavesPassedThroughAreNoLogs)
+{
+    StoreThree();
+    for (const wchar_t* key : {L"~:copy 1", L"~:former 1"}) {
+        (m_logs / key / L"Fields" / L"JobName").SetText(L"Name", L"JobName");
+        (m_logs / key).SetText(L"LoggingDirectory", L"D:\\Old");
+    }
+    EXPECT_EQ(LogDefinition::ListLogs(m_printer), (OStringArray{"Beta", "Delta", "Gamma"}));
+    EXPECT_FALSE(LogDefinition(m_printer).LogExists("~:copy 1"));
+    ASSERT_TRUE(MakeLog(L"Alpha").Save());
+    EXPECT_EQ(m_logs.Subkeys(), (std::vector<std::wstring>{L"Alpha", L"Beta", L"Delta", L"Gamma"}));
+}
+
+// A log knows the key that it was loaded from: saved under another name, it leaves that key for the new one, and a
+// save under the name of another log replaces that one.
+TEST_F(LogSaves, ALogSavedUnderANewNameTakesTheKeyItWasLoadedFrom)
+{
+    StoreThree();
+    LogDefinition log(m_printer, "Delta");
+    log.Name = "Epsilon";
+    log.LoggingDirectory = "E:\\Moved";
+    ASSERT_TRUE(log.Save());
+    EXPECT_EQ(m_logs.Subkeys(), (std::vector<std::wstring>{L"Beta", L"Epsilon", L"Gamma"}));
+    EXPECT_EQ(log.GetStoredKey(), "Epsilon");
+    EXPECT_EQ(Describe(LogDefinition(m_printer, "Epsilon")), Describe(log));
+
+    log.Name = "Gamma";
+    ASSERT_TRUE(log.Save());
+    EXPECT_EQ(m_logs.Subkeys(), (std::vector<std::wstring>{L"Beta", L"Gamma"}));
+    EXPECT_EQ(Describe(LogDefinition(m_printer, "Gamma")), Describe(log));
+}
+
+// With every rename into the log's place refused, the way back for its stored key included, the changed log still
+// loads, whole, from wherever the save wrote it; the next save puts it in place.
+TEST_F(LogSaves, AChangedLogLoadsWhenNoRenameIntoItsPlaceIsAllowed)
+{
+    LogDefinition changed = MakeLog(L"Delta");
+    changed.LoggingDirectory = "E:\\Moved";
+    StoreThree();
+    changed.Save();
+    const std::string fresh = StoredForm(m_logs);
+
+    StoreThree();
+    LogDefinition log(m_printer, "Delta");
+    log.LoggingDirectory = changed.LoggingDirectory;
+    const std::wstring place = L"HKEY_LOCAL_MACHINE\\" + (m_logs / L"Delta").Path();
+    {
+        const RegistryFault fault(GetModuleHandleW(nullptr), [&](const RegistryChange& change, int) {
+            return change.Kind == kRenameKey && registry_faults::SameKey(change.NewKey, place);
+        });
+        EXPECT_FALSE(log.Save());
+        ASSERT_TRUE(fault.Met());
+    }
+    ExpectKept({{{{L"Beta", Describe(MakeLog(L"Beta"))}}},
+                {{{L"Delta", Describe(MakeLog(L"Delta"))}, {L"Delta", Describe(changed)}}},
+                {{{L"Gamma", Describe(MakeLog(L"Gamma"))}}}});
+    EXPECT_TRUE(LogDefinition(m_printer, "Delta").Save());
+    EXPECT_EQ(StoredForm(m_logs), fresh);
+}
+
+// A rename over another log whose copy the registry will not put in that log's place leaves both logs as they were.
+TEST_F(LogSaves, ARenameThatCannotTakeTheOtherLogsPlaceKeepsThatLog)
+{
+    StoreThree();
+    const std::wstring place = L"HKEY_LOCAL_MACHINE\\" + (m_logs / L"Gamma").Path();
+    LogDefinition log(m_printer, "Delta");
+    log.LoggingDirectory = "E:\\Moved";
+    {
+        const RegistryFault fault(GetModuleHandleW(nullptr),
+                                  [&, refused = false](const RegistryChange& change, int) mutable {
+                                      const bool refuses = !refused && change.Kind == kRenameKey &&
+                                                           registry_faults::SameKey(change.NewKey, place);
+                                      refused |= refuses;
+                                      return refuses;
+                                  });
+        EXPECT_FALSE(log.Rename("Gamma"));
+        ASSERT_TRUE(fault.Met());
+    }
+    EXPECT_EQ(log.Name, "Delta");
+    ExpectKept({{{{L"Beta", Describe(MakeLog(L"Beta"))}}},
+                {{{L"Delta", Describe(MakeLog(L"Delta"))}}},
+                {{{L"Gamma", Describe(MakeLog(L"Gamma"))}}}});
+}
+
 }  // namespace
