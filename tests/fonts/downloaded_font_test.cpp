@@ -414,7 +414,7 @@ const FontChange kFontChanges[] = {
     {"a rename with a move", {{"A", 1}, {"B", 2}, {"C", 3}}, {{2, {"Z", 3}}, {0, {"A", 1}}, {1, {"B", 2}}}},
 };
 
-class DownloadedFontSaveFaults : public DownloadedFonts {
+class DownloadedFontSaveFaults : public DownloadedFonts, public testing::WithParamInterface<FontChange> {
 protected:
     // The values of the list's key, one a line.
     std::string Stored()
@@ -481,37 +481,38 @@ protected:
 // Whether the process ends before any change of the save, one change is refused, or the writes or deletions of the
 // key are: a fresh load finds every stored font whole, the save said that it failed, and once the fault is lifted the
 // next save leaves the form of a fresh printer's save.
-TEST_F(DownloadedFontSaveFaults, LoseNoStoredFontMixNoneAndLeaveTheFreshFormAfterwards)
+TEST_P(DownloadedFontSaveFaults, LoseNoStoredFontMixNoneAndLeaveTheFreshFormAfterwards)
 {
-    for (const FontChange& change : kFontChanges) {
-        SCOPED_TRACE(change.About);
+    const FontChange& change = GetParam();
+    Begin(change);
+    const std::vector<std::wstring> keys = KeysChangedBy([&] { EXPECT_TRUE(list.SaveToRegistry(Model())); });
+    ForEachSaveFault(120, keys, [&](const SaveFault& fault) {
+        SCOPED_TRACE(fault.What);
         Begin(change);
-        const std::vector<std::wstring> keys = KeysChangedBy([&] { EXPECT_TRUE(list.SaveToRegistry(Model())); });
-        ForEachSaveFault(120, keys, [&](const SaveFault& fault) {
-            SCOPED_TRACE(fault.What);
-            Begin(change);
-            const MarkedFonts saved = MarksOf(list);
-            const auto [done, met] = SaveUnder(fault.Make());
-            EXPECT_EQ(done, !met);
-            DownloadedFontManager loaded;
-            loaded.LoadFromRegistry(Model());
-            ExpectWholeFonts(change, MarksOf(loaded));
-            if (!met) {
-                EXPECT_EQ(MarksOf(loaded), saved);
-                return false;
-            }
-            // After a crash only what loads is left to save; otherwise the person's list is saved again.
-            DownloadedFontManager& next = fault.Stops ? loaded : list;
-            EXPECT_TRUE(next.SaveToRegistry(Model()));
-            const std::string stored = Stored();
-            DownloadedFontManager again;
-            again.LoadFromRegistry(Model());
-            EXPECT_EQ(MarksOf(again), MarksOf(next));
-            EXPECT_EQ(stored, FreshFormOf(next));
-            return true;
-        });
-    }
+        const MarkedFonts saved = MarksOf(list);
+        const auto [done, met] = SaveUnder(fault.Make());
+        EXPECT_EQ(done, !met);
+        DownloadedFontManager loaded;
+        loaded.LoadFromRegistry(Model());
+        ExpectWholeFonts(change, MarksOf(loaded));
+        if (!met) {
+            EXPECT_EQ(MarksOf(loaded), saved);
+            return false;
+        }
+        // After a crash only what loads is left to save; otherwise the person's list is saved again.
+        DownloadedFontManager& next = fault.Stops ? loaded : list;
+        EXPECT_TRUE(next.SaveToRegistry(Model()));
+        const std::string stored = Stored();
+        DownloadedFontManager again;
+        again.LoadFromRegistry(Model());
+        EXPECT_EQ(MarksOf(again), MarksOf(next));
+        EXPECT_EQ(stored, FreshFormOf(next));
+        return true;
+    });
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryChange, DownloadedFontSaveFaults, testing::ValuesIn(kFontChanges),
+                         [](const testing::TestParamInfo<FontChange>& info) { return TestNameOf(info.param.About); });
 
 TEST_F(DownloadedFonts, MatchByFullNameAndBitmapsAlsoByShape)
 {

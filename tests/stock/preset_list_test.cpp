@@ -225,7 +225,7 @@ const PresetChange kPresetChanges[] = {
      {{0, {L"A", 1}}, {1, {L"Z", 12}}, {2, {L"C", 3}}, {3, {L"D", 4}}}},
 };
 
-class PresetSaveFaults : public Presets {
+class PresetSaveFaults : public Presets, public testing::WithParamInterface<PresetChange> {
 protected:
     static MarkedPreset MarkOf(const Preset& preset)
     {
@@ -338,43 +338,44 @@ protected:
 // Whether the process ends before any change of the save, one change is refused, or the writes or deletions of the
 // key are: a fresh load finds every stored preset whole, the list knows that it is not saved, and once the fault is
 // lifted the next save leaves the form of a fresh printer's save.
-TEST_F(PresetSaveFaults, LoseNoStoredPresetMixNoneAndLeaveTheFreshFormAfterwards)
+TEST_P(PresetSaveFaults, LoseNoStoredPresetMixNoneAndLeaveTheFreshFormAfterwards)
 {
-    for (const PresetChange& change : kPresetChanges) {
-        SCOPED_TRACE(change.About);
+    const PresetChange& change = GetParam();
+    Begin(change);
+    const std::vector<std::wstring> keys = KeysChangedBy([&] { m_list.SaveToRegistry(m_model); });
+    ForEachSaveFault(80, keys, [&](const SaveFault& fault) {
+        SCOPED_TRACE(fault.What);
         Begin(change);
-        const std::vector<std::wstring> keys = KeysChangedBy([&] { m_list.SaveToRegistry(m_model); });
-        ForEachSaveFault(80, keys, [&](const SaveFault& fault) {
-            SCOPED_TRACE(fault.What);
-            Begin(change);
-            const MarkedPresets saved = MarksOf(m_list);
-            bool met = false;
-            {
-                const auto refusal = fault.Make();
-                m_list.SaveToRegistry(m_model);
-                met = refusal->Met();
-            }
-            EXPECT_EQ(m_list.HasUnsavedChanges(), met);
-            PresetList loaded;
-            loaded.LoadFromRegistry(m_model);
-            ExpectWholePresets(change, MarksOf(loaded));
-            if (!met) {
-                EXPECT_EQ(MarksOf(loaded), saved);
-                return false;
-            }
-            // After a crash only what loads is left to save; otherwise the person's list is saved again.
-            PresetList& next = fault.Stops ? loaded : m_list;
-            next.SaveToRegistry(m_model);
-            EXPECT_FALSE(next.HasUnsavedChanges());
-            const std::string stored = Stored();
-            PresetList again;
-            again.LoadFromRegistry(m_model);
-            EXPECT_EQ(MarksOf(again), MarksOf(next));
-            EXPECT_EQ(stored, FreshFormOf(next));
-            return true;
-        });
-    }
+        const MarkedPresets saved = MarksOf(m_list);
+        bool met = false;
+        {
+            const auto refusal = fault.Make();
+            m_list.SaveToRegistry(m_model);
+            met = refusal->Met();
+        }
+        EXPECT_EQ(m_list.HasUnsavedChanges(), met);
+        PresetList loaded;
+        loaded.LoadFromRegistry(m_model);
+        ExpectWholePresets(change, MarksOf(loaded));
+        if (!met) {
+            EXPECT_EQ(MarksOf(loaded), saved);
+            return false;
+        }
+        // After a crash only what loads is left to save; otherwise the person's list is saved again.
+        PresetList& next = fault.Stops ? loaded : m_list;
+        next.SaveToRegistry(m_model);
+        EXPECT_FALSE(next.HasUnsavedChanges());
+        const std::string stored = Stored();
+        PresetList again;
+        again.LoadFromRegistry(m_model);
+        EXPECT_EQ(MarksOf(again), MarksOf(next));
+        EXPECT_EQ(stored, FreshFormOf(next));
+        return true;
+    });
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryChange, PresetSaveFaults, testing::ValuesIn(kPresetChanges),
+                         [](const testing::TestParamInfo<PresetChange>& info) { return TestNameOf(info.param.About); });
 
 TEST_F(Presets, AreSavedWheneverTheLastSaveDidNotStoreThem)
 {

@@ -473,7 +473,7 @@ const StockChange kStockChanges[] = {
      {{-1, {L"Amber", false, 10}}, {0, {L"Shared", false, 1}}, {1, {L"Shared", true, 2}}}},
 };
 
-class StockSaveFaults : public Stocks {
+class StockSaveFaults : public Stocks, public testing::WithParamInterface<StockChange> {
 protected:
     static MarkedStocks MarksOf(const StockList& list)
     {
@@ -573,40 +573,42 @@ protected:
 // Whether the process ends before any change of the save, one change is refused, or the writes or deletions of one key
 // are: a fresh load finds every stored stock whole, the save said that it failed, and once the fault is lifted the
 // next save leaves the form of a fresh printer's save.
-TEST_F(StockSaveFaults, LoseNoStoredStockMixNoneAndLeaveTheFreshFormAfterwards)
+TEST_P(StockSaveFaults, LoseNoStoredStockMixNoneAndLeaveTheFreshFormAfterwards)
 {
-    for (const StockChange& change : kStockChanges) {
-        SCOPED_TRACE(change.About);
-        std::vector<std::wstring> keys;
-        {
-            StockList list = Begin(change);
-            keys = KeysChangedBy([&] { EXPECT_TRUE(list.SaveToRegistry()); });
-        }
-        ForEachSaveFault(80, keys, [&](const SaveFault& fault) {
-            SCOPED_TRACE(fault.What);
-            StockList list = Begin(change);
-            const MarkedStocks saved = MarksOf(list);
-            auto refusal = fault.Make();
-            const bool done = list.SaveToRegistry();
-            const bool met = refusal->Met();
-            refusal.reset();
-            EXPECT_EQ(done, !met);
-            StockList loaded = Load(*m_model);
-            ExpectWholeStocks(change, MarksOf(loaded));
-            if (!met) {
-                EXPECT_EQ(MarksOf(loaded), saved);
-                return false;
-            }
-            // After a crash only what loads is left to save; otherwise the person's list is saved again.
-            StockList& next = fault.Stops ? loaded : list;
-            static_cast<void>(next.SaveToRegistry());
-            const auto stored = Stored();
-            EXPECT_EQ(MarksOf(Load(*m_model)), MarksOf(next));
-            EXPECT_EQ(stored, FreshFormOf(next));
-            return true;
-        });
+    const StockChange& change = GetParam();
+    std::vector<std::wstring> keys;
+    {
+        StockList list = Begin(change);
+        keys = KeysChangedBy([&] { EXPECT_TRUE(list.SaveToRegistry()); });
     }
+    ForEachSaveFault(80, keys, [&](const SaveFault& fault) {
+        SCOPED_TRACE(fault.What);
+        StockList list = Begin(change);
+        const MarkedStocks saved = MarksOf(list);
+        auto refusal = fault.Make();
+        const bool done = list.SaveToRegistry();
+        const bool met = refusal->Met();
+        refusal.reset();
+        EXPECT_EQ(done, !met);
+        StockList loaded = Load(*m_model);
+        ExpectWholeStocks(change, MarksOf(loaded));
+        if (!met) {
+            EXPECT_EQ(MarksOf(loaded), saved);
+            return false;
+        }
+        // After a crash only what loads is left to save; otherwise the person's list is saved again.
+        StockList& next = fault.Stops ? loaded : list;
+        // A list loaded as it was stored has nothing to save, and says so.
+        EXPECT_TRUE(next.SaveToRegistry() || fault.Stops);
+        const auto stored = Stored();
+        EXPECT_EQ(MarksOf(Load(*m_model)), MarksOf(next));
+        EXPECT_EQ(stored, FreshFormOf(next));
+        return true;
+    });
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryChange, StockSaveFaults, testing::ValuesIn(kStockChanges),
+                         [](const testing::TestParamInfo<StockChange>& info) { return TestNameOf(info.param.About); });
 
 TEST_F(Stocks, DamagedRegistryEntriesAreSkipped)
 {

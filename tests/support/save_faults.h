@@ -5,6 +5,7 @@
 
 #include "support/registry_faults.h"
 
+#include <cctype>
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,6 +17,20 @@ struct SaveFault {
     bool Stops = false;
     std::function<std::shared_ptr<RegistryFault>()> Make;
 };
+
+// A test's name made of the words that describe its case: "one added first" gives "OneAddedFirst".
+[[nodiscard]] inline std::string TestNameOf(const char* words)
+{
+    std::string name;
+    bool startsWord = true;
+    for (const char* letter = words; *letter; ++letter) {
+        const bool alphanumeric = std::isalnum(static_cast<unsigned char>(*letter)) != 0;
+        if (alphanumeric)
+            name += startsWord ? static_cast<char>(std::toupper(static_cast<unsigned char>(*letter))) : *letter;
+        startsWord = !alphanumeric;
+    }
+    return name;
+}
 
 // The first value that the module sets in the key is refused, and nothing else.
 [[nodiscard]] inline std::shared_ptr<RegistryFault> RefuseFirstValueOfKey(const std::wstring& keyPath)
