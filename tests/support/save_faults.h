@@ -3,6 +3,7 @@
 // save changes. Every loop is bounded by ForEachChangePoint.
 #pragma once
 
+#include "common/text.h"
 #include "support/registry_faults.h"
 
 #include <cctype>
@@ -67,7 +68,7 @@ inline void ForEachSaveFault(int bound, const std::vector<std::wstring>& keys,
                      {"values deleted", kDeleteValue},
                      {"made, deleted or renamed", kCreateKey | kDeleteKey | kRenameKey}};
     for (const std::wstring& key : keys) {
-        const std::string name(key.begin(), key.end());
+        const std::string name = ToUtf8(key);
         for (const auto& refusal : kRefusals) {
             static_cast<void>(attempt({name + ": " + refusal.What + " refused", false,
                                        [&key, kinds = refusal.Kinds] { return RefuseChangesOfKey(key, kinds); }}));
