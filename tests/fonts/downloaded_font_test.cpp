@@ -4,8 +4,10 @@
 #include "font_fixture.h"
 #include "support/deny_writes.h"
 #include "support/registry_faults.h"
+#include "support/save_faults.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cwctype>
 #include <string>
 #include <string_view>
@@ -61,6 +63,13 @@ protected:
         list.Clear();
         EXPECT_EQ(Import("<font type='Downloaded'>\n" + Lines(lines) + "</font>"), 1);
         return list.IsEmpty() ? DownloadedFont() : *list.GetHead();
+    }
+
+    // Saves the list while the fault lives: whether the save said it succeeded, and whether the fault was met.
+    std::pair<bool, bool> SaveUnder(const std::shared_ptr<RegistryFault>& fault)
+    {
+        const bool saved = list.SaveToRegistry(Model());
+        return {saved, fault->Met()};
     }
 
     DownloadedFontManager list;
@@ -223,13 +232,7 @@ TEST_F(DownloadedFonts, KeepEveryStoredFontWhereverASaveStops)
                 list.InsertBefore(std::make_unique<DownloadedFont>(), list.GetHead())->SetFullName("Third");
             }
 
-            bool met = false;
-            const bool saved = [&] {
-                const auto fault = StopChangesAt(stop);
-                const bool done = list.SaveToRegistry(Model());
-                met = fault->Met();
-                return done;
-            }();
+            const auto [saved, met] = SaveUnder(StopChangesAt(stop));
             EXPECT_EQ(saved, !met);
             DownloadedFontManager loaded;
             loaded.LoadFromRegistry(Model());
@@ -294,13 +297,7 @@ TEST_F(DownloadedFonts, KeepAFontThatChangedAndMovedOnceWhereverASaveStops)
             const auto after = fontsOf(list);
             change.Make(list);
 
-            bool met = false;
-            const bool saved = [&] {
-                const auto fault = StopChangesAt(stop);
-                const bool done = list.SaveToRegistry(Model());
-                met = fault->Met();
-                return done;
-            }();
+            const auto [saved, met] = SaveUnder(StopChangesAt(stop));
             EXPECT_EQ(saved, !met);
             DownloadedFontManager loaded;
             loaded.LoadFromRegistry(Model());
@@ -359,6 +356,163 @@ TEST_F(DownloadedFonts, NeverBringBackAFontThatAnEarlierSaveLeftBehind)
         return name.starts_with(L"Downloaded Font 02");
     })) << "values of a font past the total";
 }
+
+// A font as the tests of refused and stopped saves know it: its full name, and a mark that its weight, its face and
+// its file all carry, so that a font with the record of one version and the values of another shows.
+struct MarkedFont {
+    std::string FullName;
+    int Mark = 0;
+    auto operator<=>(const MarkedFont&) const = default;
+};
+constexpr int kMixed = -1000;  // the mark of a font whose values are of two versions
+using MarkedFonts = std::vector<MarkedFont>;
+
+MarkedFont MarkOf(const DownloadedFont& font)
+{
+    const int mark = font.Weight / 100;
+    const auto file = [mark](const char* letter) { return letter + OString(mark) + ".VF1"; };
+    const OString name = font.FaceName == "face " + OString(mark) ? font.GetFileName() : OString();
+    return {std::string(font.GetFullName().NarrowView()), name == file("F")   ? mark
+                                                          : name == file("G") ? -mark
+                                                                              : kMixed};
+}
+
+MarkedFonts MarksOf(const DownloadedFontManager& fonts)
+{
+    MarkedFonts marks;
+    for (const DownloadedFont& font : fonts)
+        marks.push_back(MarkOf(font));
+    return marks;
+}
+
+// A negative mark keeps the weight and face of its positive one and names another file.
+void Fill(DownloadedFont& font, const MarkedFont& marked)
+{
+    const int mark = std::abs(marked.Mark);
+    font.SetFullName(marked.FullName.c_str());
+    font.Weight = static_cast<uint16_t>(100 * mark);
+    font.FaceName = "face " + OString(mark);
+    font.SetFileName((marked.Mark < 0 ? "G" : "F") + OString(mark) + ".VF1");
+}
+
+// A stored list and what the person makes of it, in its order: each saved font continues the stored one of that
+// index (-1: new).
+struct FontChange {
+    const char* About;
+    MarkedFonts Stored;
+    std::vector<std::pair<int, MarkedFont>> Saved;
+};
+
+const FontChange kFontChanges[] = {
+    {"one added before the stored ones", {{"B", 1}, {"C", 2}}, {{-1, {"A", 3}}, {0, {"B", 1}}, {1, {"C", 2}}}},
+    {"one deleted from the middle", {{"A", 1}, {"B", 2}, {"C", 3}}, {{0, {"A", 1}}, {2, {"C", 3}}}},
+    {"a rename", {{"A", 1}, {"B", 2}, {"C", 3}}, {{0, {"A", 1}}, {1, {"Bb", 2}}, {2, {"C", 3}}}},
+    {"a rename in letter case only", {{"A", 1}, {"Bee", 2}, {"C", 3}}, {{0, {"A", 1}}, {1, {"BEE", 2}}, {2, {"C", 3}}}},
+    {"another file", {{"A", 1}, {"B", 2}}, {{0, {"A", 1}}, {1, {"B", -2}}}},
+    {"a ring of two", {{"A", 1}, {"B", 2}}, {{1, {"B", 2}}, {0, {"A", 1}}}},
+    {"a ring of three", {{"A", 1}, {"B", 2}, {"C", 3}}, {{2, {"C", 3}}, {0, {"A", 1}}, {1, {"B", 2}}}},
+    {"a rename with a move", {{"A", 1}, {"B", 2}, {"C", 3}}, {{2, {"Z", 3}}, {0, {"A", 1}}, {1, {"B", 2}}}},
+};
+
+class DownloadedFontSaveFaults : public DownloadedFonts, public testing::WithParamInterface<FontChange> {
+protected:
+    // The values of the list's key, one a line.
+    std::string Stored()
+    {
+        std::string text;
+        for (const auto& [name, value] : ValuesOf(Key())) {
+            text += std::string(OString(name.c_str()).NarrowView()) + " " + std::to_string(value.Type) + ":";
+            for (const unsigned char byte : value.Data)
+                text += " " + std::to_string(byte);
+            text += "\n";
+        }
+        return text;
+    }
+
+    // What a printer that never had a downloaded font stores for the list's fonts.
+    std::string FreshFormOf(const DownloadedFontManager& fonts)
+    {
+        Key().Delete();
+        DownloadedFontManager fresh;
+        for (const DownloadedFont& font : fonts)
+            fresh.Append(std::make_unique<DownloadedFont>(font))->StoredNumber = 0;
+        EXPECT_TRUE(fresh.SaveToRegistry(Model()));
+        return Stored();
+    }
+
+    // Stores the change's fonts, loads them, and puts the list in the change's order, each font edited in place.
+    void Begin(const FontChange& change)
+    {
+        Key().Delete();
+        list.Clear();
+        for (const MarkedFont& marked : change.Stored)
+            Fill(Add(SampleBitmapFont()), marked);
+        EXPECT_TRUE(list.SaveToRegistry(Model()));
+        list.LoadFromRegistry(Model());
+        std::vector<std::unique_ptr<DownloadedFont>> stored;
+        while (!list.IsEmpty())
+            stored.push_back(list.Remove(list.GetHead()));
+        for (const auto& [from, marked] : change.Saved) {
+            DownloadedFont& font = from < 0 ? Add(SampleBitmapFont()) : *list.Append(std::move(stored[from]));
+            Fill(font, marked);
+        }
+    }
+
+    // Each stored font that the change keeps loads once, as stored or as saved; each font that loads is one of those,
+    // or a stored one that the change deletes.
+    static void ExpectWholeFonts(const FontChange& change, const MarkedFonts& loaded)
+    {
+        for (const auto& [from, marked] : change.Saved) {
+            if (from < 0)
+                continue;
+            const auto copies = std::ranges::count_if(
+                loaded, [&](const MarkedFont& held) { return held == marked || held == change.Stored[from]; });
+            EXPECT_EQ(copies, 1) << "copies of " << marked.FullName;
+        }
+        for (const MarkedFont& held : loaded) {
+            const bool known =
+                std::ranges::count(change.Stored, held) ||
+                std::ranges::any_of(change.Saved, [&](const auto& saved) { return saved.second == held; });
+            EXPECT_TRUE(known) << "foreign: " << held.FullName << " " << held.Mark;
+        }
+    }
+};
+
+// Whether the process ends before any change of the save, one change is refused, or the writes or deletions of the
+// key are: a fresh load finds every stored font whole, the save said that it failed, and once the fault is lifted the
+// next save leaves the form of a fresh printer's save.
+TEST_P(DownloadedFontSaveFaults, LoseNoStoredFontMixNoneAndLeaveTheFreshFormAfterwards)
+{
+    const FontChange& change = GetParam();
+    Begin(change);
+    const std::vector<std::wstring> keys = KeysChangedBy([&] { EXPECT_TRUE(list.SaveToRegistry(Model())); });
+    ForEachSaveFault(120, keys, [&](const SaveFault& fault) {
+        SCOPED_TRACE(fault.What);
+        Begin(change);
+        const MarkedFonts saved = MarksOf(list);
+        const auto [done, met] = SaveUnder(fault.Make());
+        EXPECT_EQ(done, !met);
+        DownloadedFontManager loaded;
+        loaded.LoadFromRegistry(Model());
+        ExpectWholeFonts(change, MarksOf(loaded));
+        if (!met) {
+            EXPECT_EQ(MarksOf(loaded), saved);
+            return false;
+        }
+        // After a crash only what loads is left to save; otherwise the person's list is saved again.
+        DownloadedFontManager& next = fault.Stops ? loaded : list;
+        EXPECT_TRUE(next.SaveToRegistry(Model()));
+        const std::string stored = Stored();
+        DownloadedFontManager again;
+        again.LoadFromRegistry(Model());
+        EXPECT_EQ(MarksOf(again), MarksOf(next));
+        EXPECT_EQ(stored, FreshFormOf(next));
+        return true;
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryChange, DownloadedFontSaveFaults, testing::ValuesIn(kFontChanges),
+                         [](const testing::TestParamInfo<FontChange>& info) { return TestNameOf(info.param.About); });
 
 TEST_F(DownloadedFonts, MatchByFullNameAndBitmapsAlsoByShape)
 {

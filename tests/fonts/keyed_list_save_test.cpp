@@ -11,6 +11,7 @@
 #include "services/key_names.h"
 #include "services/stored_lock.h"
 #include "support/registry_faults.h"
+#include "support/save_faults.h"
 #include "support/second_process.h"
 #include "support/test_installation.h"
 
@@ -210,6 +211,7 @@ const Change kChanges[] = {
     {"one deleted and a later one renamed", 0, {{1, {L"Omega", 2}}, {2, {L"Gamma", 1}}}},
     {"a chain of renames", 0, {{0, {L"Alpha", 1}}, {1, {L"Gamma", 2}}, {2, {L"Delta", 2}}}},
     {"the order turned round", 0, {{2, {L"Gamma", 2}}, {1, {L"Beta", 1}}, {0, {L"Alpha", 2}}}},
+    {"a rename with a move", 0, {{1, {L"Beta", 1}}, {2, {L"Gamma", 1}}, {0, {L"Zeta", 2}}}},
     // Both names sort above the staging keys: the second goes up from its staging key into the place just before the
     // first, where a single rename loses the first.
     {"names beyond the staging keys",
@@ -373,6 +375,9 @@ TEST_P(KeyedLists, LoseNothingWhenOneKeyIsRefused)
                 TryFault(
                     change, [&] { return RefuseChangesOfKey(key, kinds); }, false);
             }
+            SCOPED_TRACE(ToUtf8(key) + ", its first value");
+            TryFault(
+                change, [&] { return RefuseFirstValueOfKey(key); }, false);
         }
     }
 }

@@ -103,6 +103,7 @@ const ListChange kChanges[] = {
     {"one deleted from the middle", {"A", "B", "C"}, {{"A", "A"}, {"C", "C"}}},
     {"one edited in place", {"A", "B", "C"}, {{"A", "A"}, {"B", "B"}, {"C", "C"}}, "B"},
     {"one renamed in place", {"A", "B", "C"}, {{"A", "A"}, {"B", "Bee"}, {"C", "C"}}, "B"},
+    {"one renamed in letter case only", {"A", "B", "C"}, {{"A", "A"}, {"B", "b"}, {"C", "C"}}, "B"},
     {"one renamed and moved", {"A", "B", "C"}, {{"A", "A"}, {"C", "C"}, {"B", "Z"}}, "B"},
     {"two trading numbers", {"A", "B"}, {{"B", "B"}, {"A", "A"}}},
     {"a ring of three, one edited", {"A", "B", "C"}, {{"C", "C"}, {"A", "A"}, {"B", "B"}}, "A"},

@@ -5,7 +5,9 @@
 #include "services/numbered_entries.h"
 #include "stock/stock_fixture.h"
 #include "support/registry_faults.h"
+#include "support/save_faults.h"
 
+#include <cstdlib>
 #include <set>
 #include <string>
 #include <string_view>
@@ -191,6 +193,189 @@ TEST_F(Presets, ASaveStoppedHalfWayLosesNoRenamedPresetAndMixesNone)
         });
     }
 }
+
+// A preset as the tests of refused and stopped saves know it: its name and a mark that its number of copies and its
+// description both carry, so that a preset with the settings of one version and the description of another shows.
+struct MarkedPreset {
+    std::wstring Name;
+    int Mark = 0;  // -1 when the settings and the description are of two versions
+    auto operator<=>(const MarkedPreset&) const = default;
+};
+using MarkedPresets = std::vector<MarkedPreset>;
+
+// A stored list and what the person makes of it: each saved preset continues the stored one of that index (-1: new).
+struct PresetChange {
+    const char* About;
+    MarkedPresets Stored;
+    std::vector<std::pair<int, MarkedPreset>> Saved;
+};
+
+const PresetChange kPresetChanges[] = {
+    {"one added before the stored ones", {{L"B", 1}, {L"C", 2}}, {{-1, {L"A", 10}}, {0, {L"B", 1}}, {1, {L"C", 2}}}},
+    {"one deleted from the middle", {{L"A", 1}, {L"B", 2}, {L"C", 3}}, {{0, {L"A", 1}}, {2, {L"C", 3}}}},
+    {"a rename", {{L"A", 1}, {L"B", 2}, {L"C", 3}}, {{0, {L"A", 1}}, {1, {L"Bb", 12}}, {2, {L"C", 3}}}},
+    {"a rename in letter case only",
+     {{L"A", 1}, {L"Bee", 2}, {L"C", 3}},
+     {{0, {L"A", 1}}, {1, {L"BEE", 12}}, {2, {L"C", 3}}}},
+    {"a description changed alone", {{L"A", 1}, {L"B", 2}}, {{0, {L"A", 1}}, {1, {L"B", -2}}}},
+    {"a ring of two", {{L"A", 1}, {L"B", 2}}, {{0, {L"C", 11}}, {1, {L"B", 2}}}},
+    {"a ring of three", {{L"A", 1}, {L"B", 2}, {L"C", 3}}, {{0, {L"Z", 11}}, {1, {L"B", 2}}, {2, {L"C", 3}}}},
+    {"a rename with a move",
+     {{L"A", 1}, {L"B", 2}, {L"C", 3}, {L"D", 4}},
+     {{0, {L"A", 1}}, {1, {L"Z", 12}}, {2, {L"C", 3}}, {3, {L"D", 4}}}},
+};
+
+class PresetSaveFaults : public Presets, public testing::WithParamInterface<PresetChange> {
+protected:
+    static MarkedPreset MarkOf(const Preset& preset)
+    {
+        const int copies = preset.GetDevMode().GetCopies();
+        const OString description = preset.GetDescription();
+        const int mark = description == OString::FromNumber(copies, 0)              ? copies
+                         : description == "other " + OString::FromNumber(copies, 0) ? -copies
+                                                                                    : -1000;
+        return {preset.GetName().WideStr(), mark};
+    }
+
+    static MarkedPresets MarksOf(const PresetList& list)
+    {
+        MarkedPresets marks;
+        for (const Preset& preset : list)
+            marks.push_back(MarkOf(preset));
+        return marks;
+    }
+
+    // A negative mark keeps the settings of its positive one and describes them otherwise.
+    void Fill(Preset& preset, const MarkedPreset& marked) const
+    {
+        const auto copies = static_cast<uint16_t>(std::abs(marked.Mark));
+        preset.CopyDevMode(Settings(copies).Get());
+        preset.SetName(OString(marked.Name));
+        preset.SetDescription((marked.Mark < 0 ? OString("other ") : OString()) + OString::FromNumber(copies, 0));
+    }
+
+    // The values of the list's key, one a line.
+    [[nodiscard]] std::string Stored() const
+    {
+        std::string text;
+        for (const std::wstring& name : m_key.ValueNames()) {
+            const RegistryKey::Value value = *m_key.Get(name);
+            text += std::string(OString(name.c_str()).NarrowView()) + " " + std::to_string(value.Type) + ":";
+            for (const unsigned char byte : value.Data)
+                text += " " + std::to_string(byte);
+            text += "\n";
+        }
+        return text;
+    }
+
+    // What a printer that never had a preset stores for the list's presets.
+    std::string FreshFormOf(const PresetList& list) const
+    {
+        m_key.Delete();
+        PresetList fresh;
+        for (const Preset& preset : list) {
+            auto copy = std::make_unique<Preset>(preset);
+            copy->StoredNumber = 0;
+            fresh.AddReplacing(std::move(copy));
+        }
+        fresh.SaveToRegistry(m_model);
+        EXPECT_FALSE(fresh.HasUnsavedChanges());
+        return Stored();
+    }
+
+    // Stores the change's presets, loads them, and makes the change as the presets dialog does: in a copy of the list,
+    // which then takes the place of the list.
+    void Begin(const PresetChange& change)
+    {
+        m_key.Delete();
+        m_list.LoadFromRegistry(m_model);
+        for (const MarkedPreset& marked : change.Stored)
+            Fill(*Add(OString(marked.Name), Settings()), marked);
+        m_list.SaveToRegistry(m_model);
+        m_list.LoadFromRegistry(m_model);
+        PresetList edited;
+        edited.CopyPresetsFrom(m_list);
+        std::vector<Preset*> stored;
+        for (const MarkedPreset& marked : change.Stored)
+            stored.push_back(edited.FindByName(OString(marked.Name)));
+        for (size_t index = 0; index < stored.size(); ++index) {
+            if (std::ranges::none_of(change.Saved, [&](const auto& saved) { return saved.first == int(index); }))
+                edited.Remove(stored[index]);
+        }
+        for (const auto& [from, marked] : change.Saved) {
+            if (from >= 0)
+                Fill(*stored[from], marked);
+        }
+        edited.Sort();
+        m_list.CopyPresetsFrom(edited);
+        for (const auto& [from, marked] : change.Saved) {
+            if (from < 0)
+                Fill(*Add(OString(marked.Name), Settings()), marked);
+        }
+        m_list.Sort();
+    }
+
+    // Each stored preset that the change keeps loads once, as stored or as saved; each preset that loads is one of
+    // those, or a stored one that the change deletes.
+    static void ExpectWholePresets(const PresetChange& change, const MarkedPresets& loaded)
+    {
+        for (const auto& [from, marked] : change.Saved) {
+            if (from < 0)
+                continue;
+            const auto copies = std::ranges::count_if(
+                loaded, [&](const MarkedPreset& held) { return held == marked || held == change.Stored[from]; });
+            EXPECT_EQ(copies, 1) << "copies of " << OString(marked.Name.c_str());
+        }
+        for (const MarkedPreset& held : loaded) {
+            const bool known =
+                std::ranges::count(change.Stored, held) ||
+                std::ranges::any_of(change.Saved, [&](const auto& saved) { return saved.second == held; });
+            EXPECT_TRUE(known) << "foreign: " << OString(held.Name.c_str()) << " " << held.Mark;
+        }
+    }
+};
+
+// Whether the process ends before any change of the save, one change is refused, or the writes or deletions of the
+// key are: a fresh load finds every stored preset whole, the list knows that it is not saved, and once the fault is
+// lifted the next save leaves the form of a fresh printer's save.
+TEST_P(PresetSaveFaults, LoseNoStoredPresetMixNoneAndLeaveTheFreshFormAfterwards)
+{
+    const PresetChange& change = GetParam();
+    Begin(change);
+    const std::vector<std::wstring> keys = KeysChangedBy([&] { m_list.SaveToRegistry(m_model); });
+    ForEachSaveFault(80, keys, [&](const SaveFault& fault) {
+        SCOPED_TRACE(fault.What);
+        Begin(change);
+        const MarkedPresets saved = MarksOf(m_list);
+        bool met = false;
+        {
+            const auto refusal = fault.Make();
+            m_list.SaveToRegistry(m_model);
+            met = refusal->Met();
+        }
+        EXPECT_EQ(m_list.HasUnsavedChanges(), met);
+        PresetList loaded;
+        loaded.LoadFromRegistry(m_model);
+        ExpectWholePresets(change, MarksOf(loaded));
+        if (!met) {
+            EXPECT_EQ(MarksOf(loaded), saved);
+            return false;
+        }
+        // After a crash only what loads is left to save; otherwise the person's list is saved again.
+        PresetList& next = fault.Stops ? loaded : m_list;
+        next.SaveToRegistry(m_model);
+        EXPECT_FALSE(next.HasUnsavedChanges());
+        const std::string stored = Stored();
+        PresetList again;
+        again.LoadFromRegistry(m_model);
+        EXPECT_EQ(MarksOf(again), MarksOf(next));
+        EXPECT_EQ(stored, FreshFormOf(next));
+        return true;
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryChange, PresetSaveFaults, testing::ValuesIn(kPresetChanges),
+                         [](const testing::TestParamInfo<PresetChange>& info) { return TestNameOf(info.param.About); });
 
 TEST_F(Presets, AreSavedWheneverTheLastSaveDidNotStoreThem)
 {

@@ -5,9 +5,11 @@
 #include "services/numbered_entries.h"
 #include "stock/stock_fixture.h"
 #include "support/registry_faults.h"
+#include "support/save_faults.h"
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -401,6 +403,212 @@ TEST_F(Stocks, ALabelAndASheetOfOneNameBothLoadAndAreNotWrittenAgain)
     EXPECT_EQ(NamesOf(loaded), (Names{L"USER", L"Shared", L"Shared"}));
     EXPECT_TRUE(KeysChangedBy([&] { EXPECT_FALSE(loaded.SaveToRegistry()); }).empty());
 }
+
+// A stock as the tests of refused and stopped saves know it: its name, its kind, and a mark that its width and the
+// name of its preset both carry, so that a stock with the data of one version and the preset of another shows.
+struct MarkedStock {
+    std::wstring Name;
+    bool Sheet = false;
+    int Mark = 0;  // -1 when the width and the preset are of two versions
+    auto operator<=>(const MarkedStock&) const = default;
+};
+using MarkedStocks = std::vector<MarkedStock>;
+using StoredValues = std::map<std::wstring, RegistryKey::Value>;
+
+StoredValues ValuesOf(const RegistryKey& key)
+{
+    StoredValues values;
+    for (const std::wstring& name : key.ValueNames())
+        values[name] = *key.Get(name);
+    return values;
+}
+
+Stock StockOf(const MarkedStock& marked)
+{
+    const uint16_t kind = marked.Sheet ? Stock::kSheet : 0;
+    Stock stock = MakeStock(OString(marked.Name), 0, kEditable | kind, 40000 + 100 * marked.Mark);
+    stock.PresetName = "p" + OString(marked.Mark);
+    return stock;
+}
+
+MarkedStock MarkOf(const Stock& stock)
+{
+    const int mark = (stock.Width - 40000) / 100;
+    return {stock.GetName().WideStr(), stock.IsSheet(), stock.PresetName == "p" + OString(mark) ? mark : -1};
+}
+
+// A stored list and what the person makes of it: each saved stock continues the stored one of that index (-1: new).
+struct StockChange {
+    const char* About;
+    MarkedStocks Stored;
+    std::vector<std::pair<int, MarkedStock>> Saved;
+};
+
+const StockChange kStockChanges[] = {
+    {"one added before the stored ones",
+     {{L"B", false, 1}, {L"C", false, 2}},
+     {{-1, {L"A", false, 10}}, {0, {L"B", false, 1}}, {1, {L"C", false, 2}}}},
+    {"one deleted from the middle",
+     {{L"A", false, 1}, {L"B", false, 2}, {L"C", false, 3}},
+     {{0, {L"A", false, 1}}, {2, {L"C", false, 3}}}},
+    {"a rename",
+     {{L"A", false, 1}, {L"B", false, 2}, {L"C", false, 3}},
+     {{0, {L"A", false, 1}}, {1, {L"Bb", false, 12}}, {2, {L"C", false, 3}}}},
+    {"a rename in letter case only",
+     {{L"A", false, 1}, {L"Bee", false, 2}, {L"C", false, 3}},
+     {{0, {L"A", false, 1}}, {1, {L"BEE", false, 12}}, {2, {L"C", false, 3}}}},
+    {"a ring of two", {{L"A", false, 1}, {L"B", false, 2}}, {{0, {L"C", false, 11}}, {1, {L"B", false, 2}}}},
+    {"a ring of three",
+     {{L"A", false, 1}, {L"B", false, 2}, {L"C", false, 3}},
+     {{0, {L"Z", false, 11}}, {1, {L"B", false, 2}}, {2, {L"C", false, 3}}}},
+    {"a rename with a move",
+     {{L"A", false, 1}, {L"B", false, 2}, {L"C", false, 3}, {L"D", false, 4}},
+     {{0, {L"A", false, 1}}, {1, {L"Z", false, 12}}, {2, {L"C", false, 3}}, {3, {L"D", false, 4}}}},
+    // The edited label goes after the sheet of its name: the two trade numbers.
+    {"a label and a sheet of one name, the label edited",
+     {{L"Shared", false, 1}, {L"Shared", true, 2}},
+     {{0, {L"Shared", false, 11}}, {1, {L"Shared", true, 2}}}},
+    {"a label and a sheet of one name, one added before",
+     {{L"Shared", false, 1}, {L"Shared", true, 2}},
+     {{-1, {L"Amber", false, 10}}, {0, {L"Shared", false, 1}}, {1, {L"Shared", true, 2}}}},
+};
+
+class StockSaveFaults : public Stocks, public testing::WithParamInterface<StockChange> {
+protected:
+    static MarkedStocks MarksOf(const StockList& list)
+    {
+        MarkedStocks marks;
+        for (const Stock& stock : list) {
+            if (!stock.IsCustomSize())
+                marks.push_back(MarkOf(stock));
+        }
+        return marks;
+    }
+
+    // The values of the machine's stock list and of its subkeys, one a line.
+    static std::string Stored()
+    {
+        std::string text;
+        const auto describe = [&text](const std::wstring& subkey, const RegistryKey& key) {
+            for (const auto& [name, value] : ValuesOf(key)) {
+                text += OString((subkey + L"\\" + name).c_str()).NarrowView();
+                text += " " + std::to_string(value.Type) + ":";
+                for (const unsigned char byte : value.Data)
+                    text += " " + std::to_string(byte);
+                text += "\n";
+            }
+        };
+        describe(L"", CommonKey());
+        for (const std::wstring& subkey : CommonKey().Subkeys())
+            describe(subkey, CommonKey() / subkey);
+        return text;
+    }
+
+    // What a printer that never had a stock stores for the list's stocks, codes and all.
+    std::string FreshFormOf(const StockList& list) const
+    {
+        CommonKey().Delete();
+        StockList fresh = Load(*m_model);
+        for (Stock stock : list) {
+            if (stock.IsCustomSize())
+                continue;
+            stock.StoredNumber = 0;
+            fresh.Add(stock);
+        }
+        EXPECT_TRUE(fresh.SaveToRegistry());
+        return Stored();
+    }
+
+    // Stores the change's stocks, loads them and makes the change as the stock dialog does, a copy taking the place
+    // of each stock that changes.
+    StockList Begin(const StockChange& change) const
+    {
+        CommonKey().Delete();
+        StockList stored = Load(*m_model);
+        for (const MarkedStock& marked : change.Stored)
+            stored.Add(StockOf(marked));
+        EXPECT_TRUE(stored.SaveToRegistry());
+        StockList list = Load(*m_model);
+        const auto find = [&list](const MarkedStock& marked) {
+            return &*std::ranges::find_if(list, [&](const Stock& stock) { return MarkOf(stock) == marked; });
+        };
+        for (size_t index = 0; index < change.Stored.size(); ++index) {
+            if (std::ranges::none_of(change.Saved, [&](const auto& saved) { return saved.first == int(index); }))
+                list.Remove(find(change.Stored[index]));
+        }
+        for (const auto& [from, marked] : change.Saved) {
+            if (from < 0) {
+                list.Add(StockOf(marked));
+            } else if (!(change.Stored[from] == marked)) {
+                Stock edited = StockOf(marked);
+                edited.StoredNumber = find(change.Stored[from])->StoredNumber;
+                EXPECT_TRUE(list.Replace(*find(change.Stored[from]), edited));
+            }
+        }
+        return list;
+    }
+
+    // Each stored stock that the change keeps loads once, as stored or as saved; each stock that loads is one of
+    // those, or a stored one that the change deletes.
+    static void ExpectWholeStocks(const StockChange& change, const MarkedStocks& loaded)
+    {
+        for (const auto& [from, marked] : change.Saved) {
+            if (from < 0)
+                continue;
+            const auto copies = std::ranges::count_if(
+                loaded, [&](const MarkedStock& held) { return held == marked || held == change.Stored[from]; });
+            EXPECT_EQ(copies, 1) << "copies of " << OString(marked.Name.c_str());
+        }
+        for (const MarkedStock& held : loaded) {
+            const bool known =
+                std::ranges::count(change.Stored, held) ||
+                std::ranges::any_of(change.Saved, [&](const auto& saved) { return saved.second == held; });
+            EXPECT_TRUE(known) << "foreign: " << OString(held.Name.c_str()) << " " << held.Mark;
+        }
+    }
+
+    const PrinterModel* m_model = &Open(kLabel1);
+};
+
+// Whether the process ends before any change of the save, one change is refused, or the writes or deletions of one key
+// are: a fresh load finds every stored stock whole, the save said that it failed, and once the fault is lifted the
+// next save leaves the form of a fresh printer's save.
+TEST_P(StockSaveFaults, LoseNoStoredStockMixNoneAndLeaveTheFreshFormAfterwards)
+{
+    const StockChange& change = GetParam();
+    std::vector<std::wstring> keys;
+    {
+        StockList list = Begin(change);
+        keys = KeysChangedBy([&] { EXPECT_TRUE(list.SaveToRegistry()); });
+    }
+    ForEachSaveFault(80, keys, [&](const SaveFault& fault) {
+        SCOPED_TRACE(fault.What);
+        StockList list = Begin(change);
+        const MarkedStocks saved = MarksOf(list);
+        auto refusal = fault.Make();
+        const bool done = list.SaveToRegistry();
+        const bool met = refusal->Met();
+        refusal.reset();
+        EXPECT_EQ(done, !met);
+        StockList loaded = Load(*m_model);
+        ExpectWholeStocks(change, MarksOf(loaded));
+        if (!met) {
+            EXPECT_EQ(MarksOf(loaded), saved);
+            return false;
+        }
+        // After a crash only what loads is left to save; otherwise the person's list is saved again.
+        StockList& next = fault.Stops ? loaded : list;
+        // A list loaded as it was stored has nothing to save, and says so.
+        EXPECT_TRUE(next.SaveToRegistry() || fault.Stops);
+        const auto stored = Stored();
+        EXPECT_EQ(MarksOf(Load(*m_model)), MarksOf(next));
+        EXPECT_EQ(stored, FreshFormOf(next));
+        return true;
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryChange, StockSaveFaults, testing::ValuesIn(kStockChanges),
+                         [](const testing::TestParamInfo<StockChange>& info) { return TestNameOf(info.param.About); });
 
 TEST_F(Stocks, DamagedRegistryEntriesAreSkipped)
 {
