@@ -207,6 +207,8 @@ public:
         // What a stopped save left past the total must not load when a spare raises the total.
         if (m_values.HasValuesPast(m_storedTotal) && !DeleteEntriesPast(m_key, m_form, m_storedTotal))
             return Unsaved();
+        if (!UnmarkUnclaimedCopies())
+            return Unsaved();
         std::vector<PlacedRecord<int>> placed;
         std::vector<int> stored(m_marked.begin(), m_marked.end());
         for (int entry = 0; entry < m_entries.Count; ++entry)
@@ -253,6 +255,54 @@ private:
         for (const auto& match : matches)
             sources.push_back(match ? *match + 1 : 0);
         return sources;
+    }
+
+    // A save that failed or stopped can leave a record whole under two numbers: a spare beside the entry it copied.
+    // The copy that no entry of the list continues loses its marker before anything is written, since a record written
+    // elsewhere names only one earlier copy in "Replaces", and a second one would load beside it.
+    bool UnmarkUnclaimedCopies()
+    {
+        std::set<int> claimed(m_sources.begin(), m_sources.end());
+        claimed.erase(0);
+        if (claimed.size() == m_marked.size())
+            return true;
+        std::multimap<Bytes, int> claimedByMarker;
+        for (const int number : claimed) {
+            if (auto marker = MarkerBytes(number))
+                claimedByMarker.emplace(std::move(*marker), number);
+        }
+        for (const int number : m_marked) {
+            const auto marker = claimed.contains(number) ? std::nullopt : MarkerBytes(number);
+            if (!marker)
+                continue;
+            const auto [first, last] = claimedByMarker.equal_range(*marker);
+            const bool copy =
+                std::any_of(first, last, [&](const auto& source) { return SameValues(number, source.second); });
+            if (copy && !Unmark(number))
+                return false;
+        }
+        return true;
+    }
+
+    [[nodiscard]] std::optional<Bytes> MarkerBytes(int number) const
+    {
+        return m_key.ReadValue(EntryValuePath(m_form, number, MarkerRest(m_form)));
+    }
+
+    // Whether two entries hold the same values, byte for byte.
+    [[nodiscard]] bool SameValues(int number, int other) const
+    {
+        std::vector<std::wstring> rests = m_values.RestsOf(number);
+        std::vector<std::wstring> otherRests = m_values.RestsOf(other);
+        std::ranges::sort(rests);
+        std::ranges::sort(otherRests);
+        return rests == otherRests && std::ranges::all_of(rests, [&](const std::wstring& rest) {
+                   const OString path = EntryValuePath(m_form, number, rest);
+                   const OString otherPath = EntryValuePath(m_form, other, rest);
+                   const auto bytes = m_key.ReadValue(path);
+                   return bytes && bytes == m_key.ReadValue(otherPath) &&
+                          m_key.GetValueType(path) == m_key.GetValueType(otherPath);
+               });
     }
 
     bool WriteEntry(int entry, int number)
