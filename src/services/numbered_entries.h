@@ -3,8 +3,9 @@
 //
 // An entry loads only when its marker value (its name, or what else the list writes last) is there, so that an entry
 // whose values are still being written never loads as a mix of two records. While a save moves a record, the new entry
-// names the earlier one in a value "Replaces", and a load that finds both whole takes only the new one. A save and a
-// load of one key each hold the key's StoredLock.
+// names the earlier one in a value "Replaces", with the sum of that one's values, and a load that finds both whole, the
+// earlier one still as the sum says, takes only the new one. Every save removes both values. A save and a load of one
+// key each hold the key's StoredLock.
 #pragma once
 
 #include "foundation/string.h"

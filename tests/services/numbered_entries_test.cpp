@@ -367,6 +367,51 @@ INSTANTIATE_TEST_SUITE_P(, NumberedEntriesRefusedThenStopped, testing::ValuesIn(
     return name;
 });
 
+// A "Replaces" that a stopped save left, then a writer that knows nothing of it (another program, a hand edit) puts a
+// record of its own in the entry that the value names. That record loads, and the next save keeps it and leaves no
+// "Replaces" behind.
+TEST_F(NumberedEntriesSave, AReplacesLeftBehindHidesNoRecordWrittenAfterIt)
+{
+    const ListChange& change = kMoves[3];
+    ASSERT_EQ(std::string(change.About), "one renamed and moved");
+    const RegistryKey key = user / L"Items";
+    const auto isForeign = [](const Item& item) { return item.Name == "Y" && item.Data == 999; };
+    int leftBehind = 0;
+    ForEachChangePoint(60, [&](int stop) {
+        SCOPED_TRACE("stopped at change " + std::to_string(stop));
+        Items items = Begin(change);
+        bool met = false;
+        {
+            const auto fault = StopChangesAt(stop);
+            (void)m_list.Save(items);
+            met = fault->Met();
+        }
+        bool written = false;
+        for (const std::wstring& name : key.ValueNames()) {
+            if (!name.ends_with(L": Replaces"))
+                continue;
+            wchar_t prefix[16];
+            swprintf(prefix, std::size(prefix), L"Item %02lu: ", static_cast<unsigned long>(*key.Number(name)));
+            key.SetNumber(prefix + std::wstring(L"Data"), 999);
+            key.SetText(prefix + std::wstring(L"Note"), L"written afresh");
+            key.SetText(prefix + std::wstring(L"Name"), L"Y");
+            written = true;
+        }
+        if (!written)
+            return met;
+        ++leftBehind;
+        auto [loaded, leftovers] = m_list.Load();
+        EXPECT_TRUE(leftovers);
+        EXPECT_EQ(std::ranges::count_if(loaded, isForeign), 1);
+        EXPECT_TRUE(m_list.Save(loaded));
+        const Items saved = m_list.Load().first;
+        EXPECT_EQ(std::ranges::count_if(saved, isForeign), 1);
+        EXPECT_EQ(ValuesOf(key), FreshFormOf(loaded));
+        return met;
+    });
+    EXPECT_GT(leftBehind, 0);
+}
+
 TEST_F(NumberedEntriesSave, AnUnchangedListIsNotWrittenAgain)
 {
     Items items = {StoredItem("A"), StoredItem("B")};
