@@ -1,6 +1,7 @@
 // Prefixes and totals of numbered registry entries, and the order in which they are loaded and saved.
 #include "services/numbered_entries.h"
 
+#include "foundation/crc32.h"
 #include "foundation/string_array.h"
 #include "services/list_save.h"
 #include "services/registry.h"
@@ -30,6 +31,9 @@ constexpr int kHighestEntryNumber = 100000;
 // that number. A load then takes only the newer copy, also when the save renamed the record, and the save deletes the
 // value again once the earlier copy has lost its marker. No completed save leaves it.
 constexpr char kReplacedValue[] = "Replaces";
+// Beside it, the CRC-32 of the earlier copy's values. A "Replaces" that a stopped save left holds only while that entry
+// is as it was: a writer that knows nothing of either value and puts another record there is not hidden by it.
+constexpr char kReplacedSumValue[] = "Replaces Sum";
 
 }  // namespace
 
@@ -84,6 +88,11 @@ std::wstring ReplacedRest()
     return RestOf(kReplacedValue);
 }
 
+std::wstring ReplacedSumRest()
+{
+    return RestOf(kReplacedSumValue);
+}
+
 std::wstring RawEntryValueName(const NumberedForm& form, int number, const std::wstring& rest)
 {
     return std::wstring(OString(form.Words).WideView()) + L' ' +
@@ -127,9 +136,11 @@ public:
         return found == m_byNumber.end() ? kNone : found->second;
     }
     [[nodiscard]] bool HasValuesPast(int total) const { return m_numbers.upper_bound(total) != m_numbers.end(); }
-    [[nodiscard]] bool HasReplaced(int number) const
+    [[nodiscard]] bool HasReplaced(int number) const { return Has(number, ReplacedRest()); }
+    [[nodiscard]] bool HasReplacedSum(int number) const { return Has(number, ReplacedSumRest()); }
+    [[nodiscard]] bool Has(int number, const std::wstring& rest) const
     {
-        return m_names.contains(RawEntryValueName(m_form, number, ReplacedRest()));
+        return m_names.contains(RawEntryValueName(m_form, number, rest));
     }
 
 private:
@@ -154,24 +165,46 @@ bool DeleteEntriesPast(const ORegistry& key, const NumberedForm& form, int total
     return deleted;
 }
 
+// The CRC-32 of an entry's values of the given rests, by name, type and bytes, in the order of their names.
+uint32_t SumOfEntry(const ORegistry& key, const NumberedForm& form, int number, std::vector<std::wstring> rests)
+{
+    std::ranges::sort(rests);
+    OCrc32 sum;
+    for (const std::wstring& rest : rests) {
+        if (rest == ReplacedRest() || rest == ReplacedSumRest())
+            continue;
+        const OString path = EntryValuePath(form, number, rest);
+        const std::optional<Bytes> bytes = key.ReadValue(path);
+        sum.Add(OString(rest.c_str()));
+        sum.Add(key.GetValueType(path));
+        sum.Add(static_cast<uint32_t>(bytes ? bytes->size() : 0));
+        if (bytes)
+            sum.Add(ByteSpan(*bytes));
+    }
+    return sum.GetValue();
+}
+
 // For each whole entry up to the total that names the earlier copy of its record, that copy's number, when the copy
-// still has its marker and names none itself.
+// still has its marker, names none itself and holds the values that the entry's sum was taken of.
 std::map<int, int> FindReplacedCopies(const ORegistry& key, const NumberedForm& form, const EntryValues& values,
                                       int total)
 {
     std::map<int, int> replaced;  // replaced number, and the entry that replaces it
     for (int number = 1; number <= total; ++number) {
-        if (!values.HasMarker(number) || !values.HasReplaced(number))
+        if (!values.HasMarker(number) || !values.HasReplaced(number) || !values.HasReplacedSum(number))
             continue;
         const int copy = key.GetDWord(EntryValuePath(form, number, ReplacedRest()), 0);
-        if (copy >= 1 && copy <= total && copy != number && values.HasMarker(copy) && !values.HasReplaced(copy))
+        if (copy < 1 || copy > total || copy == number || !values.HasMarker(copy) || values.HasReplaced(copy))
+            continue;
+        const auto sum = static_cast<uint32_t>(key.GetDWord(EntryValuePath(form, number, ReplacedSumRest()), 0));
+        if (sum == SumOfEntry(key, form, copy, values.RestsOf(copy)))
             replaced.try_emplace(copy, number);
     }
     return replaced;
 }
 
 // What a stopped save left of a record's move: the earlier copy loses its marker, then every entry its mention of
-// one, so that no later save finds an entry that hides another.
+// one, current or not, so that no later save finds an entry that hides another.
 bool ClearReplacedCopies(const ORegistry& key, const NumberedForm& form)
 {
     const EntryValues values(key, form);
@@ -181,8 +214,10 @@ bool ClearReplacedCopies(const ORegistry& key, const NumberedForm& form)
             return false;
     }
     for (int number = 1; number <= total; ++number) {
-        if (values.HasReplaced(number) && !key.Delete(EntryValuePath(form, number, ReplacedRest()), false))
-            return false;
+        for (const std::wstring& rest : {ReplacedRest(), ReplacedSumRest()}) {
+            if (values.Has(number, rest) && !key.Delete(EntryValuePath(form, number, rest), false))
+                return false;
+        }
     }
     return true;
 }
@@ -206,6 +241,8 @@ public:
     {
         // What a stopped save left past the total must not load when a spare raises the total.
         if (m_values.HasValuesPast(m_storedTotal) && !DeleteEntriesPast(m_key, m_form, m_storedTotal))
+            return Unsaved();
+        if (!UnmarkUnclaimedCopies())
             return Unsaved();
         std::vector<PlacedRecord<int>> placed;
         std::vector<int> stored(m_marked.begin(), m_marked.end());
@@ -255,6 +292,54 @@ private:
         return sources;
     }
 
+    // A save that failed or stopped can leave a record whole under two numbers: a spare beside the entry it copied.
+    // The copy that no entry of the list continues loses its marker before anything is written, since a record written
+    // elsewhere names only one earlier copy in "Replaces", and a second one would load beside it.
+    bool UnmarkUnclaimedCopies()
+    {
+        std::set<int> claimed(m_sources.begin(), m_sources.end());
+        claimed.erase(0);
+        if (claimed.size() == m_marked.size())
+            return true;
+        std::multimap<Bytes, int> claimedByMarker;
+        for (const int number : claimed) {
+            if (auto marker = MarkerBytes(number))
+                claimedByMarker.emplace(std::move(*marker), number);
+        }
+        for (const int number : m_marked) {
+            const auto marker = claimed.contains(number) ? std::nullopt : MarkerBytes(number);
+            if (!marker)
+                continue;
+            const auto [first, last] = claimedByMarker.equal_range(*marker);
+            const bool copy =
+                std::any_of(first, last, [&](const auto& source) { return SameValues(number, source.second); });
+            if (copy && !Unmark(number))
+                return false;
+        }
+        return true;
+    }
+
+    [[nodiscard]] std::optional<Bytes> MarkerBytes(int number) const
+    {
+        return m_key.ReadValue(EntryValuePath(m_form, number, MarkerRest(m_form)));
+    }
+
+    // Whether two entries hold the same values, byte for byte.
+    [[nodiscard]] bool SameValues(int number, int other) const
+    {
+        std::vector<std::wstring> rests = m_values.RestsOf(number);
+        std::vector<std::wstring> otherRests = m_values.RestsOf(other);
+        std::ranges::sort(rests);
+        std::ranges::sort(otherRests);
+        return rests == otherRests && std::ranges::all_of(rests, [&](const std::wstring& rest) {
+                   const OString path = EntryValuePath(m_form, number, rest);
+                   const OString otherPath = EntryValuePath(m_form, other, rest);
+                   const auto bytes = m_key.ReadValue(path);
+                   return bytes && bytes == m_key.ReadValue(otherPath) &&
+                          m_key.GetValueType(path) == m_key.GetValueType(otherPath);
+               });
+    }
+
     bool WriteEntry(int entry, int number)
     {
         const int source = m_sources[entry];
@@ -293,7 +378,10 @@ private:
         const int copy = EarlierCopyOf(entry, number);
         if (!copy)
             return true;
-        if (!m_key.SetDWord(EntryValuePath(m_form, number, ReplacedRest()), copy))
+        // The copy holds the values of the record's stored entry, by the same names.
+        const uint32_t sum = SumOfEntry(m_key, m_form, copy, m_values.RestsOf(m_sources[entry]));
+        if (!m_key.SetDWord(EntryValuePath(m_form, number, ReplacedRest()), copy) ||
+            !m_key.SetDWord(EntryValuePath(m_form, number, ReplacedSumRest()), sum))
             return false;
         m_replacedBy[copy] = number;
         return true;
@@ -333,7 +421,8 @@ private:
         if (m_key.QueryValueInfo(marker) && !m_key.Delete(marker, false))
             return false;
         if (const auto replacing = m_replacedBy.find(number); replacing != m_replacedBy.end()) {
-            if (!m_key.Delete(EntryValuePath(m_form, replacing->second, ReplacedRest()), false))
+            if (!ClearEntryValue(m_key, EntryValuePath(m_form, replacing->second, ReplacedRest())) ||
+                !ClearEntryValue(m_key, EntryValuePath(m_form, replacing->second, ReplacedSumRest())))
                 return false;
             m_replacedBy.erase(replacing);
         }
@@ -403,7 +492,7 @@ bool LoadNumberedEntries(const ORegistry& key, const NumberedLoad& load)
     const std::map<int, int> replaced = FindReplacedCopies(key, load.Form, values, total);
     bool leftovers = values.HasValuesPast(total);
     for (int number = 1; number <= total; ++number) {
-        leftovers |= values.HasReplaced(number);
+        leftovers |= values.HasReplaced(number) || values.HasReplacedSum(number);
         if (!values.HasMarker(number) || replaced.contains(number) || !load.Load(number))
             leftovers = true;
     }

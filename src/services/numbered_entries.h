@@ -3,8 +3,9 @@
 //
 // An entry loads only when its marker value (its name, or what else the list writes last) is there, so that an entry
 // whose values are still being written never loads as a mix of two records. While a save moves a record, the new entry
-// names the earlier one in a value "Replaces", and a load that finds both whole takes only the new one. A save and a
-// load of one key each hold the key's StoredLock.
+// names the earlier one in a value "Replaces", with the sum of that one's values, and a load that finds both whole, the
+// earlier one still as the sum says, takes only the new one. Every save removes both values. A save and a load of one
+// key each hold the key's StoredLock.
 #pragma once
 
 #include "foundation/string.h"
@@ -70,7 +71,8 @@ struct NumberedSaving {
 // number too (services/list_save.h); an entry that is stored as it is saved is not written. Before an entry is written
 // over a stored one, that one's marker is deleted; an entry rewritten under its own number is first copied, as it is
 // stored, to a spare number past the others, counted by the total. So at every point of the save each entry that the
-// list keeps has a whole copy that a load reads, old or new, and only one of them (see "Replaces" above). Only when
+// list keeps has a whole copy that a load reads, old or new, and only one of them (see "Replaces" above); a second
+// whole copy of a stored entry that no entry continues, as a failed save may leave, first loses its marker. Only when
 // every entry was written are the new total stored and the values past it deleted. Fails, writing nothing, when the
 // key's lock cannot be had.
 [[nodiscard]] NumberedSaving SaveNumberedEntries(const ORegistry& key, const NumberedEntries& entries);

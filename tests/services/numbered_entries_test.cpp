@@ -7,7 +7,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
+#include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <thread>
@@ -110,6 +113,11 @@ const ListChange kChanges[] = {
     {"a ring of three, one added", {"A", "B", "C"}, {{"C", "C"}, {"A", "A"}, {"B", "B"}, {"", "D"}}},
 };
 
+void PrintTo(const ListChange& change, std::ostream* out)
+{
+    *out << change.About;
+}
+
 int DataOf(const std::string& letter)
 {
     return 100 * (letter[0] - 'A' + 1);
@@ -158,6 +166,22 @@ protected:
             saved.push_back(item);
         }
         return saved;
+    }
+
+    // The change made again, in a list loaded after a failed save: each item continues the loaded one of its stored
+    // or its new name.
+    static Items Redone(const ListChange& change, const Items& loaded)
+    {
+        Items items;
+        for (const auto& next : change.Saved) {
+            Item item = SavedItem(change, next);
+            const auto continued = std::ranges::find_if(loaded, [&](const Item& held) {
+                return *next.first && (held.Name == next.first || held.Name == next.second);
+            });
+            item.StoredNumber = continued == loaded.end() ? 0 : continued->StoredNumber;
+            items.push_back(item);
+        }
+        return items;
     }
 
     // Every stored item that the change keeps loads whole and once, as it was or as it is saved, not both; every item
@@ -257,6 +281,136 @@ TEST_F(NumberedEntriesSave, OneRefusedChangeLosesNothingAndTheNextSaveStoresTheL
             return met;
         });
     }
+}
+
+// The changes that move records past one another, each over a save that the registry turned down part of the way.
+const ListChange kMoves[] = {
+    {"two trading numbers", {"A", "B"}, {{"B", "B"}, {"A", "A"}}},
+    {"a ring of three, one edited", {"A", "B", "C"}, {{"C", "C"}, {"A", "A"}, {"B", "B"}}, "A"},
+    {"a ring of three, one renamed", {"A", "B", "C"}, {{"B", "B"}, {"C", "Cee"}, {"A", "A"}}, "C"},
+    {"one renamed and moved", {"A", "B", "C"}, {{"A", "A"}, {"C", "C"}, {"B", "Z"}}, "B"},
+    {"one deleted from the middle", {"A", "B", "C"}, {{"A", "A"}, {"C", "C"}}},
+    {"one added before the stored ones", {"B", "C"}, {{"", "A"}, {"B", "B"}, {"C", "C"}}},
+};
+
+// What turns the first save down: one change, or every deletion in the list's key.
+struct FirstRefusal {
+    const char* About;
+    std::function<std::shared_ptr<RegistryFault>(int change)> Make;
+    bool EachChange;  // whether the refusal is tried at each change in turn
+};
+
+// A save turned down part of the way; then the change made again on what loads, in a save that ends at any change.
+// Whatever the pair leaves loads whole and once, and the next save stores the fresh form.
+class NumberedEntriesRefusedThenStopped : public NumberedEntriesSave, public testing::WithParamInterface<ListChange> {};
+
+TEST_P(NumberedEntriesRefusedThenStopped, LeaveEveryItemWholeAndOnce)
+{
+    const ListChange& change = GetParam();
+    const std::wstring listKey = L"HKEY_CURRENT_USER\\" + (user / L"Items").Path();
+    const FirstRefusal refusals[] = {
+        {"one change refused",
+         [](int refused) {
+             return std::make_shared<RegistryFault>(
+                 GetModuleHandleW(nullptr), [refused](const RegistryChange&, int number) { return number == refused; });
+         },
+         true},
+        {"every deletion refused", [&](int) { return RefuseChangesOfKey(listKey, kDeleteValue); }, false},
+    };
+    for (const FirstRefusal& refusal : refusals) {
+        ForEachChangePoint(60, [&](int refused) {
+            bool refusedMet = false;
+            ForEachChangePoint(60, [&](int stop) {
+                SCOPED_TRACE(std::string(refusal.About) + " at " + std::to_string(refused) +
+                             ", then stopped at change " + std::to_string(stop));
+                Items items = Begin(change);
+                {
+                    const auto fault = refusal.Make(refused);
+                    const bool saved = m_list.Save(items);
+                    refusedMet = fault->Met();
+                    EXPECT_NE(saved, refusedMet);
+                }
+                const Items found = m_list.Load().first;
+                ExpectWholeItems(change, found);
+                items = Redone(change, found);
+                bool met = false;
+                {
+                    const auto fault = StopChangesAt(stop);
+                    const bool saved = m_list.Save(items);
+                    met = fault->Met();
+                    EXPECT_NE(saved, met);
+                }
+                auto [loaded, leftovers] = m_list.Load();
+                ExpectWholeItems(change, loaded);
+                if (!met) {
+                    EXPECT_FALSE(leftovers);
+                    EXPECT_EQ(ValuesOf(user / L"Items"), FreshFormOf(items));
+                    return false;
+                }
+                EXPECT_TRUE(m_list.Save(loaded));
+                EXPECT_EQ(ValuesOf(user / L"Items"), FreshFormOf(loaded));
+                // One failure is enough to show; its repeats at every later change are not.
+                return !HasFailure();
+            });
+            return refusal.EachChange && refusedMet && !HasFailure();
+        });
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, NumberedEntriesRefusedThenStopped, testing::ValuesIn(kMoves), [](const auto& info) {
+    std::string name;
+    bool wordStarts = true;
+    for (const char letter : std::string(info.param.About)) {
+        if (std::isalnum(static_cast<unsigned char>(letter)))
+            name += wordStarts ? static_cast<char>(std::toupper(static_cast<unsigned char>(letter))) : letter;
+        wordStarts = letter == ' ';
+    }
+    return name;
+});
+
+// A "Replaces" that a stopped save left, then a writer that knows nothing of it (another program, a hand edit) puts a
+// record of its own in the entry that the value names. That record loads, and the next save keeps it and leaves no
+// "Replaces" behind.
+TEST_F(NumberedEntriesSave, AReplacesLeftBehindHidesNoRecordWrittenAfterIt)
+{
+    const ListChange& change = kMoves[3];
+    ASSERT_EQ(std::string(change.About), "one renamed and moved");
+    const RegistryKey key = user / L"Items";
+    const auto isForeign = [](const Item& item) { return item.Name == "Y" && item.Data == 999; };
+    int leftBehind = 0;
+    ForEachChangePoint(60, [&](int stop) {
+        SCOPED_TRACE("stopped at change " + std::to_string(stop));
+        Items items = Begin(change);
+        bool met = false;
+        {
+            const auto fault = StopChangesAt(stop);
+            (void)m_list.Save(items);
+            met = fault->Met();
+        }
+        bool written = false;
+        for (const std::wstring& name : key.ValueNames()) {
+            if (!name.ends_with(L": Replaces"))
+                continue;
+            wchar_t prefix[16];
+            swprintf(prefix, std::size(prefix), L"Item %02lu: ", static_cast<unsigned long>(*key.Number(name)));
+            key.SetNumber(prefix + std::wstring(L"Data"), 999);
+            key.SetText(prefix + std::wstring(L"Note"), L"written afresh");
+            key.SetText(prefix + std::wstring(L"Name"), L"Y");
+            written = true;
+        }
+        if (!written)
+            return met;
+        ++leftBehind;
+        auto [loaded, leftovers] = m_list.Load();
+        EXPECT_TRUE(leftovers);
+        EXPECT_EQ(std::ranges::count_if(loaded, isForeign), 1);
+        EXPECT_TRUE(m_list.Save(loaded));
+        const Items saved = m_list.Load().first;
+        EXPECT_EQ(std::ranges::count_if(saved, isForeign), 1);
+        EXPECT_EQ(ValuesOf(key), FreshFormOf(loaded));
+        return met;
+    });
+    EXPECT_GT(leftBehind, 0);
 }
 
 TEST_F(NumberedEntriesSave, AnUnchangedListIsNotWrittenAgain)
