@@ -3,6 +3,7 @@
 
 #include "comm/shared_settings.h"
 #include "core/prtui_ids.h"
+#include "core/settings_document.h"
 
 namespace {
 
@@ -102,7 +103,8 @@ void prtui::LoadSettings()
 
 bool prtui::SaveSettings()
 {
-    bool stored = SavePresets();
+    bool stored = RemoveResetLeftovers(*this);
+    stored &= SavePresets();
     stored &= SaveStocks();
     stored &= m_downloadedFonts.SaveToRegistry(*m_model);
     stored &= m_dataFonts.SaveToRegistry(*m_model);
