@@ -55,19 +55,13 @@ void prtui::ReloadStocks()
 
 bool prtui::SavePresets()
 {
-    if (!m_presetsLoaded)
-        return true;
-    m_presets.SaveToRegistry(*m_model);
-    return !m_presets.HasUnsavedChanges();
+    return !m_presetsLoaded || m_presets.SaveToRegistry(*m_model);
 }
 
-// The stock list's own answer is false for an unchanged list as well.
+// The stock list's own answer is false for a list that needs no save as well.
 bool prtui::SaveStocks()
 {
-    if (!m_stocksLoaded)
-        return true;
-    m_stocks.SaveToRegistry();
-    return !m_stocks.HasUnsavedChanges();
+    return !m_stocksLoaded || !m_stocks.NeedsSave() || m_stocks.SaveToRegistry();
 }
 
 void prtui::AddBuiltInPresets()

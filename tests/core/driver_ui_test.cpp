@@ -485,4 +485,32 @@ TEST_F(DriverUI, AResetThatCannotTakeAListAwaySaysSoAndLosesNoneOfIt)
     EXPECT_TRUE(kept(dataFonts));
 }
 
+// A load that finds what a stopped save left has the list saved again, changed or not; when the registry refuses that
+// save, saving says so, and once it lets go the leftover is cleared.
+TEST_F(DriverUI, SavingAListSaysSoWhenWhatAStoppedSaveLeftCannotBeCleared)
+{
+    const struct {
+        RegistryKey Key;
+        const wchar_t* Leftover;  // past the stored entries
+        bool (prtui::*Save)();
+    } lists[] = {{Data() / L"Presets", L"Preset 90: Name", &prtui::SavePresets},
+                 {RegistryKey::Machine() / L"Paper Sizes", L"Form 90: Name", &prtui::SaveStocks}};
+    Open();
+    for (const auto& [key, leftover, save] : lists) {
+        SCOPED_TRACE(ToUtf8(key.Path()));
+        key.SetText(leftover, L"Half");
+        Open();
+        std::ignore = m_ui->GetPresetList();
+        std::ignore = m_ui->GetStockList();
+        {
+            const auto refusal = RefuseChangesOfKey(L"HKEY_LOCAL_MACHINE\\" + key.Path());
+            EXPECT_FALSE((*m_ui.*save)());
+            EXPECT_FALSE(m_ui->SaveSettings());
+        }
+        EXPECT_TRUE(key.Text(leftover));
+        EXPECT_TRUE((*m_ui.*save)());
+        EXPECT_FALSE(key.Text(leftover));
+    }
+}
+
 }  // namespace
