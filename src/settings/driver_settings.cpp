@@ -72,8 +72,10 @@ bool FlagOf(const std::optional<Bytes>& stored, bool defaultValue)
 
 DriverSettings::DriverSettings() : DriverSettings(PrinterRegistry()) {}
 
-DriverSettings::DriverSettings(const PrinterRegistry& printer) : m_core(std::make_unique<DriverSettingsCore>())
+DriverSettings::DriverSettings(const PrinterRegistry& printer, Reading reading)
+    : m_core(std::make_unique<DriverSettingsCore>())
 {
+    m_core->WaitsForSaves = reading == Reading::WholeSaves;
     Open(printer);
 }
 
@@ -91,12 +93,14 @@ void DriverSettings::Open(const PrinterRegistry& printer)
 }
 
 // Under the lock of the printer's settings, so that a save, a reset or an import is seen whole or not at all. Should
-// another program hold the lock too long, the values are taken as they are.
+// another program hold the lock too long, or should the handle not wait for saves, the values are taken as they are.
 std::optional<Bytes> DriverSettings::ReadStored(const OString& key) const
 {
     const PrinterRegistry& store = m_core->Store;
     if (!m_core->StoredTaken) {
-        const StoredLock stored(store, DriverSettingsCore::kSettingsKey);
+        std::optional<StoredLock> stored;
+        if (m_core->WaitsForSaves)
+            stored.emplace(store, DriverSettingsCore::kSettingsKey);
         for (const char* named : kNamedKeys)
             m_core->Stored[OString(named).WideStr()] = store.ReadValue(named);
         m_core->StoredTaken = true;

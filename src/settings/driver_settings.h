@@ -19,8 +19,13 @@ struct DriverSettingsCore;
 // handle may be used from several threads; two handles share nothing.
 class DriverSettings {
 public:
+    // How the first read after Open meets a save of the settings by another thread or process. One that holds a lock
+    // which such a save may need (the model's record cache) must not wait for the save, and may then take some values
+    // from before it and some from after it.
+    enum class Reading { WholeSaves, AsTheyAre };
+
     DriverSettings();
-    explicit DriverSettings(const PrinterRegistry& printer);  // already open
+    explicit DriverSettings(const PrinterRegistry& printer, Reading reading = Reading::WholeSaves);  // already open
     virtual ~DriverSettings();
 
     // Binds the handle to a printer. Drops every cached value and every unsaved change.

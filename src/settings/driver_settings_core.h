@@ -24,4 +24,5 @@ struct DriverSettingsCore {
     // value. Filled once after each Open.
     std::map<std::wstring, std::optional<Bytes>> Stored;
     bool StoredTaken = false;
+    bool WaitsForSaves = true;  // whether the first read takes the lock of the printer's settings
 };
