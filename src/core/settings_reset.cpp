@@ -22,9 +22,11 @@ struct ListKey {
     const char* Parent;
     const char* Name;
     const char* Aside;
+    bool ListsBelow = false;  // whether each subkey holds a list of its own, with its own lock
 };
 
-constexpr ListKey kStocksKey{"LOCAL:", "Paper Sizes", "#Reset Paper Sizes"};  // where "Stock:" leads
+// "Stock:" leads there; the stocks of each edition are in a subkey.
+constexpr ListKey kStocksKey{"LOCAL:", "Paper Sizes", "#Reset Paper Sizes", true};
 constexpr ListKey kPresetsKey{"DATA:", "Presets", "#Reset Presets"};
 constexpr ListKey kDataFontsKey{"DATA:", "Data Fonts", "#Reset Data Fonts"};
 constexpr ListKey kAliasFontsKey{"DATA:", "Alias Fonts", "#Reset Alias Fonts"};
@@ -41,14 +43,16 @@ OString AsidePathOf(const ListKey& list)
     return ORegistry::PathBelow(list.Parent, {list.Aside});
 }
 
-// The locks of the list's key and of each key below it, which the lists of the editions keep their own.
+// The locks of the list's key and of the lists below it.
 class ListLocks {
 public:
-    ListLocks(const ORegistry& store, const OString& path)
+    ListLocks(const ORegistry& store, const ListKey& list)
     {
+        const OString path = PathOf(list);
         m_locks.push_back(std::make_unique<StoredLock>(store, path));
         OStringArray subkeys;
-        store.EnumKeys(path, subkeys);
+        if (list.ListsBelow)
+            store.EnumKeys(path, subkeys);
         for (const OString& name : subkeys)
             m_locks.push_back(std::make_unique<StoredLock>(store, ORegistry::PathBelow(path, {name})));
     }
@@ -74,7 +78,7 @@ bool RemoveSetAside(const ORegistry& store, const ListKey& list)
 bool DeleteList(const ORegistry& store, const ListKey& list)
 {
     const OString path = PathOf(list);
-    const ListLocks locks(store, path);
+    const ListLocks locks(store, list);
     if (!locks.Held() || !RemoveSetAside(store, list))
         return false;
     if (store.KeyExists(path) && !store.RenameKey(path, list.Aside))
