@@ -3,6 +3,7 @@
 
 #include "comm/shared_settings.h"
 #include "core/prtui_ids.h"
+#include "core/settings_document.h"
 
 namespace {
 
@@ -54,19 +55,13 @@ void prtui::ReloadStocks()
 
 bool prtui::SavePresets()
 {
-    if (!m_presetsLoaded)
-        return true;
-    m_presets.SaveToRegistry(*m_model);
-    return !m_presets.HasUnsavedChanges();
+    return !m_presetsLoaded || m_presets.SaveToRegistry(*m_model);
 }
 
-// The stock list's own answer is false for an unchanged list as well.
+// The stock list's own answer is false for a list that needs no save as well.
 bool prtui::SaveStocks()
 {
-    if (!m_stocksLoaded)
-        return true;
-    m_stocks.SaveToRegistry();
-    return !m_stocks.HasUnsavedChanges();
+    return !m_stocksLoaded || !m_stocks.NeedsSave() || m_stocks.SaveToRegistry();
 }
 
 void prtui::AddBuiltInPresets()
@@ -102,7 +97,8 @@ void prtui::LoadSettings()
 
 bool prtui::SaveSettings()
 {
-    bool stored = SavePresets();
+    bool stored = RemoveResetLeftovers(*this);
+    stored &= SavePresets();
     stored &= SaveStocks();
     stored &= m_downloadedFonts.SaveToRegistry(*m_model);
     stored &= m_dataFonts.SaveToRegistry(*m_model);

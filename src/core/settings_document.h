@@ -52,6 +52,12 @@ SettingsDocumentCounts ImportDriverSettings(prtui& printer, const OString& path,
 // Imports the document "Defaults.sds" that lies beside the driver.
 SettingsDocumentCounts ImportDefaultSettings(prtui& printer, uint32_t sections);
 
-// Deletes the sections' stored keys, reloads them and imports their defaults. The caller saves. False when the
-// registry refused to reset some of the network and security settings or to store a default.
+// Deletes the sections' stored keys, reloads them and imports their defaults. The caller saves. Each list is deleted
+// under its lock and goes whole: a load beside it, and a process that ends on the way, find it as stored or as reset.
+// False when the registry refused to reset some of a section or to store a default, or when another program held one
+// of the lists or the settings for too long.
 bool ResetDriverSettings(prtui& printer, uint32_t sections);
+
+// Deletes what a reset that was stopped on the way left of the lists, out of every load's sight. False when some of it
+// stays.
+bool RemoveResetLeftovers(const prtui& printer);

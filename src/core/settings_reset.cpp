@@ -6,30 +6,112 @@
 #include "core/status_monitor.h"
 #include "services/stored_lock.h"
 
+#include <algorithm>
+#include <memory>
+#include <vector>
+
 namespace {
 
-void DeleteKeyTree(const prtui& printer, const OString& key)
+// The keys that a reset takes away, each with all below it, and the name that each passes through on its way out. A
+// key holds a whole list, and a deletion removes one key at a time, so the list's key is first taken out of every
+// load's sight by a single rename and only then deleted: a load, and a process that ends on the way, find the list as
+// it was stored or gone. The name sorts before the list's own, so that the rename is one step (see
+// ORegistry::RenameKey), and no load reads it; what a stopped reset left under it goes at the next reset or save of the
+// printer's settings.
+struct ListKey {
+    const char* Parent;
+    const char* Name;
+    const char* Aside;
+    bool ListsBelow = false;  // whether each subkey holds a list of its own, with its own lock
+};
+
+// "Stock:" leads there; the stocks of each edition are in a subkey.
+constexpr ListKey kStocksKey{"LOCAL:", "Paper Sizes", "#Reset Paper Sizes", true};
+constexpr ListKey kPresetsKey{"DATA:", "Presets", "#Reset Presets"};
+constexpr ListKey kDataFontsKey{"DATA:", "Data Fonts", "#Reset Data Fonts"};
+constexpr ListKey kAliasFontsKey{"DATA:", "Alias Fonts", "#Reset Alias Fonts"};
+constexpr ListKey kSubstitutionsKey{"DATA:", "Font Substitutions", "#Reset Font Substitutions"};
+constexpr const ListKey* kListKeys[] = {&kStocksKey, &kPresetsKey, &kDataFontsKey, &kAliasFontsKey, &kSubstitutionsKey};
+
+OString PathOf(const ListKey& list)
 {
-    printer.GetModel().GetPrinterRegistry().Delete(key, true);
+    return ORegistry::PathBelow(list.Parent, {list.Name});
 }
 
-void ResetStocks(prtui& printer)
+OString AsidePathOf(const ListKey& list)
 {
-    DeleteKeyTree(printer, "Stock:");
+    return ORegistry::PathBelow(list.Parent, {list.Aside});
+}
+
+// The locks of the list's key and of the lists below it.
+class ListLocks {
+public:
+    ListLocks(const ORegistry& store, const ListKey& list)
+    {
+        const OString path = PathOf(list);
+        m_locks.push_back(std::make_unique<StoredLock>(store, path));
+        OStringArray subkeys;
+        if (list.ListsBelow)
+            store.EnumKeys(path, subkeys);
+        for (const OString& name : subkeys)
+            m_locks.push_back(std::make_unique<StoredLock>(store, ORegistry::PathBelow(path, {name})));
+    }
+
+    [[nodiscard]] bool Held() const
+    {
+        return std::ranges::all_of(m_locks, [](const auto& lock) { return lock->Held(); });
+    }
+
+private:
+    std::vector<std::unique_ptr<StoredLock>> m_locks;
+};
+
+// Whether what an earlier reset left out of sight is gone.
+bool RemoveSetAside(const ORegistry& store, const ListKey& list)
+{
+    const OString aside = AsidePathOf(list);
+    return !store.KeyExists(aside) || store.Delete(aside, true);
+}
+
+// False, with the list as it was, when the lock was not free in time or the registry kept the key. A key that cannot
+// be renamed may still go whole: a link standing in the list's place, or a key without subkeys.
+bool DeleteList(const ORegistry& store, const ListKey& list)
+{
+    const OString path = PathOf(list);
+    const ListLocks locks(store, list);
+    if (!locks.Held() || !RemoveSetAside(store, list))
+        return false;
+    if (store.KeyExists(path) && !store.RenameKey(path, list.Aside))
+        store.Delete(path, false);
+    RemoveSetAside(store, list);
+    return !store.KeyExists(path);
+}
+
+const ORegistry& StoreOf(const prtui& printer)
+{
+    return printer.GetModel().GetPrinterRegistry();
+}
+
+bool ResetStocks(prtui& printer)
+{
+    const bool deleted = DeleteList(StoreOf(printer), kStocksKey);
     printer.ReloadStocks();
+    return deleted;
 }
 
-void ResetPresets(prtui& printer)
+bool ResetPresets(prtui& printer)
 {
-    DeleteKeyTree(printer, "Presets:");
+    const bool deleted = DeleteList(StoreOf(printer), kPresetsKey);
     printer.ReloadPresets();
     printer.AddBuiltInPresets();
+    return deleted;
 }
 
-void ResetDataFonts(prtui& printer)
+bool ResetDataFonts(prtui& printer)
 {
-    DeleteKeyTree(printer, "DATA:Data Fonts");
+    const bool deleted = DeleteList(StoreOf(printer), kDataFontsKey);
     printer.GetDataFontList().LoadFromRegistry(printer.GetModel());
+    return deleted;
 }
 
 // The settings are replaced under their lock, and never emptied on the way: the defaults are written over the stored
@@ -52,10 +134,11 @@ bool ResetOptions(const prtui& printer)
     return defaultsStored;
 }
 
-void ResetAliasFonts(prtui& printer, AliasFontKind kind)
+bool ResetAliasFonts(prtui& printer, const ListKey& list)
 {
-    DeleteKeyTree(printer, AliasFontList::GetRegistryPath(kind));
+    const bool deleted = DeleteList(StoreOf(printer), list);
     printer.GetAliasFonts().LoadFromRegistry(printer.GetModel());
+    return deleted;
 }
 
 bool ResetNetwork(const prtui& printer)
@@ -65,24 +148,25 @@ bool ResetNetwork(const prtui& printer)
     return EmptySection(store, SecuritySetting::kSection) && networkEmptied;
 }
 
-// False when the registry refused to let go of some of the settings.
+// False when the registry refused to let go of some of the settings, or another program held them too long.
 bool ClearSections(prtui& printer, uint32_t sections)
 {
     bool cleared = true;
     if (sections & SettingsSection::kStocks)
-        ResetStocks(printer);
+        cleared &= ResetStocks(printer);
     if (sections & SettingsSection::kPresets)
-        ResetPresets(printer);
+        cleared &= ResetPresets(printer);
     if (sections & SettingsSection::kDataFonts)
-        ResetDataFonts(printer);
+        cleared &= ResetDataFonts(printer);
     if (sections & SettingsSection::kOptions)
         cleared &= ResetOptions(printer);
     if (sections & SettingsSection::kDefaultPreset)
         DevModeBuffer(printer.GetDevMode()).SetDefaults(printer.GetModel());
     if (sections & SettingsSection::kAliasFonts)
-        ResetAliasFonts(printer, AliasFontKind::Alias);
+        cleared &= ResetAliasFonts(printer, kAliasFontsKey);
     if (sections & SettingsSection::kSubstitutions)
-        ResetAliasFonts(printer, AliasFontKind::Substitution);
+        cleared &= ResetAliasFonts(printer, kSubstitutionsKey);
+    // These two lists are emptied in memory only; the next save stores them.
     if (sections & SettingsSection::kDownloadedFonts)
         printer.GetDownloadedFontManager().Clear();
     if (sections & SettingsSection::kOptionalFonts)
@@ -107,4 +191,17 @@ bool ResetDriverSettings(prtui& printer, uint32_t sections)
     if (sections & SettingsSection::kOptions)
         OpenDefaultStatusMonitor(printer);
     return cleared && !imported.NotStored;
+}
+
+bool RemoveResetLeftovers(const prtui& printer)
+{
+    bool removed = true;
+    for (const ListKey* list : kListKeys) {
+        const ORegistry& store = StoreOf(printer);
+        if (!store.KeyExists(AsidePathOf(*list)))
+            continue;
+        const StoredLock lock(store, PathOf(*list));
+        removed &= lock.Held() && RemoveSetAside(store, *list);
+    }
+    return removed;
 }

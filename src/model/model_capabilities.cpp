@@ -304,7 +304,8 @@ ModelCapabilities PrinterModelData::Build()
     ReadMethodTable(*this, model);
     ReadFontTable(*this, model);
     ReadManufacturerTable(*this, model);
-    ApplyDriverSettings(DriverSettings(m_registry), model);
+    // Built under the record cache's lock, which a save of the settings may need while it holds theirs.
+    ApplyDriverSettings(DriverSettings(m_registry, DriverSettings::Reading::AsTheyAre), model);
     return model;
 }
 

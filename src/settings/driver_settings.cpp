@@ -2,17 +2,80 @@
 #include "settings/driver_settings.h"
 
 #include "services/stored_lock.h"
+#include "settings/driver_setting_keys.h"
 #include "settings/driver_settings_core.h"
 
+#include <cstring>
 #include <utility>
 #include <vector>
 
 using ValueType = DriverSettingsCore::ValueType;
 
+namespace {
+
+using namespace DriverSettingKeys;
+
+// The settings that pages, reports and the model read together, taken at once so that a handle never holds some from
+// before a save, a reset or an import and some from after it.
+constexpr const char* kNamedKeys[] = {
+    kFunctionCharacter.Key,
+    kDisableCopiesLimit.Key,
+    kDisableUserDefinedPaperSize.Key,
+    kDataFontsOfficeCompatibility.Key,
+    kUtilityPrinterCommands.Key,
+    kTcpDelayedClosePeriod.Key,
+    kSpecificationsOverride.Key,
+    kXResolution.Key,
+    kYResolution.Key,
+    kPrintableWidth.Key,
+    kTracking.Key,
+    kMinimumPageWidth.Key,
+    kMaximumPageWidth.Key,
+    kMinimumPageLength.Key,
+    kMaximumPageLength.Key,
+    kLogging.Key,
+    kLoggingOverwriteFiles.Key,
+    kPrintCodeRecording.Key,
+    kLoggingDirectory.Key,
+    kStatusMonitoringMode.Key,
+    kVerifyJobComplete.Key,
+    kVerifyPageComplete.Key,
+    kAdvancedStatusComment.Key,
+    kShowOnError.Key,
+    kShowIcon.Key,
+    kSendTimeout.Key,
+    kResponseTimeout.Key,
+    kActivePollingInterval.Key,
+    kIdlePollingInterval.Key,
+};
+
+// The typed reads of ORegistry, on bytes already read.
+OString TextOf(const std::optional<Bytes>& stored, const OString& defaultValue)
+{
+    return stored && !stored->empty() ? RegistryValue{REG_SZ, *stored}.AsString() : defaultValue;
+}
+
+int IntegerOf(const std::optional<Bytes>& stored, int defaultValue)
+{
+    int32_t value = defaultValue;
+    if (stored && stored->size() == sizeof value)
+        std::memcpy(&value, stored->data(), sizeof value);
+    return value;
+}
+
+bool FlagOf(const std::optional<Bytes>& stored, bool defaultValue)
+{
+    return stored && stored->size() == 1 ? (*stored)[0] != 0 : defaultValue;
+}
+
+}  // namespace
+
 DriverSettings::DriverSettings() : DriverSettings(PrinterRegistry()) {}
 
-DriverSettings::DriverSettings(const PrinterRegistry& printer) : m_core(std::make_unique<DriverSettingsCore>())
+DriverSettings::DriverSettings(const PrinterRegistry& printer, Reading reading)
+    : m_core(std::make_unique<DriverSettingsCore>())
 {
+    m_core->WaitsForSaves = reading == Reading::WholeSaves;
     Open(printer);
 }
 
@@ -25,6 +88,26 @@ void DriverSettings::Open(const PrinterRegistry& printer)
     m_core->Store.SetBasePath(DriverSettingsCore::kSettingsKey);
     m_core->Values.Clear();
     m_core->Changes.Clear();
+    m_core->Stored.clear();
+    m_core->StoredTaken = false;
+}
+
+// Under the lock of the printer's settings, so that a save, a reset or an import is seen whole or not at all. Should
+// another program hold the lock too long, or should the handle not wait for saves, the values are taken as they are.
+std::optional<Bytes> DriverSettings::ReadStored(const OString& key) const
+{
+    const PrinterRegistry& store = m_core->Store;
+    if (!m_core->StoredTaken) {
+        std::optional<StoredLock> stored;
+        if (m_core->WaitsForSaves)
+            stored.emplace(store, DriverSettingsCore::kSettingsKey);
+        for (const char* named : kNamedKeys)
+            m_core->Stored[OString(named).WideStr()] = store.ReadValue(named);
+        m_core->StoredTaken = true;
+    }
+    if (const auto found = m_core->Stored.find(key.WideStr()); found != m_core->Stored.end())
+        return found->second;
+    return store.ReadValue(key);
 }
 
 bool DriverSettings::Save()
@@ -70,7 +153,7 @@ OString DriverSettings::GetString(const OString& key, const OString& defaultValu
 {
     const OScopedLock lock(m_core->Lock);
     if (!m_core->Values.Contains(key))
-        m_core->Values.SetString(key, m_core->Store.GetString(key, defaultValue));
+        m_core->Values.SetString(key, TextOf(ReadStored(key), defaultValue));
     return m_core->Values.GetString(key);
 }
 
@@ -78,7 +161,7 @@ int DriverSettings::GetInt(const OString& key, int defaultValue) const
 {
     const OScopedLock lock(m_core->Lock);
     if (!m_core->Values.Contains(key))
-        m_core->Values.SetInt(key, m_core->Store.GetDWord(key, defaultValue));
+        m_core->Values.SetInt(key, IntegerOf(ReadStored(key), defaultValue));
     return m_core->Values.GetInt(key, defaultValue);
 }
 
@@ -86,7 +169,7 @@ bool DriverSettings::GetBool(const OString& key, bool defaultValue) const
 {
     const OScopedLock lock(m_core->Lock);
     if (!m_core->Values.Contains(key))
-        m_core->Values.SetInt(key, m_core->Store.GetBool(key, defaultValue));
+        m_core->Values.SetInt(key, FlagOf(ReadStored(key), defaultValue));
     return m_core->Values.GetInt(key, defaultValue) != 0;
 }
 

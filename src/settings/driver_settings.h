@@ -8,16 +8,24 @@
 #include "settings/printer_registry.h"
 
 #include <memory>
+#include <optional>
 
 struct DriverSettingsCore;
 
 // A value is read from the registry once and then kept until the next Open; changes reach the registry only through
-// Save. Missing or malformed values read as their defaults, as do all values before the first Open. A handle may be
-// used from several threads; two handles share nothing.
+// Save. The named settings are all read at the first read after Open, under the lock of the printer's settings, so
+// that a handle sees a save, a reset or an import of them whole or not at all; a key of another name is read when it
+// is first asked for. Missing or malformed values read as their defaults, as do all values before the first Open. A
+// handle may be used from several threads; two handles share nothing.
 class DriverSettings {
 public:
+    // How the first read after Open meets a save of the settings by another thread or process. One that holds a lock
+    // which such a save may need (the model's record cache) must not wait for the save, and may then take some values
+    // from before it and some from after it.
+    enum class Reading { WholeSaves, AsTheyAre };
+
     DriverSettings();
-    explicit DriverSettings(const PrinterRegistry& printer);  // already open
+    explicit DriverSettings(const PrinterRegistry& printer, Reading reading = Reading::WholeSaves);  // already open
     virtual ~DriverSettings();
 
     // Binds the handle to a printer. Drops every cached value and every unsaved change.
@@ -117,5 +125,8 @@ public:
     bool ReadOptionsText(OFile& stream, const OString& modelName, const OString& driverName, bool* refused = nullptr);
 
 private:
+    // The stored bytes of the value, or nullopt when it is missing.
+    [[nodiscard]] std::optional<Bytes> ReadStored(const OString& key) const;
+
     std::unique_ptr<DriverSettingsCore> m_core;
 };

@@ -6,6 +6,10 @@
 #include "foundation/string_map.h"
 #include "settings/printer_registry.h"
 
+#include <map>
+#include <optional>
+#include <string>
+
 struct DriverSettingsCore {
     static constexpr char kSettingsKey[] = "Settings:";
 
@@ -15,4 +19,10 @@ struct DriverSettingsCore {
     PrinterRegistry Store;          // based at kSettingsKey; has no printer until the handle is opened
     OPropertySet Values;            // every key that was read or set; flags as 1 or 0
     OStringMap<ValueType> Changes;  // the keys that Save writes
+
+    // The named settings as stored when the handle first read one, all taken at one moment; nullopt for a missing
+    // value. Filled once after each Open.
+    std::map<std::wstring, std::optional<Bytes>> Stored;
+    bool StoredTaken = false;
+    bool WaitsForSaves = true;  // whether the first read takes the lock of the printer's settings
 };

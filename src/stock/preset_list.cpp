@@ -121,11 +121,11 @@ void PresetList::LoadFromRegistry(const PrinterModel& model)
     m_savedChecksum = GetChecksum(0);
 }
 
-void PresetList::SaveToRegistry(const PrinterModel& model)
+bool PresetList::SaveToRegistry(const PrinterModel& model)
 {
     const uint32_t checksum = GetChecksum(0);
     if (checksum == m_savedChecksum && !m_storedFormStale)
-        return;
+        return true;
 
     const PrinterRegistry key = OpenPrinterKey(model, kPresetsKey);
     std::vector<Preset*> presets;
@@ -151,4 +151,5 @@ void PresetList::SaveToRegistry(const PrinterModel& model)
         m_savedChecksum = checksum;
         m_storedFormStale = false;
     }
+    return saving.Saved;
 }

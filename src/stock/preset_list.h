@@ -36,9 +36,9 @@ public:
 
     // Empties the list first.
     void LoadFromRegistry(const PrinterModel& model);
-    // Writes only when the list has changed since the last load or save. After a failed write the next call tries
-    // again.
-    void SaveToRegistry(const PrinterModel& model);
+    // Writes only when the list has changed since the last load or save, or when the load found what a stopped save
+    // left. False when a write failed or the list's lock was not free in time; the next call tries again.
+    bool SaveToRegistry(const PrinterModel& model);
     // Whether the list differs from what it last loaded or saved: after a save, whether that save failed.
     [[nodiscard]] bool HasUnsavedChanges() const { return GetChecksum(0) != m_savedChecksum; }
 

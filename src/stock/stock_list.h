@@ -88,6 +88,8 @@ public:
     bool SaveToRegistry();
     // Whether the list differs from what it last loaded or saved: after a save, whether that save failed.
     [[nodiscard]] bool HasUnsavedChanges() const { return m_model && GetChecksum(0) != m_savedChecksum; }
+    // Whether SaveToRegistry would write: the list has unsaved changes, or its load found what a stopped save left.
+    [[nodiscard]] bool NeedsSave() const { return m_model && (HasUnsavedChanges() || m_storedFormStale); }
 
     // ---- Files
 

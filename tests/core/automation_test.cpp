@@ -406,6 +406,111 @@ TEST_F(AutomationExports, AnOptionsResetStoppedAtAnyChangeLeavesEverySettingOfOn
     });
 }
 
+// The keys and values at and below the key, by their paths; an empty map when it does not exist.
+std::map<std::wstring, std::optional<RegistryKey::Value>> TreeOf(const RegistryKey& key, const std::wstring& path = {})
+{
+    std::map<std::wstring, std::optional<RegistryKey::Value>> tree;
+    if (!key.Exists())
+        return tree;
+    tree[path] = std::nullopt;
+    for (const std::wstring& name : key.ValueNames())
+        tree[path + L'|' + name] = key.Get(name);
+    for (const std::wstring& subkey : key.Subkeys())
+        tree.merge(TreeOf(key / subkey, path + L'\\' + subkey));
+    return tree;
+}
+
+// Each list goes whole: stopped before any change, a reset leaves a list as it was stored or gone, never some of its
+// records, and a fresh handle loads it so; the next reset leaves the printer as one that was never stopped.
+TEST_F(AutomationExports, AResetStoppedAtAnyChangeLeavesEachListAsStoredOrAsReset)
+{
+    const BlockWords code39 = {{0, 96}, {28, 20}, {34, 5}, {50, 1}, {52, 1}, {72, 1}, {74, 1}};
+    const std::string defaultStocks = Exported(SettingsSection::kStocks);
+    const size_t data = defaultStocks.find("Data=");
+    ASSERT_NE(data, std::string::npos);
+    const std::string stockData = defaultStocks.substr(data, defaultStocks.find("\r\n", data) - data);
+    std::string document;
+    for (const std::string name : {"One", "Two", "Three"}) {
+        document += "<stock>\nName=Mine " + name + "\n" + stockData + "\n</stock>\n";
+        document += "<font type='Bar Code'>\nName=" + name +
+                    "\nData=" + std::string(EncodePackedText(TextBytes(RecordOf(1, code39, name))).NarrowView()) +
+                    "\n</font>\n";
+        document += "<font type='Alias'>\nAliasName=" + name + "\nPrinterFont=Font 3\n</font>\n";
+        document += "<font type='Substitution'>\nFontName=Sans\nFullName=" + name + "\nPrinterFont=Font 0\n</font>\n";
+        document +=
+            "<preset>\nName=" + name + PresetBlock("<preset>", 2).substr(PresetBlock("<preset>", 2).find("\nData="));
+    }
+    struct List {
+        uint32_t Section;
+        const wchar_t* Key;
+    };
+    constexpr List kLists[] = {{SettingsSection::kPresets, L"Presets"},
+                               {SettingsSection::kDataFonts, L"Data Fonts"},
+                               {SettingsSection::kAliasFonts, L"Alias Fonts"},
+                               {SettingsSection::kSubstitutions, L"Font Substitutions"}};
+    // The machine's stocks, which the reset takes away and the import of the defaults stores again at once.
+    const RegistryKey stocks = RegistryKey::Machine() / L"Paper Sizes";
+    const auto stockRecords = [this] {
+        const std::string text = Exported(SettingsSection::kStocks);
+        std::set<std::string> records;
+        for (size_t at = text.find("<stock>"); at != std::string::npos; at = text.find("<stock>", at + 1))
+            records.insert(text.substr(at, text.find("</stock>", at) - at));
+        return records;
+    };
+    uint32_t sections = SettingsSection::kStocks;
+    for (const List& list : kLists)
+        sections |= list.Section;
+
+    const Automation handle(m_driver, m_name);
+    handle.Reset(sections);
+    const auto resetForm = TreeOf(Data());
+    const auto resetStocks = TreeOf(stocks);
+    const std::set<std::string> resetStockRecords = stockRecords();
+    std::map<uint32_t, std::string> resetExports;
+    for (const List& list : kLists)
+        resetExports[list.Section] = Exported(list.Section);
+    ImportAndSave(document, sections);
+    std::map<uint32_t, std::string> storedExports;
+    std::map<uint32_t, std::map<std::wstring, std::optional<RegistryKey::Value>>> storedTrees;
+    for (const List& list : kLists) {
+        storedExports[list.Section] = Exported(list.Section);
+        storedTrees[list.Section] = TreeOf(Data() / list.Key);
+        ASSERT_EQ(std::ranges::count(storedExports[list.Section], '<'), 1 + 2 * 3) << ToUtf8(list.Key);
+    }
+    ASSERT_EQ(stockRecords().size(), resetStockRecords.size() + 3);
+
+    ForEachChangePoint(200, [&](int change) {
+        ImportAndSave(document, sections);
+        const std::set<std::string> storedStocks = stockRecords();
+        std::shared_ptr<RegistryFault> fault = StopChangesAt(change, m_driver.Module());
+        Automation(m_driver, m_name).Reset(sections);
+        const bool met = fault->Met();
+        fault.reset();
+
+        SCOPED_TRACE(testing::Message() << "stopped at change " << change);
+        for (const List& list : kLists) {
+            const RegistryKey key = Data() / list.Key;
+            const bool asStored = TreeOf(key) == storedTrees[list.Section];
+            EXPECT_TRUE(asStored || !key.Exists()) << ToUtf8(list.Key);
+            EXPECT_EQ(Exported(list.Section), asStored ? storedExports[list.Section] : resetExports[list.Section])
+                << ToUtf8(list.Key);
+        }
+        const std::set<std::string> stocksLeft = stockRecords();
+        EXPECT_TRUE(stocksLeft == storedStocks || std::ranges::includes(resetStockRecords, stocksLeft))
+            << stocksLeft.size() << " stocks";
+        // What the stopped reset set aside goes at the next save as well.
+        Automation(m_driver, m_name).Save();
+        for (const RegistryKey& parent : {Data(), RegistryKey::Machine()}) {
+            for (const std::wstring& subkey : parent.Subkeys())
+                EXPECT_FALSE(subkey.starts_with(L"#")) << ToUtf8(subkey);
+        }
+        handle.Reset(sections);
+        EXPECT_EQ(TreeOf(Data()), resetForm);
+        EXPECT_EQ(TreeOf(stocks), resetStocks);
+        return met;
+    });
+}
+
 // Values outside the ranges become the nearest end of them, as on the connection page. The client reads retries as
 // signed numbers and time-outs as unsigned ones.
 TEST_F(AutomationExports, AnImportedNetworkBlockKeepsTheRetriesAndTheTimeOutToTheConnectionPagesRanges)

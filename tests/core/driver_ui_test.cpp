@@ -9,10 +9,14 @@
 #include "core/settings_document.h"
 #include "core/status_monitor.h"
 #include "family/extui.h"
+#include "services/stored_lock.h"
 #include "support/connected_printer_test.h"
 #include "support/deny_writes.h"
+#include "support/registry_faults.h"
 
+#include <atomic>
 #include <map>
+#include <thread>
 
 namespace {
 
@@ -428,6 +432,84 @@ TEST(CopyrightNotice, GivesItsFirstAndLastYear)
     for (const auto& [notice, first, last] : cases) {
         EXPECT_EQ(CopyrightYears::Parse(notice).First, first);
         EXPECT_EQ(CopyrightYears::Parse(notice).Last, last);
+    }
+}
+
+// A list that the registry keeps, or that another program holds, is not reset: nothing of it goes, and the reset says
+// so. Once the registry lets go, the reset succeeds.
+TEST_F(DriverUI, AResetThatCannotTakeAListAwaySaysSoAndLosesNoneOfIt)
+{
+    Open();
+    const struct {
+        uint32_t Section;
+        RegistryKey Key;
+    } lists[] = {{SettingsSection::kStocks, RegistryKey::Machine() / L"Paper Sizes"},
+                 {SettingsSection::kPresets, Data() / L"Presets"},
+                 {SettingsSection::kDataFonts, Data() / L"Data Fonts"},
+                 {SettingsSection::kAliasFonts, Data() / L"Alias Fonts"},
+                 {SettingsSection::kSubstitutions, Data() / L"Font Substitutions"}};
+    const auto fill = [](const RegistryKey& key) {
+        key.SetText(L"Kept", L"kept");
+        (key / L"Record").SetText(L"Kept", L"kept");
+    };
+    const auto kept = [](const RegistryKey& key) {
+        return key.Text(L"Kept") == L"kept" && (key / L"Record").Text(L"Kept") == L"kept";
+    };
+    for (const auto& [section, key] : lists) {
+        SCOPED_TRACE(ToUtf8(key.Path()));
+        fill(key);
+        {
+            const auto refusal = RefuseChangesOfKey(L"HKEY_LOCAL_MACHINE\\" + key.Path());
+            EXPECT_FALSE(ResetDriverSettings(*m_ui, section));
+            EXPECT_TRUE(refusal->Met());
+        }
+        EXPECT_TRUE(kept(key));
+        EXPECT_TRUE(ResetDriverSettings(*m_ui, section));
+        EXPECT_FALSE(key.Text(L"Kept"));
+    }
+
+    const RegistryKey& dataFonts = lists[2].Key;
+    fill(dataFonts);
+    std::atomic<bool> held = false, release = false;
+    std::thread holder([&] {
+        const StoredLock lock(m_ui->GetModel().GetPrinterRegistry(), "DATA:Data Fonts");
+        held = lock.Held();
+        while (!release)
+            Sleep(10);
+    });
+    while (!held)
+        Sleep(10);
+    EXPECT_FALSE(ResetDriverSettings(*m_ui, SettingsSection::kDataFonts));
+    release = true;
+    holder.join();
+    EXPECT_TRUE(kept(dataFonts));
+}
+
+// A load that finds what a stopped save left has the list saved again, changed or not; when the registry refuses that
+// save, saving says so, and once it lets go the leftover is cleared.
+TEST_F(DriverUI, SavingAListSaysSoWhenWhatAStoppedSaveLeftCannotBeCleared)
+{
+    const struct {
+        RegistryKey Key;
+        const wchar_t* Leftover;  // past the stored entries
+        bool (prtui::*Save)();
+    } lists[] = {{Data() / L"Presets", L"Preset 90: Name", &prtui::SavePresets},
+                 {RegistryKey::Machine() / L"Paper Sizes", L"Form 90: Name", &prtui::SaveStocks}};
+    Open();
+    for (const auto& [key, leftover, save] : lists) {
+        SCOPED_TRACE(ToUtf8(key.Path()));
+        key.SetText(leftover, L"Half");
+        Open();
+        std::ignore = m_ui->GetPresetList();
+        std::ignore = m_ui->GetStockList();
+        {
+            const auto refusal = RefuseChangesOfKey(L"HKEY_LOCAL_MACHINE\\" + key.Path());
+            EXPECT_FALSE((*m_ui.*save)());
+            EXPECT_FALSE(m_ui->SaveSettings());
+        }
+        EXPECT_TRUE(key.Text(leftover));
+        EXPECT_TRUE((*m_ui.*save)());
+        EXPECT_FALSE(key.Text(leftover));
     }
 }
 

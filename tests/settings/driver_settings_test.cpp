@@ -1,9 +1,12 @@
 #include "settings/driver_settings.h"
 
 #include "support/printer_test.h"
+#include "support/second_process.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <set>
 #include <thread>
 
 using namespace std::string_literals;
@@ -56,6 +59,33 @@ constexpr Accessors<bool> kFlags[] = {
     {L"Status", L"Verify Page Complete", false, &S::GetVerifyPageComplete, &S::SetVerifyPageComplete},
     {L"Status", L"Advanced Status Comment", false, &S::GetAdvancedStatusComment, &S::SetAdvancedStatusComment},
 };
+
+// Saves every number of the table as the same value, in one save.
+bool SaveNumbersAs(const PrinterRegistry& printer, int value)
+{
+    DriverSettings settings(printer);
+    for (const auto& number : kNumbers)
+        (settings.*number.Set)(value);
+    return settings.Save();
+}
+
+// The numbers of the table as a handle opened now reads them, all different but for the first.
+std::set<int> NumbersRead(const PrinterRegistry& printer)
+{
+    const DriverSettings settings(printer);
+    std::set<int> values;
+    for (const auto& number : kNumbers)
+        values.insert((settings.*number.Get)());
+    return values;
+}
+
+// Started by AReaderBesideASaveInAnotherProcessFindsTheValuesOfOneSave.
+SECOND_PROCESS_BODY(DriverSettingsOfAnotherProcess, SaveTheNumbersOverAndOver)
+{
+    const PrinterRegistry printer(kLabel1.Name);
+    for (int round = 1; round <= 150; ++round)
+        ASSERT_TRUE(SaveNumbersAs(printer, round));
+}
 
 TEST_F(DriverSettingsTest, EachNumberHasItsDefaultAndIsSavedAsADword)
 {
@@ -182,6 +212,39 @@ TEST_F(DriverSettingsTest, TwoSavesAtOnceLeaveTheValuesOfOne)
             ASSERT_EQ((m_key / L"Saved").Number(std::to_wstring(value)), kept)
                 << "round " << round << ", value " << value;
     }
+}
+
+// A page opened while another saves the settings reads them as they were before that save or after it, never some of
+// each: on another thread and in another process.
+TEST_F(DriverSettingsTest, AReaderBesideASaveOnAnotherThreadFindsTheValuesOfOneSave)
+{
+    ASSERT_TRUE(SaveNumbersAs(m_printer, 0));
+    std::atomic<bool> saving = true;
+    std::thread saver([&] {
+        for (int round = 1; round <= 150; ++round)
+            EXPECT_TRUE(SaveNumbersAs(m_printer, round));
+        saving = false;
+    });
+    int reads = 0;
+    while (saving) {
+        ASSERT_EQ(NumbersRead(m_printer).size(), 1u) << "read " << reads;
+        ++reads;
+    }
+    saver.join();
+    EXPECT_GT(reads, 0);
+}
+
+TEST_F(DriverSettingsTest, AReaderBesideASaveInAnotherProcessFindsTheValuesOfOneSave)
+{
+    ASSERT_TRUE(SaveNumbersAs(m_printer, 0));
+    const SecondProcess saver("DriverSettingsOfAnotherProcess.SaveTheNumbersOverAndOver", L"");
+    int reads = 0;
+    while (saver.IsRunning()) {
+        ASSERT_EQ(NumbersRead(m_printer).size(), 1u) << "read " << reads;
+        ++reads;
+    }
+    EXPECT_EQ(saver.Wait(), 0u);
+    EXPECT_EQ(NumbersRead(m_printer), std::set{150});
 }
 
 }  // namespace
