@@ -15,15 +15,19 @@
 #include <fstream>
 #include <regex>
 #include <string>
+#include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// The short and the long document take turns, an import each, and the figure compares their least times.
-constexpr int kDocumentTurns = 3;  // of each document
 constexpr int kShortGroups = 100;
 constexpr int kLongGroups = 1'000;
+// In a round the short document is imported ten times for each import of the long one, so that both are timed over as
+// much work; the figure compares their least rounds.
+constexpr int kShortImportsInARound = kLongGroups / kShortGroups;
+// Of the rounds, once the fewest have run.
+constexpr double kDocumentBudgetMilliseconds = 60'000;
 constexpr double kMostDocumentRatio = 12;
 constexpr long long kBytesPerMegabyte = 1024 * 1024;
 // The import may hold the document a few times over, and the lists that it fills; never what the values announce.
@@ -123,10 +127,16 @@ void BenchLargeDocument(const LoadedDriver& driver, const std::wstring& printer)
     automation.Import(longDocument);
     const long long peakGrowth = static_cast<long long>(MemoryCounters().PeakWorkingSetSize) - before;
 
-    Timings shortTimes, longTimes;
-    TakeTurns(
-        kDocumentTurns, [&] { shortTimes.AddRuns(1, [&] { return timeImport(shortDocument); }); },
-        [&] { longTimes.AddRuns(1, [&] { return timeImport(longDocument); }); });
+    RoundTimings shortTimes, longTimes;
+    const auto round = [&] {
+        TakeRoundTurns(
+            kShortImportsInARound, [&] { shortTimes.Add(timeImport(shortDocument)); },
+            [&] { longTimes.Add(timeImport(longDocument)); });
+        shortTimes.EndRound();
+        longTimes.EndRound();
+    };
+    TakeRoundsUntilSettled(
+        round, [&] { return std::vector{longTimes.Least() / shortTimes.Least()}; }, kDocumentBudgetMilliseconds);
     prepare();
 
     ReportRatio("import of a document of 1,000 groups of records (100 as baseline)", longTimes.Least(),

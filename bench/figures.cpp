@@ -4,6 +4,7 @@
 #include "platform/win32.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -12,6 +13,13 @@ namespace {
 // Work of a few milliseconds is timed over many runs: the median of a handful moves from one run of the benchmark to
 // the next by more than the goals leave room for.
 constexpr double kShortestTurn = 1000;
+
+// Rounds of alternating turns: the least times of a few already hold a quiet moment of each side, and a round that
+// moves no ratio by more than a hundredth shows that more would find no quieter one. The most bounds a run of the
+// benchmark on a machine whose load never settles.
+constexpr int kFewestRounds = 4;
+constexpr int kMostRounds = 10;
+constexpr double kSettledChange = 0.01;
 
 const char* Verdict(bool reached)
 {
@@ -83,6 +91,59 @@ void TakeTurns(int turnsEach, const std::function<void()>& baseline, const std::
     for (int turn = 0; turn < 2 * turnsEach; ++turn) {
         const bool measuredTurn = (turn + 1) / 2 % 2 == 1;
         (measuredTurn ? measured : baseline)();
+    }
+}
+
+void RoundTimings::AddMilliseconds(const std::function<void()>& work)
+{
+    const double start = NowMilliseconds();
+    work();
+    Add(NowMilliseconds() - start);
+}
+
+void RoundTimings::Add(double milliseconds)
+{
+    m_roundTotal += milliseconds;
+    ++m_roundRuns;
+}
+
+void RoundTimings::EndRound()
+{
+    Require(m_roundRuns > 0, "a round of no timings");
+    m_rounds.AddRuns(1, [&] { return m_roundTotal / m_roundRuns; });
+    m_roundTotal = 0;
+    m_roundRuns = 0;
+}
+
+double RoundTimings::Least() const
+{
+    return m_rounds.Least();
+}
+
+void TakeRoundTurns(int repeats, const std::function<void()>& baseline, const std::function<void()>& measured)
+{
+    for (int turn = 0; turn < repeats; ++turn) {
+        if (turn == repeats / 2)
+            measured();
+        baseline();
+    }
+}
+
+void TakeRoundsUntilSettled(const std::function<void()>& round, const std::function<std::vector<double>()>& ratios,
+                            double budgetMilliseconds)
+{
+    const double start = NowMilliseconds();
+    std::vector<double> before;
+    for (int rounds = 1;; ++rounds) {
+        round();
+        const std::vector<double> after = ratios();
+        const bool settled = before.size() == after.size() && std::ranges::equal(before, after, [](double a, double b) {
+                                 return std::abs(b - a) <= kSettledChange * a;
+                             });
+        if (rounds >= kMostRounds ||
+            (rounds >= kFewestRounds && (settled || NowMilliseconds() - start >= budgetMilliseconds)))
+            return;
+        before = after;
     }
 }
 

@@ -7,19 +7,21 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// The short and the long list take turns, so that a spell in which the machine is busier falls on both, and each figure
-// compares their least times.
-constexpr int kListTurns = 6;  // of each length
-// An import runs once in a turn, into an emptied list, and so does the save that stores what it brought: a second save
-// has nothing new to store, and would time something else. A load and an export leave the list as it was.
-constexpr int kListRuns = 2;
 constexpr int kShortList = 100;
 constexpr int kLongList = 1'000;
+// In a round the short list takes its turn ten times for each turn of the long one, so that both are timed over as much
+// work and a spell in which the machine is busier falls on both alike; each figure compares their least rounds. An
+// import runs once in a turn, into an emptied list, and so does the save that stores what it brought: a second save has
+// nothing new to store, and would time something else. A load and an export run once too, to keep the turns alike.
+constexpr int kShortTurnsInARound = kLongList / kShortList;
+// Of the rounds of one kind of list, once the fewest have run.
+constexpr double kListBudgetMilliseconds = 60'000;
 constexpr double kMostRatio = 12;
 
 // The sections of a settings document, as automation callers choose them.
@@ -66,7 +68,13 @@ std::string SampleData(const std::string& document, const std::string& opening)
 struct ListLength {
     int Length;
     fs::path Input;
-    Timings Import, Save, Load, Export;
+    RoundTimings Import, Save, Load, Export;
+
+    void EndRound()
+    {
+        for (RoundTimings* timings : {&Import, &Save, &Load, &Export})
+            timings->EndRound();
+    }
 };
 
 ListLength WriteList(const ListKind& kind, int length, const std::string& sampleData, const fs::path& folder)
@@ -86,10 +94,10 @@ void TimeList(const Automation& automation, const ListKind& kind, const std::str
     const fs::path output = folder / "exported.sds";
     automation.Reset(kind.Section);
     automation.Save();
-    list.Import.AddMillisecondsRuns(1, [&] { automation.Import(list.Input, kind.Section); });
-    list.Save.AddMillisecondsRuns(1, [&] { automation.Save(); });
-    list.Load.AddMillisecondsRuns(kListRuns, [&] { automation.Load(); });
-    list.Export.AddMillisecondsRuns(kListRuns, [&] { automation.Export(output, kind.Section); });
+    list.Import.AddMilliseconds([&] { automation.Import(list.Input, kind.Section); });
+    list.Save.AddMilliseconds([&] { automation.Save(); });
+    list.Load.AddMilliseconds([&] { automation.Load(); });
+    list.Export.AddMilliseconds([&] { automation.Export(output, kind.Section); });
     Require(ReadBytes(output).find(kind.Record(list.Length, sampleData).substr(0, 20)) != std::string::npos,
             std::string("the exported document lacks the ") + kind.Name);
 }
@@ -115,12 +123,23 @@ void BenchSettingsLists(const LoadedDriver& driver, const std::wstring& printer)
                                                             : "";
         ListLength shortList = WriteList(kind, kShortList, data, folder);
         ListLength longList = WriteList(kind, kLongList, data, folder);
-        TakeTurns(
-            kListTurns, [&] { TimeList(automation, kind, data, folder, shortList); },
-            [&] { TimeList(automation, kind, data, folder, longList); });
+        const auto round = [&] {
+            TakeRoundTurns(
+                kShortTurnsInARound, [&] { TimeList(automation, kind, data, folder, shortList); },
+                [&] { TimeList(automation, kind, data, folder, longList); });
+            shortList.EndRound();
+            longList.EndRound();
+        };
+        const auto ratios = [&] {
+            std::vector<double> ratios;
+            for (const auto side : {&ListLength::Import, &ListLength::Save, &ListLength::Load, &ListLength::Export})
+                ratios.push_back((longList.*side).Least() / (shortList.*side).Least());
+            return ratios;
+        };
+        TakeRoundsUntilSettled(round, ratios, kListBudgetMilliseconds);
         automation.Reset(kind.Section);
         automation.Save();
-        const auto report = [&](const char* operation, const Timings& longTimes, const Timings& shortTimes) {
+        const auto report = [&](const char* operation, const RoundTimings& longTimes, const RoundTimings& shortTimes) {
             ReportRatio(std::string(operation) + " 1,000 " + kind.Name + " (100 as baseline)", longTimes.Least(),
                         shortTimes.Least(), kMostRatio);
         };

@@ -272,10 +272,11 @@ private:
     }
 
     // A spare name that no key has and no marker gives, beginning with `prefix`: "~" and one more digit at least.
+    // A number that was taken stays taken for the rest of the save, so each prefix's search goes on where it ended.
     OString FreeName(const OString& prefix = "~")
     {
-        for (int number = 1;; ++number) {
-            const OString name = prefix + OString(number);
+        for (int& number = m_nextFreeNumber[FoldKeyName(prefix)];;) {
+            const OString name = prefix + OString(++number);
             if (!m_keys.IsTaken(FoldKeyName(name)) && m_chosen.insert(FoldKeyName(name)).second)
                 return name;
         }
@@ -301,8 +302,11 @@ private:
             if (key && m_keys.Stands(*key) && claimed.insert(key).second)
                 m_saved[record].Source = key;
         }
-        for (SavedRecord& saved : m_saved)
+        for (SavedRecord& saved : m_saved) {
             saved.FinalKey = saved.Source ? saved.Source->Name : OString();
+            if (saved.Source)
+                m_holders.emplace(FoldKeyName(saved.Source->Name), &saved);
+        }
     }
 
     // The key that is in the place of that name now.
@@ -417,11 +421,8 @@ private:
     // The record whose stored key is the one of that name, if any.
     const SavedRecord* HolderOf(const OString& name) const
     {
-        for (const SavedRecord& saved : m_saved) {
-            if (saved.Source && NameOneKey(saved.Source->Name, name))
-                return &saved;
-        }
-        return nullptr;
+        const auto holder = m_holders.find(FoldKeyName(name));
+        return holder == m_holders.end() ? nullptr : holder->second;
     }
 
     // A record goes in place only when the key that it replaces holds no record that stays there or is not staged.
@@ -624,9 +625,11 @@ private:
     ListedKeys m_keys;
     int m_save;
     std::vector<SavedRecord> m_saved;
-    std::set<std::wstring> m_chosen;    // names given to staging keys and keys set aside
-    std::set<std::wstring> m_setAside;  // stored keys that went aside, by their former names
-    std::set<std::wstring> m_deleted;   // keys that a stopped save left, deleted first
+    std::set<std::wstring> m_chosen;                       // names given to staging keys and keys set aside
+    std::set<std::wstring> m_setAside;                     // stored keys that went aside, by their former names
+    std::set<std::wstring> m_deleted;                      // keys that a stopped save left, deleted first
+    std::map<std::wstring, const SavedRecord*> m_holders;  // records by the folded name of their stored key
+    std::map<std::wstring, int> m_nextFreeNumber;          // the last number tried, by the folded prefix
 };
 
 }  // namespace

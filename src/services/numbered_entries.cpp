@@ -42,14 +42,6 @@ OString MakeEntryPrefix(const char* words, int number)
     return OString(words) + ' ' + OString::FromNumber(number, kEntryNumberDigits) + ":: ";
 }
 
-int ReadEntryTotal(const ORegistry& key, const char* totalValue)
-{
-    int total = key.GetDWord(totalValue, 0);
-    if (OStringArray valueNames; total > kPlausibleEntryTotal)
-        total = std::min(total, key.EnumValues(key.GetBasePath(), valueNames));
-    return std::max(total, 0);
-}
-
 namespace {
 
 // A raw value name of an entry: "Form 07: Name" is entry 7's value " Name".
@@ -136,6 +128,7 @@ public:
         return found == m_byNumber.end() ? kNone : found->second;
     }
     [[nodiscard]] bool HasValuesPast(int total) const { return m_numbers.upper_bound(total) != m_numbers.end(); }
+    [[nodiscard]] int Count() const { return static_cast<int>(m_names.size()); }
     [[nodiscard]] bool HasReplaced(int number) const { return Has(number, ReplacedRest()); }
     [[nodiscard]] bool HasReplacedSum(int number) const { return Has(number, ReplacedSumRest()); }
     [[nodiscard]] bool Has(int number, const std::wstring& rest) const
@@ -149,6 +142,16 @@ private:
     std::set<int> m_numbers;                              // of every entry value
     std::map<int, std::vector<std::wstring>> m_byNumber;  // the values that a load reads
 };
+
+// The stored total, 0 when it is missing. A very large total is believed only as far as the key has values, which the
+// caller has listed already, so that a long list is not listed twice.
+int ReadEntryTotal(const ORegistry& key, const NumberedForm& form, const EntryValues& values)
+{
+    int total = key.GetDWord(form.TotalValue, 0);
+    if (total > kPlausibleEntryTotal)
+        total = std::min(total, values.Count());
+    return std::max(total, 0);
+}
 
 // Deletes every value of the entries past the total, whatever the digits of their numbers.
 bool DeleteEntriesPast(const ORegistry& key, const NumberedForm& form, int total)
@@ -208,7 +211,7 @@ std::map<int, int> FindReplacedCopies(const ORegistry& key, const NumberedForm& 
 bool ClearReplacedCopies(const ORegistry& key, const NumberedForm& form)
 {
     const EntryValues values(key, form);
-    const int total = ReadEntryTotal(key, form.TotalValue);
+    const int total = ReadEntryTotal(key, form, values);
     for (const auto& [copy, entry] : FindReplacedCopies(key, form, values, total)) {
         if (!key.Delete(EntryValuePath(form, copy, MarkerRest(form)), false))
             return false;
@@ -227,7 +230,7 @@ class NumberedSave {
 public:
     NumberedSave(const ORegistry& key, const NumberedEntries& entries)
         : m_key(key), m_entries(entries), m_form(entries.Form), m_values(key, entries.Form),
-          m_storedTotal(ReadEntryTotal(key, entries.Form.TotalValue)), m_total(m_storedTotal),
+          m_storedTotal(ReadEntryTotal(key, entries.Form, m_values)), m_total(m_storedTotal),
           m_highest(std::max(m_storedTotal, entries.Count))
     {
         for (int number = 1; number <= m_storedTotal; ++number) {
@@ -488,7 +491,7 @@ bool LoadNumberedEntries(const ORegistry& key, const NumberedLoad& load)
 {
     const StoredLock lock(key, key.GetBasePath());
     const EntryValues values(key, load.Form);
-    const int total = ReadEntryTotal(key, load.Form.TotalValue);
+    const int total = ReadEntryTotal(key, load.Form, values);
     const std::map<int, int> replaced = FindReplacedCopies(key, load.Form, values, total);
     bool leftovers = values.HasValuesPast(total);
     for (int number = 1; number <= total; ++number) {

@@ -20,9 +20,6 @@ inline constexpr char kEntryTotalValue[] = "Total";
 // The words, the number with at least two digits, and an escaped colon.
 [[nodiscard]] OString MakeEntryPrefix(const char* words, int number);
 
-// 0 when it is missing. A very large total is believed only as far as the key has values.
-[[nodiscard]] int ReadEntryTotal(const ORegistry& key, const char* totalValue = kEntryTotalValue);
-
 // Which entries a key holds, and how they are known.
 struct NumberedForm {
     const char* Words;        // of the prefix: "Form" for "Form 07:: "

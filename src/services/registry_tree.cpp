@@ -165,6 +165,13 @@ bool RenameOpenKey(HKEY key, const OString& newName)
     return RegRenameKey(key, nullptr, newName.WideStr()) == ERROR_SUCCESS;
 }
 
+// A rename downwards (or to another spelling of the same name) loses no sibling, whatever the siblings are, so they
+// need not be listed: a list whose keys are renamed one by one would otherwise be listed once for each of its keys.
+bool RenamesDownwards(const OString& from, const OString& to)
+{
+    return FoldKeyName(to) <= FoldKeyName(from);
+}
+
 bool RenameThrough(HKEY key, const OString& spare, const OString& storedName, const OString& newName)
 {
     if (!RenameOpenKey(key, spare))
@@ -199,6 +206,10 @@ bool ORegistry::RenameKey(const OString& path, const OString& newName, const Spa
 {
     if (!FitsKeyName(newName))
         return false;
+    if (const auto resolved = ParsePath(m_basePath, path); resolved && RenamesDownwards(resolved->ValueName, newName)) {
+        const UniqueRegKey key = OpenKey(SubkeyPath(resolved->Key, resolved->ValueName), false);
+        return key && RenameOpenKey(key.Get(), newName);
+    }
     const auto renamed = OpenKeyToRename(path);
     if (!renamed)
         return false;
@@ -212,6 +223,8 @@ bool ORegistry::RenameKey(const OString& path, const OString& newName, const Spa
 
 bool ORegistry::RenamesInOneStep(const OString& path, const OString& newName) const
 {
+    if (const auto resolved = ParsePath(m_basePath, path); resolved && RenamesDownwards(resolved->ValueName, newName))
+        return static_cast<bool>(OpenKey(SubkeyPath(resolved->Key, resolved->ValueName), false));
     const auto renamed = OpenKeyToRename(path);
     return renamed && SiblingOrder(renamed->Siblings).RenamesSafely(renamed->StoredName, newName);
 }

@@ -390,6 +390,30 @@ TEST_P(KeyedLists, AreNotWrittenAgainWhenUnchanged)
     EXPECT_EQ(KeysChangedBy([&] { EXPECT_TRUE(m_list->Save(Model())); }), std::vector<std::wstring>());
 }
 
+// A save and a load list the list's keys a few times, not once for each record, so that twice the records cost twice
+// the time: a thousand keys put in place one by one, each listing all of them, took ten times the writes.
+TEST_P(KeyedLists, ListTheirKeysAFewTimesWhateverTheirLength)
+{
+    const auto listingsOfASaveAndALoad = [&](int length) {
+        m_list = GetParam().Make();
+        ListKey().Delete();
+        std::vector<std::pair<int, Item>> records;
+        for (int record = 0; record < length; ++record)
+            records.emplace_back(-1, Item{L"Record " + std::to_wstring(100 + record), 1});
+        m_list->Set(records);
+        int listed = 0;
+        const auto counting = REDIRECT_IMPORT(GetModuleHandleW(nullptr), RegEnumKeyW, [&](auto original, auto... rest) {
+            ++listed;
+            return original(rest...);
+        });
+        EXPECT_TRUE(m_list->Save(Model()));
+        EXPECT_EQ(Loaded().size(), static_cast<size_t>(length));
+        return listed;
+    };
+    const int shortList = listingsOfASaveAndALoad(20);
+    EXPECT_LE(listingsOfASaveAndALoad(40), 2 * shortList);
+}
+
 // Two savers of one list at once leave the list of one of them.
 TEST_P(KeyedLists, TwoSaversAtOnceLeaveOneListWhole)
 {
