@@ -7,6 +7,7 @@
 #include "pages/fonts/list/optional_font_dialog_ids.h"
 #include "pages/fonts/substitution/screen_font_dialog_ids.h"
 #include "services/key_names.h"
+#include "support/registry_faults.h"
 
 #include <algorithm>
 #include <array>
@@ -78,6 +79,13 @@ protected:
 
     static RegistryKey StoredFont(const std::wstring& name) { return Stored(L"Optional Fonts") / name; }
     static Texts StoredSets() { return Stored(L"Custom Character Sets").Subkeys(); }
+    // The sets that the dialog lists after the predefined ones.
+    static Texts OwnSets(const OpenDialog& sets)
+    {
+        Texts own = sets.Items(IDC_SET_ENTRY);
+        std::erase_if(own, [](const std::wstring& set) { return !set.ends_with(L" [Other]"); });
+        return own;
+    }
     static wchar_t StoredCharacter(const RegistryKey& key, int code)
     {
         return RecordFrom<std::array<wchar_t, 256>>(key.Binary(L"Encoding Table").value())[code];
@@ -571,4 +579,49 @@ TEST_F(CustomFont, IsOnlyShownToARestrictedUser)
         EXPECT_FALSE(font.IsEnabled(id)) << id;
     Close(font);
     EXPECT_FALSE(ui.WaitForDialog(IDC_FONT_LIST).IsEnabled(kApplyButton));
+}
+
+TEST_F(CustomFont, ASetWhoseKeyTheRegistryWillNotDeleteIsReportedAndStaysListed)
+{
+    UiSession setUp = OpenProperties();
+    const OpenDialog made = NewFont(setUp, L"Shelf", IDC_CUSTOM_BITMAP);
+    const OpenDialog madeSets = OpenSets(setUp, made);
+    UseFile(setUp, madeSets, IDM_EXPORT_SET, L"AB");
+    UseFile(setUp, madeSets, IDM_EXPORT_SET, L"CD");
+    Close(madeSets);
+    Close(made);
+    AcceptSheet(setUp);
+    ASSERT_EQ(StoredSets(), (Texts{L"AB [Other]", L"CD [Other]"}));
+
+    UiSession ui = OpenProperties();
+    const OpenDialog font = EditFont(ui, L"Shelf");
+    const OpenDialog sets = OpenSets(ui, font);
+    sets.Select(IDC_SET_ENTRY, L"AB [Other]");
+    sets.Command(IDM_DELETE_SET);
+    ui.AnswerMessageBox(IDYES);
+    EXPECT_EQ(OwnSets(sets), Texts{L"CD [Other]"});
+    Close(sets);
+    Close(font);
+    {
+        const auto refusal =
+            RefuseChangesOfKey(L"HKEY_LOCAL_MACHINE\\" + (Stored(L"Custom Character Sets") / L"AB [Other]").Path(),
+                               kDeleteKey | kRenameKey, m_driver.Module());
+        FontsPage(ui).Click(kApplyButton);
+        std::wstring text = LocaleText(IDS_FONTS_NOT_SAVED);
+        EXPECT_EQ(ui.AnswerMessageBox(IDOK), text.replace(text.find(L"%s"), 2, LocaleText(IDS_LIST_CHARACTER_SETS)));
+        EXPECT_TRUE(refusal->Met());
+    }
+
+    UiSession fresh = OpenProperties();
+    const OpenDialog freshFont = EditFont(fresh, L"Shelf");
+    const OpenDialog freshSets = OpenSets(fresh, freshFont);
+    EXPECT_EQ(OwnSets(freshSets), (Texts{L"AB [Other]", L"CD [Other]"}));
+    Close(freshSets, IDCANCEL);
+    Close(freshFont, IDCANCEL);
+    FontsPage(fresh).Click(IDCANCEL);
+    fresh.Join();
+
+    // OK, with nothing refused, deletes it after all.
+    AcceptSheet(ui);
+    EXPECT_EQ(StoredSets(), Texts{L"CD [Other]"});
 }
