@@ -1,6 +1,7 @@
 // Apply on the Fonts page while the registry turns down one key, or while the save is cut off at one change: the page
 // says so, a fresh sheet lists every font whole and nothing else, and the next Apply stores what the person saw.
 #include "fonts/datafonts/data_font_record.h"
+#include "fonts/downloaded/font_download_record.h"
 #include "fonts_page_fixture.h"
 #include "pages/fonts/barcode/barcode_editor_ids.h"
 #include "pages/fonts/barcode/data_font_editor_ids.h"
@@ -210,11 +211,15 @@ protected:
                           int listName)
     {
         const Outcome clean = Unrefused(store, change, list);
+        int stops = 0;
         ForEachChangePoint(100, [&](int point) {
-            return Faulted(
+            const bool met = Faulted(
                 store, change, clean, [&] { return StopChangesAt(point, m_driver.Module()); }, list, listName,
                 "stopped at change " + std::to_string(point));
+            stops += met;
+            return met;
         });
+        EXPECT_GT(stops, 1);
     }
 };
 
@@ -281,6 +286,89 @@ TEST_F(FontMappingsOnThePage, ADeletionThatTheRegistryRefusesIsReportedAndTheFon
             Store, [&](UiSession& ui, const OpenDialog& page) { Delete(ui, page, each.Row); }, each.List, each.ListName,
             each.Row, each.Row);
     }
+}
+
+// Deleting a downloaded font stores the list at once.
+class DownloadedFontsOnThePage : public RefusedFontSaves {
+protected:
+    static void Store()
+    {
+        Stored(L"Downloaded Fonts").Delete();
+        for (const wchar_t* face : {L"Aisle", L"Bay", L"Crate"})
+            StoreDownloadedFont(face);
+    }
+
+    // A bitmap font at 12.5 points, missing from the printer, so that a deletion sends nothing.
+    static void StoreDownloadedFont(const std::wstring& face)
+    {
+        constexpr DWORD kBitmap = 2;
+        constexpr DWORD kMissing = 2;
+        FontDownloadRecord info{};
+        face.copy(info.FullName, face.size());
+        std::string("FONT.FNT").copy(info.FileName, sizeof info.FileName);
+        info.DataSize = 4096;
+        const RegistryKey fonts = Stored(L"Downloaded Fonts");
+        const DWORD number = fonts.Number(L"Downloaded Font Total").value_or(0) + 1;
+        const std::wstring prefix = L"Downloaded Font 0" + std::to_wstring(number) + L": ";
+        fonts.SetNumber(L"Downloaded Font Total", number);
+        fonts.SetNumber(prefix + L"Type", kBitmap);
+        fonts.SetNumber(prefix + L"Status", kMissing);
+        fonts.SetBinary(prefix + L"FontInfo", BytesOf(info));
+        fonts.SetText(prefix + L"Face Name", face);
+        fonts.SetNumber(prefix + L"Weight", FW_NORMAL);
+        fonts.SetNumber(prefix + L"Point Size", 125);
+        fonts.SetNumber(prefix + L"Scale Factor", 0x10000);
+    }
+};
+
+// Bay, in the middle, is deleted under the fault; then Crate without one, which stores the list again.
+TEST_F(DownloadedFontsOnThePage, ADeletionStoppedAtAnyChangeLosesNoOtherFontAndTheNextOneStoresTheList)
+{
+    Store();
+    Texts before, after;
+    {
+        UiSession ui = OpenProperties();
+        const OpenDialog page = FontsPage(ui);
+        before = Rows(page);
+        Delete(ui, page, L"Bay 12.5");
+        after = Rows(page);
+        Delete(ui, page, L"Crate 12.5");
+        page.Click(IDCANCEL);
+        ui.Join();
+    }
+    const auto clean = FormOf(L"Downloaded Fonts");
+    const Outcome seen{before, after, clean, {}};
+
+    int stops = 0;
+    ForEachChangePoint(100, [&](int point) {
+        SCOPED_TRACE("stopped at change " + std::to_string(point));
+        Store();
+        UiSession ui = OpenProperties();
+        const OpenDialog page = FontsPage(ui);
+        bool met = false;
+        {
+            const auto stop = StopChangesAt(point, m_driver.Module());
+            page.Select(IDC_FONT_LIST, L"Bay 12.5");
+            page.Command(IDM_DELETE_FONTS);
+            ui.AnswerMessageBox(IDOK);
+            met = stop->Met();
+        }
+        if (const std::vector<OpenDialog> shown = ui.Dialogs(); !shown.empty() && shown.front().IsMessageBox())
+            EXPECT_EQ(ui.AnswerMessageBox(IDOK), LocaleText(IDS_DOWNLOADED_FONTS_NOT_SAVED));
+        else
+            EXPECT_FALSE(met) << "a stopped save said nothing";
+
+        const Texts fresh = FreshRows();
+        ExpectOnlyWhatWasStoredOrSaved(fresh, seen);
+        Delete(ui, page, L"Crate 12.5");
+        EXPECT_FALSE(ui.Dialogs().front().IsMessageBox()) << "the next save failed";
+        page.Click(IDCANCEL);
+        ui.Join();
+        EXPECT_EQ(FormOf(L"Downloaded Fonts"), clean);
+        stops += met;
+        return met;
+    });
+    EXPECT_GT(stops, 1);
 }
 
 }  // namespace
