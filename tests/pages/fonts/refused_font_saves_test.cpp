@@ -5,6 +5,7 @@
 #include "fonts_page_fixture.h"
 #include "pages/fonts/barcode/barcode_editor_ids.h"
 #include "pages/fonts/barcode/data_font_editor_ids.h"
+#include "pages/fonts/substitution/alias_dialogs_ids.h"
 #include "support/registry_faults.h"
 #include "support/registry_snapshot.h"
 
@@ -14,6 +15,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -152,6 +154,14 @@ protected:
 
         const Texts fresh = FreshRows();
         ExpectOnlyWhatWasStoredOrSaved(fresh, clean);
+        if (!m_renamed.first.empty()) {
+            EXPECT_TRUE(std::ranges::any_of(fresh,
+                                            [&](const std::wstring& row) {
+                                                return row.starts_with(m_renamed.first + L'|') ||
+                                                       row.starts_with(m_renamed.second + L'|');
+                                            }))
+                << "lost under both names: " << ToUtf8(m_renamed.first);
+        }
         if (!keptRow.empty()) {
             EXPECT_TRUE(
                 std::ranges::any_of(fresh, [&](const std::wstring& row) { return row.starts_with(keptRow + L'|'); }))
@@ -200,6 +210,9 @@ protected:
         EXPECT_GT(refused, 0) << ToUtf8(clean.Keys.empty() ? L"" : clean.Keys.front());
     }
 
+    // A record that the change renames, by its old and new name: it must stay under one of them.
+    std::pair<std::wstring, std::wstring> m_renamed;
+
     static std::wstring Folded(std::wstring text)
     {
         std::ranges::transform(text, text.begin(), towupper);
@@ -243,11 +256,13 @@ protected:
 
 TEST_F(DataFontsOnThePage, ADeletionAndALaterRenameInOneApplyLoseNothingWhicheverKeyIsRefused)
 {
+    m_renamed = {L"X", L"W"};
     RefuseEachKey(Store, DeletePRenameXToW, L"Data Fonts", IDS_LIST_DATA_FONTS);
 }
 
 TEST_F(DataFontsOnThePage, ADeletionAndALaterRenameInOneApplyLoseNothingWhereverTheSaveStops)
 {
+    m_renamed = {L"X", L"W"};
     StopAtEachChange(Store, DeletePRenameXToW, L"Data Fonts", IDS_LIST_DATA_FONTS);
 }
 
@@ -286,6 +301,29 @@ TEST_F(FontMappingsOnThePage, ADeletionThatTheRegistryRefusesIsReportedAndTheFon
             Store, [&](UiSession& ui, const OpenDialog& page) { Delete(ui, page, each.Row); }, each.List, each.ListName,
             each.Row, each.Row);
     }
+}
+
+// A rename in letter case only and a deletion before it, in one Apply.
+TEST_F(FontMappingsOnThePage, AnAliasRespeltAndAnotherDeletedLoseNothingWhereverTheSaveStops)
+{
+    const auto change = [](UiSession& ui, const OpenDialog& page) {
+        Delete(ui, page, L"Price");
+        page.Select(IDC_FONT_LIST, L"Shelf");
+        page.Command(IDM_MODIFY_FONT);
+        const OpenDialog alias = ui.WaitForDialog(IDC_ALIAS_NAME);
+        alias.Type(IDC_ALIAS_NAME, L"SHELF");
+        alias.Click(IDOK);
+        alias.WaitUntilClosed();
+    };
+    m_renamed = {L"Shelf", L"SHELF"};
+    StopAtEachChange(Store, change, L"Alias Fonts", IDS_LIST_ALIAS_FONTS);
+}
+
+TEST_F(FontMappingsOnThePage, AnOptionalFontDeletedBeforeAnotherLosesNothingWhereverTheSaveStops)
+{
+    StopAtEachChange(
+        Store, [](UiSession& ui, const OpenDialog& page) { Delete(ui, page, L"Own"); }, L"Optional Fonts",
+        IDS_LIST_OPTIONAL_FONTS);
 }
 
 // Deleting a downloaded font stores the list at once.
