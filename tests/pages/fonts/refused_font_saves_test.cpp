@@ -254,6 +254,22 @@ protected:
     }
 };
 
+// A new font starts as a copy of the selected one, stored key included: here the copy outlives the font it came from.
+TEST_F(DataFontsOnThePage, ANewFontCopiedFromOneThatIsThenDeletedLosesNothingWhereverTheSaveStops)
+{
+    const auto change = [](UiSession& ui, const OpenDialog& page) {
+        page.Select(IDC_FONT_LIST, L"X");
+        page.Command(IDM_NEW_BAR_CODE_FONT);
+        const OpenDialog editor = ui.WaitForDialog(IDC_DATA_FONT_ADJUSTMENT);
+        editor.Type(IDC_BAR_CODE_FONT_NAME, L"Z");
+        editor.Click(IDOK);
+        editor.WaitUntilClosed();
+        Delete(ui, page, L"X");
+    };
+    StopAtEachChange(Store, change, L"Data Fonts", IDS_LIST_DATA_FONTS);
+    RefuseEachKey(Store, change, L"Data Fonts", IDS_LIST_DATA_FONTS);
+}
+
 TEST_F(DataFontsOnThePage, ADeletionAndALaterRenameInOneApplyLoseNothingWhicheverKeyIsRefused)
 {
     m_renamed = {L"X", L"W"};
