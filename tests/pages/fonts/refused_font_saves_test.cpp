@@ -247,17 +247,10 @@ protected:
         StoreRfidFont(L"0002", L"Y");
     }
 
-    static void DeletePRenameXToW(UiSession& ui, const OpenDialog& page)
+    // A new font starts as a copy of the selected one, stored key included: here the copy outlives the font it came
+    // from.
+    static void CopyXAsZAndDeleteX(UiSession& ui, const OpenDialog& page)
     {
-        Delete(ui, page, L"P");
-        RenameDataFont(ui, page, L"X", L"W");
-    }
-};
-
-// A new font starts as a copy of the selected one, stored key included: here the copy outlives the font it came from.
-TEST_F(DataFontsOnThePage, ANewFontCopiedFromOneThatIsThenDeletedLosesNothingWhereverTheSaveStops)
-{
-    const auto change = [](UiSession& ui, const OpenDialog& page) {
         page.Select(IDC_FONT_LIST, L"X");
         page.Command(IDM_NEW_BAR_CODE_FONT);
         const OpenDialog editor = ui.WaitForDialog(IDC_DATA_FONT_ADJUSTMENT);
@@ -265,9 +258,23 @@ TEST_F(DataFontsOnThePage, ANewFontCopiedFromOneThatIsThenDeletedLosesNothingWhe
         editor.Click(IDOK);
         editor.WaitUntilClosed();
         Delete(ui, page, L"X");
-    };
-    StopAtEachChange(Store, change, L"Data Fonts", IDS_LIST_DATA_FONTS);
-    RefuseEachKey(Store, change, L"Data Fonts", IDS_LIST_DATA_FONTS);
+    }
+
+    static void DeletePRenameXToW(UiSession& ui, const OpenDialog& page)
+    {
+        Delete(ui, page, L"P");
+        RenameDataFont(ui, page, L"X", L"W");
+    }
+};
+
+TEST_F(DataFontsOnThePage, ANewFontCopiedFromOneThatIsThenDeletedLosesNothingWhereverTheSaveStops)
+{
+    StopAtEachChange(Store, CopyXAsZAndDeleteX, L"Data Fonts", IDS_LIST_DATA_FONTS);
+}
+
+TEST_F(DataFontsOnThePage, ANewFontCopiedFromOneThatIsThenDeletedLosesNothingWhicheverKeyIsRefused)
+{
+    RefuseEachKey(Store, CopyXAsZAndDeleteX, L"Data Fonts", IDS_LIST_DATA_FONTS);
 }
 
 TEST_F(DataFontsOnThePage, ADeletionAndALaterRenameInOneApplyLoseNothingWhicheverKeyIsRefused)
