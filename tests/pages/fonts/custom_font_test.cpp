@@ -7,9 +7,13 @@
 #include "pages/fonts/list/optional_font_dialog_ids.h"
 #include "pages/fonts/substitution/screen_font_dialog_ids.h"
 #include "services/key_names.h"
+#include "support/registry_faults.h"
+#include "support/registry_snapshot.h"
 
 #include <algorithm>
 #include <array>
+#include <string>
+#include <vector>
 
 class CustomFont : public FontsPageFixture {
 protected:
@@ -78,6 +82,13 @@ protected:
 
     static RegistryKey StoredFont(const std::wstring& name) { return Stored(L"Optional Fonts") / name; }
     static Texts StoredSets() { return Stored(L"Custom Character Sets").Subkeys(); }
+    // The sets that the dialog lists after the predefined ones.
+    static Texts OwnSets(const OpenDialog& sets)
+    {
+        Texts own = sets.Items(IDC_SET_ENTRY);
+        std::erase_if(own, [](const std::wstring& set) { return !set.ends_with(L" [Other]"); });
+        return own;
+    }
     static wchar_t StoredCharacter(const RegistryKey& key, int code)
     {
         return RecordFrom<std::array<wchar_t, 256>>(key.Binary(L"Encoding Table").value())[code];
@@ -571,4 +582,117 @@ TEST_F(CustomFont, IsOnlyShownToARestrictedUser)
         EXPECT_FALSE(font.IsEnabled(id)) << id;
     Close(font);
     EXPECT_FALSE(ui.WaitForDialog(IDC_FONT_LIST).IsEnabled(kApplyButton));
+}
+
+// Stores the font "Shelf" with the sets "AB [Other]" and "CD [Other]", whose deletion the tests below try.
+class CustomFontSets : public CustomFont {
+protected:
+    static RegistryKey Sets() { return Stored(L"Custom Character Sets"); }
+
+    void StoreTwoSets()
+    {
+        UiSession ui = OpenProperties();
+        const OpenDialog font = NewFont(ui, L"Shelf", IDC_CUSTOM_BITMAP);
+        const OpenDialog sets = OpenSets(ui, font);
+        UseFile(ui, sets, IDM_EXPORT_SET, L"AB");
+        UseFile(ui, sets, IDM_EXPORT_SET, L"CD");
+        Close(sets);
+        Close(font);
+        AcceptSheet(ui);
+        ASSERT_EQ(StoredSets(), (Texts{L"AB [Other]", L"CD [Other]"}));
+    }
+
+    static void DeleteSetAb(UiSession& ui)
+    {
+        const OpenDialog font = EditFont(ui, L"Shelf");
+        const OpenDialog sets = OpenSets(ui, font);
+        sets.Select(IDC_SET_ENTRY, L"AB [Other]");
+        sets.Command(IDM_DELETE_SET);
+        ui.AnswerMessageBox(IDYES);
+        EXPECT_EQ(OwnSets(sets), Texts{L"CD [Other]"});
+        Close(sets);
+        Close(font);
+    }
+
+    std::wstring NotStored() const
+    {
+        std::wstring text = LocaleText(IDS_FONTS_NOT_SAVED);
+        return text.replace(text.find(L"%s"), 2, LocaleText(IDS_LIST_CHARACTER_SETS));
+    }
+
+    // The sets that a sheet opened now lists.
+    Texts FreshSets()
+    {
+        UiSession fresh = OpenProperties();
+        const OpenDialog font = EditFont(fresh, L"Shelf");
+        const OpenDialog sets = OpenSets(fresh, font);
+        Texts listed = OwnSets(sets);
+        Close(sets, IDCANCEL);
+        Close(font, IDCANCEL);
+        FontsPage(fresh).Click(IDCANCEL);
+        fresh.Join();
+        return listed;
+    }
+};
+
+TEST_F(CustomFontSets, ASetWhoseKeyTheRegistryWillNotDeleteIsReportedAndStaysListed)
+{
+    StoreTwoSets();
+    UiSession ui = OpenProperties();
+    DeleteSetAb(ui);
+    {
+        const auto refusal = RefuseChangesOfKey(L"HKEY_LOCAL_MACHINE\\" + (Sets() / L"AB [Other]").Path(),
+                                                kDeleteKey | kRenameKey, m_driver.Module());
+        FontsPage(ui).Click(kApplyButton);
+        EXPECT_EQ(ui.AnswerMessageBox(IDOK), NotStored());
+        EXPECT_TRUE(refusal->Met());
+    }
+    EXPECT_EQ(FreshSets(), (Texts{L"AB [Other]", L"CD [Other]"}));
+
+    // OK, with nothing refused, deletes it after all.
+    AcceptSheet(ui);
+    EXPECT_EQ(StoredSets(), Texts{L"CD [Other]"});
+}
+
+TEST_F(CustomFontSets, ADeletionStoppedAtAnyChangeKeepsTheOtherSetAndOkFinishesIt)
+{
+    StoreTwoSets();
+    const RegistrySnapshot stored = ValuesBelow(Sets());
+    {
+        UiSession ui = OpenProperties();
+        DeleteSetAb(ui);
+        AcceptSheet(ui);
+    }
+    const RegistrySnapshot deleted = ValuesBelow(Sets());
+
+    int stops = 0;
+    ForEachChangePoint(100, [&](int point) {
+        SCOPED_TRACE("stopped at change " + std::to_string(point));
+        Sets().Delete();
+        for (const auto& [place, value] : stored) {
+            if (!place.second.empty())
+                (place.first.empty() ? Sets() : Sets() / place.first.substr(1)).Set(place.second, value);
+        }
+        UiSession ui = OpenProperties();
+        DeleteSetAb(ui);
+        bool met = false;
+        {
+            const auto stop = StopChangesAt(point, m_driver.Module());
+            FontsPage(ui).Click(kApplyButton);
+            met = stop->Met();
+        }
+        if (const std::vector<OpenDialog> shown = ui.Dialogs(); !shown.empty() && shown.front().IsMessageBox())
+            EXPECT_EQ(ui.AnswerMessageBox(IDOK), NotStored());
+        else
+            EXPECT_EQ(ValuesBelow(Sets()), deleted) << "a save that said nothing stored another form";
+
+        const Texts fresh = FreshSets();
+        EXPECT_TRUE(fresh == (Texts{L"AB [Other]", L"CD [Other]"}) || fresh == Texts{L"CD [Other]"});
+
+        AcceptSheet(ui);
+        EXPECT_EQ(ValuesBelow(Sets()), deleted) << "OK after the stop stored another form";
+        stops += met;
+        return met;
+    });
+    EXPECT_GT(stops, 1);
 }
