@@ -113,10 +113,12 @@ void ppFonts::ReportDownloadFailure()
 void ppFonts::NewBarCodeFont()
 {
     auto font = std::make_unique<DataFont_BarCode>();
-    if (const auto* selected = FontOfRow<DataFont_BarCode>(GetOnlySelectedRow()))
+    if (const auto* selected = FontOfRow<DataFont_BarCode>(GetOnlySelectedRow())) {
         *font = *selected;
-    else
+        font->StoredKey = {};  // a new font, stored nowhere yet
+    } else {
         font->Resolution = GetModel().GetResolutionX();
+    }
     if (!Modify(*font))
         return;
     ShowNewFont(font.get(), FontKind::kBarCode);
@@ -126,8 +128,10 @@ void ppFonts::NewBarCodeFont()
 void ppFonts::NewRfidFont()
 {
     auto font = std::make_unique<DataFont_RFID>();
-    if (const auto* selected = FontOfRow<DataFont_RFID>(GetOnlySelectedRow()))
+    if (const auto* selected = FontOfRow<DataFont_RFID>(GetOnlySelectedRow())) {
         *font = *selected;
+        font->StoredKey = {};  // a new font, stored nowhere yet
+    }
     if (!Modify(*font))
         return;
     ShowNewFont(font.get(), FontKind::kRfid);
