@@ -369,4 +369,29 @@ TEST_F(LogSaves, ARenameThatCannotTakeTheOtherLogsPlaceKeepsThatLog)
                 {{{L"Gamma", Describe(MakeLog(L"Gamma"))}}}});
 }
 
+// A rename over another log that the registry lets neither into that log's place nor back out of it leaves each log
+// loading under its own name, and nothing else: the set-aside log is known as what it is until the next save.
+TEST_F(LogSaves, ARenameThatCanNeitherReplaceTheOtherLogNorGiveItBackKeepsBothLogs)
+{
+    StoreThree();
+    ASSERT_TRUE(LogDefinition(m_printer, "Delta").Rename("Gamma"));
+    const std::string fresh = StoredForm(m_logs);
+
+    StoreThree();
+    const std::wstring place = L"HKEY_LOCAL_MACHINE\\" + (m_logs / L"Gamma").Path();
+    LogDefinition log(m_printer, "Delta");
+    {
+        const RegistryFault fault(GetModuleHandleW(nullptr), [&](const RegistryChange& change, int) {
+            return change.Kind == kRenameKey && registry_faults::SameKey(change.NewKey, place);
+        });
+        EXPECT_FALSE(log.Rename("Gamma"));
+        ASSERT_TRUE(fault.Met());
+    }
+    ExpectKept({{{{L"Beta", Describe(MakeLog(L"Beta"))}}},
+                {{{L"Delta", Describe(MakeLog(L"Delta"))}}},
+                {{{L"Gamma", Describe(MakeLog(L"Gamma"))}}}});
+    EXPECT_TRUE(LogDefinition(m_printer, "Delta").Rename("Gamma"));
+    EXPECT_EQ(StoredForm(m_logs), fresh);
+}
+
 }  // namespace
