@@ -55,6 +55,15 @@ std::string StoredForm(const RegistryKey& key, const std::wstring& name = L"")
     return form;
 }
 
+// Copies a key with all that is below it.
+void CopyKey(const RegistryKey& from, const RegistryKey& to)
+{
+    for (const std::wstring& value : from.ValueNames())
+        to.Set(value, *from.Get(value));
+    for (const std::wstring& subkey : from.Subkeys())
+        CopyKey(from / subkey, to / subkey);
+}
+
 // A log as a person may have kept it: under one of its names, as it was stored or as it was saved. A log that the
 // change removes may also be gone.
 struct Kept {
@@ -391,6 +400,33 @@ TEST_F(LogSaves, ARenameThatCanNeitherReplaceTheOtherLogNorGiveItBackKeepsBothLo
                 {{{L"Delta", Describe(MakeLog(L"Delta"))}}},
                 {{{L"Gamma", Describe(MakeLog(L"Gamma"))}}}});
     EXPECT_TRUE(LogDefinition(m_printer, "Delta").Rename("Gamma"));
+    EXPECT_EQ(StoredForm(m_logs), fresh);
+}
+
+// An earlier version's save stopped after the log's key went aside left the log only in its marked copy: it still
+// loads from there, and the next save puts it in its place and removes what that save left.
+TEST_F(LogSaves, ALogThatAnEarlierSaveLeftOnlyInItsCopyLoadsAndTheNextSavePutsItInPlace)
+{
+    StoreThree();
+    ASSERT_TRUE(ChangedDelta(L"Delta").Save());
+    ASSERT_TRUE(MakeLog(L"Alpha").Save());
+    const std::string fresh = StoredForm(m_logs);
+
+    StoreThree();
+    ASSERT_TRUE(ChangedDelta(L"Epsilon").Save());
+    CopyKey(m_logs / L"Epsilon", m_logs / L"~:copy 1");
+    (m_logs / L"Epsilon").Delete();
+    // "Delta", "Delta" and the list's closing terminator.
+    constexpr wchar_t kMark[] = L"Delta\0Delta\0";
+    (m_logs / L"~:copy 1")
+        .Set(L"(Copy Of)", {REG_MULTI_SZ, std::string(reinterpret_cast<const char*>(kMark), sizeof kMark)});
+    CopyKey(m_logs / L"Delta", m_logs / L"~:former 1");
+    (m_logs / L"Delta").Delete();
+
+    ExpectKept({{{{L"Beta", Describe(MakeLog(L"Beta"))}}},
+                {{{L"Delta", Describe(ChangedDelta(L"Delta"))}}},
+                {{{L"Gamma", Describe(MakeLog(L"Gamma"))}}}});
+    ASSERT_TRUE(MakeLog(L"Alpha").Save());
     EXPECT_EQ(StoredForm(m_logs), fresh);
 }
 
