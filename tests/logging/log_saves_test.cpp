@@ -404,30 +404,42 @@ TEST_F(LogSaves, ARenameThatCanNeitherReplaceTheOtherLogNorGiveItBackKeepsBothLo
 }
 
 // An earlier version's save stopped after the log's key went aside left the log only in its marked copy: it still
-// loads from there, and the next save puts it in its place and removes what that save left.
+// loads from there, and the next save, wherever it stops, keeps it and at last puts it in its place.
 TEST_F(LogSaves, ALogThatAnEarlierSaveLeftOnlyInItsCopyLoadsAndTheNextSavePutsItInPlace)
 {
     StoreThree();
     ASSERT_TRUE(ChangedDelta(L"Delta").Save());
-    ASSERT_TRUE(MakeLog(L"Alpha").Save());
     const std::string fresh = StoredForm(m_logs);
 
-    StoreThree();
-    ASSERT_TRUE(ChangedDelta(L"Epsilon").Save());
-    CopyKey(m_logs / L"Epsilon", m_logs / L"~:copy 1");
-    (m_logs / L"Epsilon").Delete();
-    // "Delta", "Delta" and the list's closing terminator.
-    constexpr wchar_t kMark[] = L"Delta\0Delta\0";
-    (m_logs / L"~:copy 1")
-        .Set(L"(Copy Of)", {REG_MULTI_SZ, std::string(reinterpret_cast<const char*>(kMark), sizeof kMark)});
-    CopyKey(m_logs / L"Delta", m_logs / L"~:former 1");
-    (m_logs / L"Delta").Delete();
-
-    ExpectKept({{{{L"Beta", Describe(MakeLog(L"Beta"))}}},
-                {{{L"Delta", Describe(ChangedDelta(L"Delta"))}}},
-                {{{L"Gamma", Describe(MakeLog(L"Gamma"))}}}});
-    ASSERT_TRUE(MakeLog(L"Alpha").Save());
-    EXPECT_EQ(StoredForm(m_logs), fresh);
+    const auto leaveDeltaInItsCopy = [&] {
+        StoreThree();
+        ASSERT_TRUE(ChangedDelta(L"Epsilon").Save());
+        CopyKey(m_logs / L"Epsilon", m_logs / L"~:copy 1");
+        (m_logs / L"Epsilon").Delete();
+        // "Delta", "Delta" and the list's closing terminator.
+        constexpr wchar_t kMark[] = L"Delta\0Delta\0";
+        (m_logs / L"~:copy 1")
+            .Set(L"(Copy Of)", {REG_MULTI_SZ, std::string(reinterpret_cast<const char*>(kMark), sizeof kMark)});
+        CopyKey(m_logs / L"Delta", m_logs / L"~:former 1");
+        (m_logs / L"Delta").Delete();
+    };
+    const std::vector<Kept> kept = {{{{L"Beta", Describe(MakeLog(L"Beta"))}}},
+                                    {{{L"Delta", Describe(ChangedDelta(L"Delta"))}}},
+                                    {{{L"Gamma", Describe(MakeLog(L"Gamma"))}}}};
+    ForEachChangePoint(150, [&](int point) {
+        SCOPED_TRACE("stopped at change " + std::to_string(point));
+        leaveDeltaInItsCopy();
+        ExpectKept(kept);
+        const bool met = [&] {
+            const auto fault = StopChangesAt(point);
+            (void)LogDefinition(m_printer, "Delta").Save();
+            return fault->Met();
+        }();
+        ExpectKept(kept);
+        EXPECT_TRUE(LogDefinition(m_printer, "Delta").Save());
+        EXPECT_EQ(StoredForm(m_logs), fresh);
+        return met && !HasFailure();
+    });
 }
 
 }  // namespace
