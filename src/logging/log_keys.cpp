@@ -12,6 +12,11 @@ namespace {
 
 // Saves of earlier versions passed through keys of this beginning, which the pages refuse in a log's name.
 constexpr char kPassingPrefix[] = "~:";
+// Of those, the keys that a log left for its copy; they never hold a log.
+constexpr char kEarlierFormerPrefix[] = "~:former ";
+// REG_MULTI_SZ in an earlier version's whole copy of a log: the log's name, then the key that the copy replaces, if
+// any. A save stopped after the log's key went aside leaves the log in that copy alone, where such printers keep it.
+constexpr char kEarlierCopyMark[] = "(Copy Of)";
 // A log's key, "Fields", a field's key, and anything found below one.
 constexpr int kLogKeyDepth = 3;
 
@@ -71,9 +76,11 @@ std::vector<KeyedRecordSave> KeepLogs(const LogStore& store, const std::vector<L
                 [&store, from = LogStore::PathOf(log.Key)](const OString& path) {
                     KeyImage copy = ReadImage(store, from, kLogKeyDepth);
                     copy.Values.erase(kStagedValueName);
+                    copy.Values.erase(kEarlierCopyMark);
                     return WriteImage(store, path, copy);
                 },
-            .IsStoredAs = [](const OString&) { return true; },
+            // An earlier version's copy is written anew, without its mark.
+            .IsStoredAs = [earlier = LogStore::IsPassingKeyName(log.Key)](const OString&) { return !earlier; },
         });
     }
     return records;
@@ -81,13 +88,40 @@ std::vector<KeyedRecordSave> KeepLogs(const LogStore& store, const std::vector<L
 
 }  // namespace
 
+// The log that an earlier version's copy holds: a whole copy stands for its log while the key that it replaces is gone
+// and no other key holds a log of that name.
+std::optional<LogStore::Place> LogStore::EarlierCopy(const OString& keyName, const OStringArray& keys,
+                                                     const std::vector<Place>& logs) const
+{
+    OStringArray mark;
+    if (keyName.StartsWith(kEarlierFormerPrefix) ||
+        !GetStringArray(PathBelow(PathOf(keyName), {kEarlierCopyMark}), mark) || mark.IsEmpty() ||
+        !FitsKeyName(mark[0]) || IsPassingKeyName(mark[0]))
+        return std::nullopt;
+    const auto replacedIsThere = [&](const OString& key) { return NameOneKey(key, mark[1]); };
+    const auto namesLog = [&](const Place& log) { return NameOneKey(log.Name, mark[0]); };
+    if ((mark.GetCount() > 1 && std::ranges::any_of(keys, replacedIsThere)) || std::ranges::any_of(logs, namesLog))
+        return std::nullopt;
+    return Place{mark[0], keyName};
+}
+
 std::vector<LogStore::Place> LogStore::Read() const
 {
+    const KeyedListLoad load = LoadKeyedList(*this, kLoggingKey);
     std::vector<Place> logs;
-    for (const KeyedRecordKey& record : LoadKeyedList(*this, kLoggingKey).Records) {
+    for (const KeyedRecordKey& record : load.Records) {
         if (!IsPassingKeyName(record.KeyName))
             logs.push_back({record.KeyName, record.StoredKey});
     }
+    OStringArray keys;
+    EnumKeys(kLoggingKey, keys);
+    for (const KeyedRecordKey& record : load.Records) {
+        if (IsPassingKeyName(record.KeyName) && record.KeyName == record.StoredKey) {
+            if (const std::optional<Place> copy = EarlierCopy(record.StoredKey, keys, logs))
+                logs.push_back(*copy);
+        }
+    }
+    std::ranges::stable_sort(logs, {}, &Place::Name);
     return logs;
 }
 

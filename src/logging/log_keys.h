@@ -4,6 +4,7 @@
 #pragma once
 
 #include "foundation/string.h"
+#include "foundation/string_array.h"
 #include "settings/printer_registry.h"
 
 #include <cstdint>
@@ -41,7 +42,7 @@ public:
                                                    const OString& name);
 
     // Whether a log can never have the name: keys whose names begin so were passed through by the saves of earlier
-    // versions; a load skips them, and the next save removes them.
+    // versions; a load skips them, but for a whole copy that stands for its log, and the next save removes them.
     [[nodiscard]] static bool IsPassingKeyName(const OString& keyName);
 
     // The path of a key below "DATA:Logging".
@@ -59,4 +60,8 @@ public:
     [[nodiscard]] Stored Store(const OString& name, const Place& former, const KeyImage& image) const;
     // Removes the log that `former` finds. True when no load finds a log of its name any more.
     [[nodiscard]] bool Remove(const Place& former) const;
+
+private:
+    [[nodiscard]] std::optional<Place> EarlierCopy(const OString& keyName, const OStringArray& keys,
+                                                   const std::vector<Place>& logs) const;
 };

@@ -521,7 +521,25 @@ private:
         // Back by a single rename only, for the reason above; failing that, the record stays in its staging key.
         if (occupant && m_registry.RenameKey(Path(saved.Aside), occupant->Name))
             m_setAside.erase(FoldKeyName(occupant->Name));
+        else if (occupant)
+            KeepOutOfPlace(saved, *occupant);
         return false;
+    }
+
+    // A key set aside that cannot go back stays known for what it is. One that no record of this save holds, as a
+    // record that the save was to replace, names its place in a marker of its own and loads there as before; failing
+    // that, the staging key stays, whose marker keeps it out of sight.
+    void KeepOutOfPlace(SavedRecord& saved, const ListedKeys::Key& occupant)
+    {
+        if (!HolderOf(occupant.Name) &&
+            m_registry.SetString(MarkerPath(m_listKey, saved.Aside),
+                                 EncodeMarker({true, true, occupant.Name, {}, {}, m_save}))) {
+            m_keptAside.insert(FoldKeyName(saved.Aside));
+            return;
+        }
+        m_keptAside.insert(FoldKeyName(saved.Staging));
+        if (!saved.Source)
+            saved.FinalKey = saved.Staging;
     }
 
     // Whether the record may go in place now: the record it comes after is in place, and whoever holds its key has
@@ -569,7 +587,7 @@ private:
     // that was to replace it and is not there.
     bool DeleteWhatNoRecordHolds()
     {
-        std::set<std::wstring> kept;
+        std::set<std::wstring> kept = m_keptAside;
         for (const SavedRecord& saved : m_saved) {
             if (!saved.FinalKey.IsEmpty())
                 kept.insert(FoldKeyName(saved.FinalKey));
@@ -625,9 +643,10 @@ private:
     ListedKeys m_keys;
     int m_save;
     std::vector<SavedRecord> m_saved;
-    std::set<std::wstring> m_chosen;                       // names given to staging keys and keys set aside
-    std::set<std::wstring> m_setAside;                     // stored keys that went aside, by their former names
-    std::set<std::wstring> m_deleted;                      // keys that a stopped save left, deleted first
+    std::set<std::wstring> m_chosen;     // names given to staging keys and keys set aside
+    std::set<std::wstring> m_setAside;   // stored keys that went aside, by their former names
+    std::set<std::wstring> m_deleted;    // keys that a stopped save left, deleted first
+    std::set<std::wstring> m_keptAside;  // keys set aside that could not go back, and staging keys that must stay
     std::map<std::wstring, const SavedRecord*> m_holders;  // records by the folded name of their stored key
     std::map<std::wstring, int> m_nextFreeNumber;          // the last number tried, by the folded prefix
 };

@@ -4,13 +4,15 @@
 // A save never writes into a key that a load takes as a record. It writes each changed record whole into a staging key,
 // "~" and a number, that holds the marker value kStagedValueName from its first change on; the marker takes the
 // record's key name only once the record is whole. A key in place that must be replaced first goes aside, by one
-// rename, to a name that the marker already gives; then one rename puts the staged record in place. Where a single
-// rename could lose a sibling (ORegistry::RenameKey), a staging key passes through a spare name, where a load knows it
-// by its marker, and a key set aside is given another name that one rename reaches, which the marker gives first.
-// Once every record is in place, the keys set aside and those that no record holds any more are deleted, and then the
-// markers. A record stored as it would be written, under another name or spelling, is moved by renaming its key, which
-// names its new place in its marker first where that takes more than one rename. A record's key may hold subkeys: a
-// key with subkeys is marked as no record before it is deleted, since it goes one key at a time.
+// rename, to a name that the marker already gives; then one rename puts the staged record in place, and should neither
+// that nor the rename back succeed, a key set aside that no record holds names its place in a marker of its own, so
+// that it loads there as before. Where a single rename could lose a sibling (ORegistry::RenameKey), a staging key
+// passes through a spare name, where a load knows it by its marker, and a key set aside is given another name that one
+// rename reaches, which the marker gives first. Once every record is in place, the keys set aside and those that no
+// record holds any more are deleted, and then the markers. A record stored as it would be written, under another name
+// or spelling, is moved by renaming its key, which names its new place in its marker first where that takes more than
+// one rename. A record's key may hold subkeys: a key with subkeys is marked as no record before it is deleted, since it
+// goes one key at a time.
 //
 // A load reads what such a save leaves at any point: the keys in place, a staged record that stands for one whose own
 // key no longer holds it, and nothing of a half-written staging key, a key set aside or a key that a marked record

@@ -55,6 +55,15 @@ std::string StoredForm(const RegistryKey& key, const std::wstring& name = L"")
     return form;
 }
 
+// Copies a key with all that is below it.
+void CopyKey(const RegistryKey& from, const RegistryKey& to)
+{
+    for (const std::wstring& value : from.ValueNames())
+        to.Set(value, *from.Get(value));
+    for (const std::wstring& subkey : from.Subkeys())
+        CopyKey(from / subkey, to / subkey);
+}
+
 // A log as a person may have kept it: under one of its names, as it was stored or as it was saved. A log that the
 // change removes may also be gone.
 struct Kept {
@@ -367,6 +376,70 @@ TEST_F(LogSaves, ARenameThatCannotTakeTheOtherLogsPlaceKeepsThatLog)
     ExpectKept({{{{L"Beta", Describe(MakeLog(L"Beta"))}}},
                 {{{L"Delta", Describe(MakeLog(L"Delta"))}}},
                 {{{L"Gamma", Describe(MakeLog(L"Gamma"))}}}});
+}
+
+// A rename over another log that the registry lets neither into that log's place nor back out of it leaves each log
+// loading under its own name, and nothing else: the set-aside log is known as what it is until the next save.
+TEST_F(LogSaves, ARenameThatCanNeitherReplaceTheOtherLogNorGiveItBackKeepsBothLogs)
+{
+    StoreThree();
+    ASSERT_TRUE(LogDefinition(m_printer, "Delta").Rename("Gamma"));
+    const std::string fresh = StoredForm(m_logs);
+
+    StoreThree();
+    const std::wstring place = L"HKEY_LOCAL_MACHINE\\" + (m_logs / L"Gamma").Path();
+    LogDefinition log(m_printer, "Delta");
+    {
+        const RegistryFault fault(GetModuleHandleW(nullptr), [&](const RegistryChange& change, int) {
+            return change.Kind == kRenameKey && registry_faults::SameKey(change.NewKey, place);
+        });
+        EXPECT_FALSE(log.Rename("Gamma"));
+        ASSERT_TRUE(fault.Met());
+    }
+    ExpectKept({{{{L"Beta", Describe(MakeLog(L"Beta"))}}},
+                {{{L"Delta", Describe(MakeLog(L"Delta"))}}},
+                {{{L"Gamma", Describe(MakeLog(L"Gamma"))}}}});
+    EXPECT_TRUE(LogDefinition(m_printer, "Delta").Rename("Gamma"));
+    EXPECT_EQ(StoredForm(m_logs), fresh);
+}
+
+// An earlier version's save stopped after the log's key went aside left the log only in its marked copy: it still
+// loads from there, and the next save, wherever it stops, keeps it and at last puts it in its place.
+TEST_F(LogSaves, ALogThatAnEarlierSaveLeftOnlyInItsCopyLoadsAndTheNextSavePutsItInPlace)
+{
+    StoreThree();
+    ASSERT_TRUE(ChangedDelta(L"Delta").Save());
+    const std::string fresh = StoredForm(m_logs);
+
+    const auto leaveDeltaInItsCopy = [&] {
+        StoreThree();
+        ASSERT_TRUE(ChangedDelta(L"Epsilon").Save());
+        CopyKey(m_logs / L"Epsilon", m_logs / L"~:copy 1");
+        (m_logs / L"Epsilon").Delete();
+        // "Delta", "Delta" and the list's closing terminator.
+        constexpr wchar_t kMark[] = L"Delta\0Delta\0";
+        (m_logs / L"~:copy 1")
+            .Set(L"(Copy Of)", {REG_MULTI_SZ, std::string(reinterpret_cast<const char*>(kMark), sizeof kMark)});
+        CopyKey(m_logs / L"Delta", m_logs / L"~:former 1");
+        (m_logs / L"Delta").Delete();
+    };
+    const std::vector<Kept> kept = {{{{L"Beta", Describe(MakeLog(L"Beta"))}}},
+                                    {{{L"Delta", Describe(ChangedDelta(L"Delta"))}}},
+                                    {{{L"Gamma", Describe(MakeLog(L"Gamma"))}}}};
+    ForEachChangePoint(150, [&](int point) {
+        SCOPED_TRACE("stopped at change " + std::to_string(point));
+        leaveDeltaInItsCopy();
+        ExpectKept(kept);
+        const bool met = [&] {
+            const auto fault = StopChangesAt(point);
+            (void)LogDefinition(m_printer, "Delta").Save();
+            return fault->Met();
+        }();
+        ExpectKept(kept);
+        EXPECT_TRUE(LogDefinition(m_printer, "Delta").Save());
+        EXPECT_EQ(StoredForm(m_logs), fresh);
+        return met && !HasFailure();
+    });
 }
 
 }  // namespace
