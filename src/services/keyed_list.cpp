@@ -106,6 +106,14 @@ public:
     };
 
     [[nodiscard]] const std::vector<Key>& All() const { return m_keys; }
+    // The keys as they were listed, for renames among them that need not list them again.
+    [[nodiscard]] KnownSubkeys Known() const
+    {
+        OStringArray names;
+        for (const Key& key : m_keys)
+            names.Add(key.Name);
+        return KnownSubkeys(names);
+    }
     [[nodiscard]] int LastSave() const { return m_lastSave; }
 
     [[nodiscard]] const Key* Find(const OString& name) const
@@ -236,7 +244,7 @@ class KeyedSave {
 public:
     KeyedSave(const ORegistry& registry, const OString& listKey, const std::vector<KeyedRecordSave>& records)
         : m_registry(registry), m_listKey(listKey), m_records(records), m_keys(registry, listKey),
-          m_save(m_keys.LastSave() + 1), m_saved(records.size())
+          m_siblings(m_keys.Known()), m_save(m_keys.LastSave() + 1), m_saved(records.size())
     {}
 
     KeyedListSaving Run(KeyedTwinRule twinRule)
@@ -263,12 +271,17 @@ private:
 
     // A key with subkeys goes one key at a time, so it first says that it is no record: wherever its deletion stops,
     // no load takes what is left of it for one.
-    bool DeleteKey(const OString& name) const
+    bool DeleteKey(const OString& name)
     {
         OStringArray subkeys;
-        if (m_registry.EnumKeys(Path(name), subkeys) > 0 && !m_registry.SetString(MarkerPath(m_listKey, name), {}))
-            return false;
-        return m_registry.Delete(Path(name), true) || !m_registry.KeyExists(Path(name));
+        const bool deleted =
+            (m_registry.EnumKeys(Path(name), subkeys) <= 0 || m_registry.SetString(MarkerPath(m_listKey, name), {})) &&
+            (m_registry.Delete(Path(name), true) || !m_registry.KeyExists(Path(name)));
+        if (deleted)
+            m_siblings.Deleted(name);
+        else
+            m_siblings.Forget();
+        return deleted;
     }
 
     // A spare name that no key has and no marker gives, beginning with `prefix`: "~" and one more digit at least.
@@ -396,6 +409,8 @@ private:
             saved.Aside = FreeName(staging);
         if (saved.Source && !NameOneKey(saved.Source->Name, *saved.Target))
             saved.Replaced = saved.Source->Name;
+        // Made by its first value, or left out by the deletion below if not whole.
+        m_siblings.Made(staging);
         const bool written =
             m_registry.SetString(MarkerPath(m_listKey, staging), {}) && m_records[record].Write(Path(staging)) &&
             m_registry.SetString(MarkerPath(m_listKey, staging),
@@ -460,11 +475,12 @@ private:
     bool SetAside(SavedRecord& saved, const ListedKeys::Key& occupant)
     {
         const OString path = Path(occupant.Name);
-        if (!m_registry.RenamesInOneStep(path, saved.Aside)) {
+        if (!m_registry.RenamesInOneStep(path, saved.Aside, &m_siblings)) {
             const ORegistry::SpareName spareNames = SpareNames();
             std::optional<OString> direct;
             for (int n = 0; n < kAsideNameTries && !direct; ++n) {
-                if (const OString name = spareNames(n); FitsKeyName(name) && m_registry.RenamesInOneStep(path, name))
+                if (const OString name = spareNames(n);
+                    FitsKeyName(name) && m_registry.RenamesInOneStep(path, name, &m_siblings))
                     direct = name;
             }
             if (!direct ||
@@ -474,7 +490,7 @@ private:
             m_chosen.insert(FoldKeyName(*direct));
             saved.Aside = *direct;
         }
-        return m_registry.RenameKey(path, saved.Aside);
+        return m_registry.RenameKey(path, saved.Aside, {}, &m_siblings);
     }
 
     // One rename. Where that takes more, the key first names its new place, so that a load finds the record under its
@@ -484,12 +500,12 @@ private:
         const OString from = saved.Source->Name;
         const OString& to = *saved.Target;
         const bool respelt = NameOneKey(from, to);
-        if (!respelt && m_registry.RenamesInOneStep(Path(from), to))
-            return m_registry.RenameKey(Path(from), to);
+        if (!respelt && m_registry.RenamesInOneStep(Path(from), to, &m_siblings))
+            return m_registry.RenameKey(Path(from), to, {}, &m_siblings);
         if (!m_registry.SetString(MarkerPath(m_listKey, from), EncodeMarker({true, true, to, {}, {}, m_save})))
             return false;
         saved.Marked = true;
-        if (m_registry.RenameKey(Path(from), to, SpareNames()) || (respelt && Respell(saved, from)))
+        if (m_registry.RenameKey(Path(from), to, SpareNames(), &m_siblings) || (respelt && Respell(saved, from)))
             return true;
         if (m_registry.KeyExists(Path(from)) && m_registry.Delete(MarkerPath(m_listKey, from), false))
             saved.Marked = false;
@@ -500,11 +516,11 @@ private:
     bool Respell(SavedRecord& saved, const OString& from)
     {
         const OString spare = FreeName();
-        if (!m_registry.KeyExists(Path(from)) || !m_registry.RenameKey(Path(from), spare, SpareNames()))
+        if (!m_registry.KeyExists(Path(from)) || !m_registry.RenameKey(Path(from), spare, SpareNames(), &m_siblings))
             return false;
-        if (m_registry.RenameKey(Path(spare), *saved.Target, SpareNames()))
+        if (m_registry.RenameKey(Path(spare), *saved.Target, SpareNames(), &m_siblings))
             return true;
-        if (!m_registry.RenameKey(Path(spare), from, SpareNames()))
+        if (!m_registry.RenameKey(Path(spare), from, SpareNames(), &m_siblings))
             saved.FinalKey = spare;
         return false;
     }
@@ -516,10 +532,10 @@ private:
             return false;
         if (occupant)
             m_setAside.insert(FoldKeyName(occupant->Name));
-        if (m_registry.RenameKey(Path(saved.Staging), *saved.Target, SpareNames()))
+        if (m_registry.RenameKey(Path(saved.Staging), *saved.Target, SpareNames(), &m_siblings))
             return true;
         // Back by a single rename only, for the reason above; failing that, the record stays in its staging key.
-        if (occupant && m_registry.RenameKey(Path(saved.Aside), occupant->Name))
+        if (occupant && m_registry.RenameKey(Path(saved.Aside), occupant->Name, {}, &m_siblings))
             m_setAside.erase(FoldKeyName(occupant->Name));
         else if (occupant)
             KeepOutOfPlace(saved, *occupant);
@@ -641,6 +657,7 @@ private:
     OString m_listKey;
     const std::vector<KeyedRecordSave>& m_records;
     ListedKeys m_keys;
+    KnownSubkeys m_siblings;  // the list's keys as this save has left them so far
     int m_save;
     std::vector<SavedRecord> m_saved;
     std::set<std::wstring> m_chosen;     // names given to staging keys and keys set aside

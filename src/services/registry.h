@@ -11,7 +11,9 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -23,6 +25,29 @@
 // The roots are "0:" to "3:", their names "CLASSES_ROOT:", "CURRENT_USER:", "LOCAL_MACHINE:" and "USERS:", and the
 // aliases "USER:", "LOCAL:", "GLOBAL:", "CONTROL:" and "PRINT:", in any letter case.
 //
+// The subkeys of one key as a caller knows them that listed them once and follows every change that it makes among
+// them, so that RenameKey and RenamesInOneStep decide from it instead of listing them again: renaming each key of a
+// list would otherwise list the list once for each of its keys. Those two keep it up to date. The caller tells it of
+// every other subkey that it makes or deletes, and forgets it after such a change failed or when it cannot tell what
+// the change did; the next rename then lists the subkeys afresh. It holds only while nothing else changes the key's
+// subkeys, as when every writer of the key takes its lock.
+class KnownSubkeys {
+public:
+    KnownSubkeys() = default;  // none known yet: the first rename lists them
+    explicit KnownSubkeys(const OStringArray& names);
+
+    [[nodiscard]] bool Known() const { return m_names.has_value(); }
+    void Made(const OString& name);
+    void Deleted(const OString& name);
+    void Forget() { m_names.reset(); }
+
+private:
+    friend class ORegistry;
+    using FoldedNames = std::map<std::wstring, OString>;  // the names as the registry lists them, by folded name
+
+    std::optional<FoldedNames> m_names;
+};
+
 // Nothing throws and no key stays open between calls. Reading never creates a key; writing creates what is missing.
 class ORegistry {
 public:
@@ -145,9 +170,13 @@ public:
     //
     // False when the registry refused, or when the rename needs a spare name and none of the first few fits; the key
     // then keeps its name, or, should the registry refuse to give it back, the spare name.
-    bool RenameKey(const OString& path, const OString& newName, const SpareName& spareName = {}) const;
+    //
+    // Given the key's siblings as the caller knows them, decides from them rather than listing them, and updates them.
+    bool RenameKey(const OString& path, const OString& newName, const SpareName& spareName = {},
+                   KnownSubkeys* siblings = nullptr) const;
     // Whether RenameKey would rename the key in one step, so that its key never appears under a spare name.
-    [[nodiscard]] bool RenamesInOneStep(const OString& path, const OString& newName) const;
+    [[nodiscard]] bool RenamesInOneStep(const OString& path, const OString& newName,
+                                        KnownSubkeys* siblings = nullptr) const;
 
     // ---- Registry text: the layout of the registry editor's files, one line per element
 
@@ -231,13 +260,15 @@ private:
         OString Name;
     };
 
-    // A key about to be renamed: open, with its name as its parent lists it and the names of all its siblings.
+    // A key about to be renamed: open, with its name as its parent lists it.
     struct KeyToRename {
         UniqueRegKey Key;
         OString StoredName;
-        OStringArray Siblings;  // its own name included
+        std::wstring FoldedName;
     };
-    [[nodiscard]] std::optional<KeyToRename> OpenKeyToRename(const OString& path) const;
+    // Opens the key and makes its siblings, its own name included, known: listed, unless they are known already and
+    // hold its name.
+    [[nodiscard]] std::optional<KeyToRename> OpenKeyToRename(const ResolvedPath& path, KnownSubkeys& siblings) const;
 
     [[nodiscard]] static OString SubkeyPath(const OString& keyPath, const OString& rawName);
     [[nodiscard]] std::optional<OString> ResolveKey(const OString& keyPath) const;

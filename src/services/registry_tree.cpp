@@ -5,6 +5,8 @@
 #include "services/registry_key.h"
 
 #include <algorithm>
+#include <map>
+#include <string>
 
 namespace {
 
@@ -98,63 +100,68 @@ bool ORegistry::DeleteMatching(const OString& path) const
     return DeleteKeyOrValue(*resolved, true) != Deletion::Failed;
 }
 
+KnownSubkeys::KnownSubkeys(const OStringArray& names) : m_names(FoldedNames())
+{
+    for (const OString& name : names)
+        Made(name);
+}
+
+void KnownSubkeys::Made(const OString& name)
+{
+    if (m_names)
+        m_names->insert_or_assign(FoldKeyName(name), name);
+}
+
+void KnownSubkeys::Deleted(const OString& name)
+{
+    if (m_names)
+        m_names->erase(FoldKeyName(name));
+}
+
 namespace {
 
-// The sibling names of a key in the registry's order, and which renames among them are safe.
-class SiblingOrder {
-public:
-    explicit SiblingOrder(const OStringArray& names)
-    {
-        for (const OString& name : names)
-            m_folded.push_back(FoldKeyName(name));
-        std::ranges::sort(m_folded);
-    }
+using FoldedNames = std::map<std::wstring, OString>;
 
-    [[nodiscard]] bool Has(const OString& name) const
-    {
-        return std::ranges::binary_search(m_folded, FoldKeyName(name));
-    }
+// The first sibling whose name sorts after `name`, leaving out `skipped`; null when there is none.
+const std::wstring* NextSibling(const FoldedNames& siblings, const std::wstring& name, const std::wstring& skipped = {})
+{
+    auto next = siblings.upper_bound(name);
+    if (next != siblings.end() && next->first == skipped)
+        ++next;
+    return next == siblings.end() ? nullptr : &next->first;
+}
 
-    [[nodiscard]] SiblingOrder Renamed(const OString& from, const OString& to) const
-    {
-        SiblingOrder renamed = *this;
-        std::erase(renamed.m_folded, FoldKeyName(from));
-        const std::wstring folded = FoldKeyName(to);
-        renamed.m_folded.insert(std::ranges::upper_bound(renamed.m_folded, folded), folded);
-        return renamed;
-    }
-
-    // A rename that loses no sibling: one downwards, one upwards past a sibling, and one from the last place. A name
-    // that a sibling has already is refused by the registry itself.
-    [[nodiscard]] bool RenamesSafely(const OString& from, const OString& to) const
-    {
-        const std::wstring folded = FoldKeyName(to);
-        const auto next = std::ranges::upper_bound(m_folded, FoldKeyName(from));
-        return folded <= FoldKeyName(from) || next == m_folded.end() || *next <= folded;
-    }
-
-private:
-    std::vector<std::wstring> m_folded;
-};
+// A rename that loses no sibling: one downwards, one upwards past a sibling, and one from the last place. A name that
+// a sibling has already is refused by the registry itself. All names are folded; `skipped` is a sibling that has
+// gone.
+bool RenamesSafely(const FoldedNames& siblings, const std::wstring& from, const std::wstring& to,
+                   const std::wstring& skipped = {})
+{
+    const std::wstring* next = NextSibling(siblings, from, skipped);
+    return to <= from || !next || *next <= to;
+}
 
 // How many spare names are tried: each sibling may have one, and of the rest a few sort where none fits.
-int SpareNameTries(const OStringArray& siblings)
+int SpareNameTries(const FoldedNames& siblings)
 {
-    return 2 * (siblings.GetCount() + 2);
+    return 2 * (static_cast<int>(siblings.size()) + 2);
 }
 
 // A spare name for a rename in two steps, each of them safe, as is the step back from it should the second fail.
-std::optional<OString> ChooseSpareName(const SiblingOrder& order, const OString& from, const OString& to,
-                                       const ORegistry::SpareName& spareName, int tries)
+std::optional<OString> ChooseSpareName(const FoldedNames& siblings, const std::wstring& from, const std::wstring& to,
+                                       const ORegistry::SpareName& spareName)
 {
     if (!spareName)
         return std::nullopt;
-    for (int n = 0; n < tries; ++n) {
+    for (int n = 0, tries = SpareNameTries(siblings); n < tries; ++n) {
         const OString spare = spareName(n);
-        if (!FitsKeyName(spare) || order.Has(spare) || NameOneKey(spare, to) || !order.RenamesSafely(from, spare))
+        if (!FitsKeyName(spare))
             continue;
-        const SiblingOrder passing = order.Renamed(from, spare);
-        if (passing.RenamesSafely(spare, to) && passing.RenamesSafely(spare, from))
+        const std::wstring folded = FoldKeyName(spare);
+        if (siblings.contains(folded) || folded == to || !RenamesSafely(siblings, from, folded))
+            continue;
+        // Seen from the spare name, where the key no longer has its own.
+        if (RenamesSafely(siblings, folded, to, from) && RenamesSafely(siblings, folded, from, from))
             return spare;
     }
     return std::nullopt;
@@ -184,49 +191,68 @@ bool RenameThrough(HKEY key, const OString& spare, const OString& storedName, co
 
 }  // namespace
 
-std::optional<ORegistry::KeyToRename> ORegistry::OpenKeyToRename(const OString& path) const
+std::optional<ORegistry::KeyToRename> ORegistry::OpenKeyToRename(const ResolvedPath& path, KnownSubkeys& siblings) const
 {
-    const auto resolved = ParsePath(m_basePath, path);
-    if (!resolved)
+    UniqueRegKey key = OpenKey(SubkeyPath(path.Key, path.ValueName), false);
+    std::wstring folded = FoldKeyName(path.ValueName);
+    const auto holdsKey = [&] { return key && siblings.Known() && siblings.m_names->contains(folded); };
+    if (key && !holdsKey()) {
+        const UniqueRegKey parent = OpenKey(path.Key, false);
+        siblings = parent ? KnownSubkeys(ListSubkeyNames(parent.Get())) : KnownSubkeys();
+    }
+    // Names that leave out a key that is there are no list of its siblings.
+    if (!holdsKey()) {
+        siblings.Forget();
         return std::nullopt;
-    const UniqueRegKey parent = OpenKey(resolved->Key, false);
-    UniqueRegKey key = OpenKey(SubkeyPath(resolved->Key, resolved->ValueName), false);
-    if (!parent || !key)
-        return std::nullopt;
-    OStringArray siblings = ListSubkeyNames(parent.Get());
-    const auto stored =
-        std::ranges::find_if(siblings, [&](const OString& name) { return NameOneKey(name, resolved->ValueName); });
-    if (stored == siblings.end())
-        return std::nullopt;
-    const OString storedName = *stored;
-    return KeyToRename{std::move(key), storedName, std::move(siblings)};
+    }
+    return KeyToRename{std::move(key), siblings.m_names->at(folded), std::move(folded)};
 }
 
-bool ORegistry::RenameKey(const OString& path, const OString& newName, const SpareName& spareName) const
+bool ORegistry::RenameKey(const OString& path, const OString& newName, const SpareName& spareName,
+                          KnownSubkeys* siblings) const
 {
-    if (!FitsKeyName(newName))
+    const auto resolved = ParsePath(m_basePath, path);
+    if (!FitsKeyName(newName) || !resolved)
         return false;
-    if (const auto resolved = ParsePath(m_basePath, path); resolved && RenamesDownwards(resolved->ValueName, newName)) {
+    if (RenamesDownwards(resolved->ValueName, newName) && !(siblings && siblings->Known())) {
         const UniqueRegKey key = OpenKey(SubkeyPath(resolved->Key, resolved->ValueName), false);
         return key && RenameOpenKey(key.Get(), newName);
     }
-    const auto renamed = OpenKeyToRename(path);
+    KnownSubkeys listed;
+    KnownSubkeys& known = siblings ? *siblings : listed;
+    const auto renamed = OpenKeyToRename(*resolved, known);
     if (!renamed)
         return false;
-    const SiblingOrder order(renamed->Siblings);
-    if (order.RenamesSafely(renamed->StoredName, newName))
-        return RenameOpenKey(renamed->Key.Get(), newName);
-    const auto spare =
-        ChooseSpareName(order, renamed->StoredName, newName, spareName, SpareNameTries(renamed->Siblings));
-    return spare && RenameThrough(renamed->Key.Get(), *spare, renamed->StoredName, newName);
+    const std::wstring folded = FoldKeyName(newName);
+    bool done = false;
+    if (RenamesSafely(*known.m_names, renamed->FoldedName, folded)) {
+        done = RenameOpenKey(renamed->Key.Get(), newName);
+    } else if (const auto spare = ChooseSpareName(*known.m_names, renamed->FoldedName, folded, spareName)) {
+        done = RenameThrough(renamed->Key.Get(), *spare, renamed->StoredName, newName);
+    } else {
+        return false;
+    }
+    // A refused rename may have left the key under either name.
+    if (!done) {
+        known.Forget();
+        return false;
+    }
+    known.Deleted(renamed->StoredName);
+    known.Made(newName);
+    return true;
 }
 
-bool ORegistry::RenamesInOneStep(const OString& path, const OString& newName) const
+bool ORegistry::RenamesInOneStep(const OString& path, const OString& newName, KnownSubkeys* siblings) const
 {
-    if (const auto resolved = ParsePath(m_basePath, path); resolved && RenamesDownwards(resolved->ValueName, newName))
+    const auto resolved = ParsePath(m_basePath, path);
+    if (!resolved)
+        return false;
+    if (RenamesDownwards(resolved->ValueName, newName) && !(siblings && siblings->Known()))
         return static_cast<bool>(OpenKey(SubkeyPath(resolved->Key, resolved->ValueName), false));
-    const auto renamed = OpenKeyToRename(path);
-    return renamed && SiblingOrder(renamed->Siblings).RenamesSafely(renamed->StoredName, newName);
+    KnownSubkeys listed;
+    KnownSubkeys& known = siblings ? *siblings : listed;
+    const auto renamed = OpenKeyToRename(*resolved, known);
+    return renamed && RenamesSafely(*known.m_names, renamed->FoldedName, FoldKeyName(newName));
 }
 
 ORegistry::Deletion ORegistry::DeletionOf(LSTATUS status)

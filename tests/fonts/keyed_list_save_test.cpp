@@ -390,28 +390,63 @@ TEST_P(KeyedLists, AreNotWrittenAgainWhenUnchanged)
     EXPECT_EQ(KeysChangedBy([&] { EXPECT_TRUE(m_list->Save(Model())); }), std::vector<std::wstring>());
 }
 
+Items Sorted(Items items)
+{
+    std::ranges::sort(items);
+    return items;
+}
+
 // A save and a load list the list's keys a few times, not once for each record, so that twice the records cost twice
-// the time: a thousand keys put in place one by one, each listing all of them, took ten times the writes.
+// the time: a thousand keys put in place one by one, each listing all of them, took ten times the writes, and a
+// thousand stored records rewritten or renamed, each setting aside or moving a key after listing all of them, a minute.
 TEST_P(KeyedLists, ListTheirKeysAFewTimesWhateverTheirLength)
 {
-    const auto listingsOfASaveAndALoad = [&](int length) {
+    struct Edit {
+        const char* What;
+        std::function<Item(const Item&)> Change;  // of each stored record; none for a list saved where none is stored
+    };
+    const Edit kEdits[] = {
+        {"a new list", nullptr},
+        {"every stored record rewritten",
+         [](const Item& item) {
+             return Item{item.Name, item.Version + 1};
+         }},
+        // Each name sorts after its stored one, so that each key goes upwards among its siblings.
+        {"every stored record renamed",
+         [](const Item& item) {
+             return Item{L"Renamed" + item.Name.substr(item.Name.find(L' ')), item.Version};
+         }},
+    };
+    const auto listingsOfASaveAndALoad = [&](const Edit& edit, int length) {
         m_list = GetParam().Make();
         ListKey().Delete();
         std::vector<std::pair<int, Item>> records;
         for (int record = 0; record < length; ++record)
             records.emplace_back(-1, Item{L"Record " + std::to_wstring(100 + record), 1});
         m_list->Set(records);
+        if (edit.Change) {
+            EXPECT_TRUE(m_list->Save(Model()));
+            m_list->Load(Model());
+            const Items stored = m_list->Get();
+            std::vector<std::pair<int, Item>> changed;
+            for (size_t index = 0; index < stored.size(); ++index)
+                changed.emplace_back(static_cast<int>(index), edit.Change(stored[index]));
+            m_list->Set(changed);
+        }
         int listed = 0;
         const auto counting = REDIRECT_IMPORT(GetModuleHandleW(nullptr), RegEnumKeyW, [&](auto original, auto... rest) {
             ++listed;
             return original(rest...);
         });
         EXPECT_TRUE(m_list->Save(Model()));
-        EXPECT_EQ(Loaded().size(), static_cast<size_t>(length));
+        EXPECT_EQ(Sorted(Loaded()), Sorted(m_list->Get()));
         return listed;
     };
-    const int shortList = listingsOfASaveAndALoad(20);
-    EXPECT_LE(listingsOfASaveAndALoad(40), 2 * shortList);
+    for (const Edit& edit : kEdits) {
+        SCOPED_TRACE(edit.What);
+        const int shortList = listingsOfASaveAndALoad(edit, 20);
+        EXPECT_LE(listingsOfASaveAndALoad(edit, 40), 2 * shortList);
+    }
 }
 
 // Two savers of one list at once leave the list of one of them.
@@ -447,12 +482,6 @@ std::vector<std::pair<int, Item>> NewRecords(const Names& names, int version)
     for (const std::wstring& name : names)
         records.push_back({-1, {name, version}});
     return records;
-}
-
-Items Sorted(Items items)
-{
-    std::ranges::sort(items);
-    return items;
 }
 
 std::string Described(const Items& items)
