@@ -106,14 +106,13 @@ void DriverSettings::Open(const PrinterRegistry& printer)
 }
 
 // Under the lock of the printer's settings, so that a save, a reset or an import is seen whole or not at all. Should
-// another program hold the lock too long, or should the handle not wait for saves, the values are taken as they are.
+// another program hold the lock too long, the values are taken as they are. A handle that does not wait for saves
+// could not see one whole anyway, and reads each value only when it is first asked for.
 std::optional<Bytes> DriverSettings::ReadStored(const OString& key) const
 {
     const PrinterRegistry& store = m_core->Store;
-    if (!m_core->StoredTaken) {
-        std::optional<StoredLock> stored;
-        if (m_core->WaitsForSaves)
-            stored.emplace(store, DriverSettingsCore::kSettingsKey);
+    if (!m_core->StoredTaken && m_core->WaitsForSaves) {
+        const StoredLock stored(store, DriverSettingsCore::kSettingsKey);
         for (const char* named : kNamedKeys)
             m_core->Stored[OString(named).WideStr()] = store.ReadValue(named);
         m_core->StoredTaken = true;
