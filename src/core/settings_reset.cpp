@@ -12,25 +12,25 @@
 
 namespace {
 
-// The keys that a reset takes away, each with all below it, and the name that each passes through on its way out. A
-// key holds a whole list, and a deletion removes one key at a time, so the list's key is first taken out of every
-// load's sight by a single rename and only then deleted: a load, and a process that ends on the way, find the list as
-// it was stored or gone. The name sorts before the list's own, so that the rename is one step (see
-// ORegistry::RenameKey), and no load reads it; what a stopped reset left under it goes at the next reset or save of the
-// printer's settings.
+// The keys that a reset takes away, each with all below it. A key holds a whole list, and a deletion removes one key at
+// a time, so the list's key is first taken out of every load's sight by a single rename, to the reset prefix and its
+// own name, and only then deleted: a load, and a process that ends on the way, find the list as it was stored or gone.
+// The name sorts before the list's own, so that the rename is one step (see ORegistry::RenameKey), and no load reads
+// it; what a stopped reset left under it goes at the next reset or save of the printer's settings.
 struct ListKey {
     const char* Parent;
     const char* Name;
-    const char* Aside;
     bool ListsBelow = false;  // whether each subkey holds a list of its own, with its own lock
+
+    [[nodiscard]] OString Aside() const { return OString(PrinterRegistry::kResetListPrefix) + Name; }
 };
 
 // "Stock:" leads there; the stocks of each edition are in a subkey.
-constexpr ListKey kStocksKey{"LOCAL:", "Paper Sizes", "#Reset Paper Sizes", true};
-constexpr ListKey kPresetsKey{"DATA:", "Presets", "#Reset Presets"};
-constexpr ListKey kDataFontsKey{"DATA:", "Data Fonts", "#Reset Data Fonts"};
-constexpr ListKey kAliasFontsKey{"DATA:", "Alias Fonts", "#Reset Alias Fonts"};
-constexpr ListKey kSubstitutionsKey{"DATA:", "Font Substitutions", "#Reset Font Substitutions"};
+constexpr ListKey kStocksKey{"LOCAL:", "Paper Sizes", true};
+constexpr ListKey kPresetsKey{"DATA:", "Presets"};
+constexpr ListKey kDataFontsKey{"DATA:", "Data Fonts"};
+constexpr ListKey kAliasFontsKey{"DATA:", "Alias Fonts"};
+constexpr ListKey kSubstitutionsKey{"DATA:", "Font Substitutions"};
 constexpr const ListKey* kListKeys[] = {&kStocksKey, &kPresetsKey, &kDataFontsKey, &kAliasFontsKey, &kSubstitutionsKey};
 
 OString PathOf(const ListKey& list)
@@ -40,7 +40,7 @@ OString PathOf(const ListKey& list)
 
 OString AsidePathOf(const ListKey& list)
 {
-    return ORegistry::PathBelow(list.Parent, {list.Aside});
+    return ORegistry::PathBelow(list.Parent, {list.Aside()});
 }
 
 // The locks of the list's key and of the lists below it.
@@ -81,7 +81,7 @@ bool DeleteList(const ORegistry& store, const ListKey& list)
     const ListLocks locks(store, list);
     if (!locks.Held() || !RemoveSetAside(store, list))
         return false;
-    if (store.KeyExists(path) && !store.RenameKey(path, list.Aside))
+    if (store.KeyExists(path) && !store.RenameKey(path, list.Aside()))
         store.Delete(path, false);
     RemoveSetAside(store, list);
     return !store.KeyExists(path);

@@ -68,6 +68,19 @@ bool FlagOf(const std::optional<Bytes>& stored, bool defaultValue)
     return stored && stored->size() == 1 ? (*stored)[0] != 0 : defaultValue;
 }
 
+// How a value set through a handle is stored: a text as REG_SZ, an integer as REG_DWORD, a flag as one byte, 1 or 0, of
+// REG_BINARY. The reads above take each form back.
+RegistryValue StoredForm(const DriverSettings& settings, const OString& key, ValueType type)
+{
+    switch (type) {
+    case ValueType::Text: return RegistryValue::FromText(settings.GetString(key, {}));
+    case ValueType::Integer: return RegistryValue::FromDWord(static_cast<DWORD>(settings.GetInt(key, 0)));
+    case ValueType::Flag:
+        return RegistryValue{REG_BINARY, ToBytes(AsBytes(static_cast<uint8_t>(settings.GetBool(key, false))))};
+    }
+    return {};
+}
+
 }  // namespace
 
 DriverSettings::DriverSettings() : DriverSettings(PrinterRegistry()) {}
@@ -93,14 +106,13 @@ void DriverSettings::Open(const PrinterRegistry& printer)
 }
 
 // Under the lock of the printer's settings, so that a save, a reset or an import is seen whole or not at all. Should
-// another program hold the lock too long, or should the handle not wait for saves, the values are taken as they are.
+// another program hold the lock too long, the values are taken as they are. A handle that does not wait for saves
+// could not see one whole anyway, and reads each value only when it is first asked for.
 std::optional<Bytes> DriverSettings::ReadStored(const OString& key) const
 {
     const PrinterRegistry& store = m_core->Store;
-    if (!m_core->StoredTaken) {
-        std::optional<StoredLock> stored;
-        if (m_core->WaitsForSaves)
-            stored.emplace(store, DriverSettingsCore::kSettingsKey);
+    if (!m_core->StoredTaken && m_core->WaitsForSaves) {
+        const StoredLock stored(store, DriverSettingsCore::kSettingsKey);
         for (const char* named : kNamedKeys)
             m_core->Stored[OString(named).WideStr()] = store.ReadValue(named);
         m_core->StoredTaken = true;
@@ -119,11 +131,8 @@ bool DriverSettings::Save()
         return false;
     bool written = true;
     for (const auto& [key, type] : m_core->Changes) {
-        switch (type) {
-        case ValueType::Text: written &= store.SetString(key, GetString(key, {})); break;
-        case ValueType::Integer: written &= store.SetDWord(key, GetInt(key, 0)); break;
-        case ValueType::Flag: written &= store.SetBool(key, GetBool(key, false)); break;
-        }
+        const RegistryValue value = StoredForm(*this, key, type);
+        written &= store.WriteValue(key, value.Data, value.Type);
     }
     return written;
 }
@@ -136,16 +145,8 @@ bool DriverSettings::SaveAsWholeKey()
     if (!stored.Held())
         return false;
     std::vector<std::pair<OString, RegistryValue>> values;
-    for (const auto& [key, type] : m_core->Changes) {
-        switch (type) {
-        case ValueType::Text: values.emplace_back(key, RegistryValue::FromText(GetString(key, {}))); break;
-        case ValueType::Integer: values.emplace_back(key, RegistryValue::FromDWord(GetInt(key, 0))); break;
-        case ValueType::Flag:
-            values.emplace_back(key,
-                                RegistryValue{REG_BINARY, ToBytes(AsBytes(static_cast<uint8_t>(GetBool(key, false))))});
-            break;
-        }
-    }
+    for (const auto& [key, type] : m_core->Changes)
+        values.emplace_back(key, StoredForm(*this, key, type));
     return store.ReplaceKeyValues(DriverSettingsCore::kSettingsKey, values);
 }
 

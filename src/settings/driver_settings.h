@@ -19,9 +19,10 @@ struct DriverSettingsCore;
 // handle may be used from several threads; two handles share nothing.
 class DriverSettings {
 public:
-    // How the first read after Open meets a save of the settings by another thread or process. One that holds a lock
-    // which such a save may need (the model's record cache) must not wait for the save, and may then take some values
-    // from before it and some from after it.
+    // How the first read after Open meets a save of the settings by another thread or process. A handle that reads
+    // settings as they are waits for no save and reads each value only when it is first asked for: so does one that
+    // holds a lock which such a save may need (the model's record cache), and one that answers an application's query
+    // with a single value. Its values may then come some from before a save and some from after it.
     enum class Reading { WholeSaves, AsTheyAre };
 
     DriverSettings();

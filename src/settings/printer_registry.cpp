@@ -100,11 +100,15 @@ std::vector<PrinterRegistry::SharedKey> PrinterRegistry::ListSharedKeys() const
     const auto add = [&keys](const char* root, const OString& name) {
         keys.push_back({PathBelow(root, {name}), root + name});
     };
-    for (const OString& name : printerKeys)
-        add("DATA:", name);
+    const auto setAside = [](const OString& name) { return name.StartsWith(kResetListPrefix); };
+    for (const OString& name : printerKeys) {
+        if (!setAside(name))
+            add("DATA:", name);
+    }
     // Print servers expect the exclusions by exact case.
     for (const OString& name : machineKeys) {
-        if (std::ranges::none_of(kUnsharedKeys, [&name](const char* unshared) { return name == unshared; }))
+        if (!setAside(name) &&
+            std::ranges::none_of(kUnsharedKeys, [&name](const char* unshared) { return name == unshared; }))
             add("LOCAL:", name);
     }
     return keys;

@@ -30,6 +30,9 @@ public:
         OString Path;    // for this store: "DATA:a%2Fb"
         OString AsSent;  // as print servers expect it in a message, the name unescaped: "DATA:a/b"
     };
+    // A list that a reset takes away is first renamed to this prefix and its own name, beside "DATA:" or "LOCAL:"'s
+    // other keys, and deleted there; what a reset stopped on the way left is no key that the exchange carries.
+    static constexpr char kResetListPrefix[] = "#Reset ";
     [[nodiscard]] std::vector<SharedKey> ListSharedKeys() const;
 
     // Whether bidirectional support is switched on in the spooler.

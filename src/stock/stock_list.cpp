@@ -78,7 +78,9 @@ void StockList::SetPrinterModel(const PrinterModel& model)
     m_model = &model;
     m_userStockLoaded = false;
     m_stocksLoaded = false;
-    m_userSizesDisabled = DriverSettings(model.GetPrinterRegistry()).GetDisableUserDefinedPaperSize();
+    // One value, read in every capability query and device-mode check: it needs no other setting beside it.
+    m_userSizesDisabled =
+        DriverSettings(model.GetPrinterRegistry(), DriverSettings::Reading::AsTheyAre).GetDisableUserDefinedPaperSize();
     Clear();
 }
 

@@ -112,6 +112,24 @@ TEST_F(DriverSettingsTest, EachFlagHasItsDefaultAndIsSavedAsOneByte)
     }
 }
 
+// The whole-key save, which the model's defaults use, stores each type as the ordinary save does, and leaves nothing
+// else in the key.
+TEST_F(DriverSettingsTest, TheWholeKeySaveStoresTextsNumbersAndFlagsInTheirForms)
+{
+    m_key.SetText(L"Stale", L"gone after the save");
+    m_settings.SetLoggingDirectory(L"C:\\L");
+    m_settings.SetSendTimeout(45000);
+    m_settings.SetAdvancedStatusComment(false);
+    m_settings.SetDisableCopiesLimit(true);
+    ASSERT_TRUE(m_settings.SaveAsWholeKey());
+
+    EXPECT_EQ((m_key / L"Logging").Get(L"Directory"), (RegistryKey::Value{REG_SZ, "C\0:\0\\\0L\0\0\0"s}));
+    EXPECT_EQ((m_key / L"Status").Get(L"Send Timeout"), (RegistryKey::Value{REG_DWORD, "\xC8\xAF\0\0"s}));
+    EXPECT_EQ((m_key / L"Status").Get(L"Advanced Status Comment"), (RegistryKey::Value{REG_BINARY, "\0"s}));
+    EXPECT_EQ(m_key.Get(L"Disable Copies Limit"), (RegistryKey::Value{REG_BINARY, "\1"s}));
+    EXPECT_FALSE(m_key.Get(L"Stale"));
+}
+
 TEST_F(DriverSettingsTest, TheFunctionCharacterIsTheFirstOfAText)
 {
     EXPECT_EQ(m_settings.GetFunctionCharacter(), '^');

@@ -180,12 +180,14 @@ TEST_F(PrinterRegistryTest, WithoutAPrinterNoPrinterKeyIsCreated)
 TEST_F(PrinterRegistryTest, ListsTheKeysThatAServerShares)
 {
     const PrinterRegistry store(Install(kLabel1));
-    for (const char* key : {"Settings:", "Presets:", "Stock:", "NETWORK:", "LOCAL:XPML/", "LOCAL:x16/", "LOCAL:a//b/"})
+    for (const char* key : {"Settings:", "Presets:", "Stock:", "NETWORK:", "LOCAL:XPML/", "LOCAL:x16/", "LOCAL:a//b/",
+                            "LOCAL:#Reset Paper Sizes/"})
         store.SetDWord(key + "Probe"s, 1);
-    for (const wchar_t* name : {L"A%41", L"x[PRINTER]"})
+    for (const wchar_t* name : {L"A%41", L"x[PRINTER]", L"#Reset Presets"})
         (RegistryKey::PrinterData(L"Label 1") / name).SetNumber(L"Probe", 1);
 
-    // The server is given each name as the registry lists it; the path reaches that key, and no other.
+    // The server is given each name as the registry lists it; the path reaches that key, and no other. What a reset
+    // stopped on its way left is not sent.
     OStringArray sent;
     for (const PrinterRegistry::SharedKey& key : store.ListSharedKeys()) {
         sent.Add(key.AsSent);

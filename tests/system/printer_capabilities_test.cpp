@@ -1,7 +1,9 @@
 // What applications learn about a printer through Windows, and when they learn of a change.
+#include "common/import_redirection.h"
 #include "common/printer_capabilities.h"
 #include "support/driver_test.h"
 
+#include <set>
 #include <utility>
 
 namespace {
@@ -101,6 +103,32 @@ TEST_F(ApplicationQueries, ARunningApplicationSeesAChangeOnceAnotherProcessReset
     ImportOptionsInAnotherProcess(kLabel1);
     EXPECT_EQ(ListPairs(printer, DC_ENUMRESOLUTIONS), (Pairs{{600, 300}}));
     EXPECT_EQ(printer.Ask(DC_MAXEXTENT), MAKELONG(800, 2000));
+}
+
+// Applications ask for papers and device modes over and over: an answer reads the driver settings that it depends on,
+// and none of the others, such as those of the status monitor or the logging.
+TEST_F(ApplicationQueries, ReadOnlyTheDriverSettingsThatTheAnswersDependOn)
+{
+    const PrinterCapabilities printer(kLabel1.Name);
+    // A stamp of its own has the model's record built again from the settings.
+    (RegistryKey::PrinterData(kLabel1.Name) / L"Model").SetNumber(L"Synchronization", 0x5EED);
+    std::set<std::wstring> read;
+    {
+        const auto watch = REDIRECT_IMPORT(m_driver.Module(), RegQueryValueExW,
+                                           [&](auto original, HKEY key, LPCWSTR name, auto... rest) {
+                                               if (name)
+                                                   read.insert(name);
+                                               return original(key, name, rest...);
+                                           });
+        std::ignore = printer.PaperNames();
+        std::ignore = printer.Ask(DC_COPIES);
+        std::ignore = LoadedDriver::DefaultDevMode(kLabel1.Name);
+    }
+    EXPECT_TRUE(read.contains(L"Disable User Defined PaperSize"));
+    EXPECT_TRUE(read.contains(L"Disable Copies Limit"));
+    for (const wchar_t* unused :
+         {L"Function Character", L"Send Timeout", L"Idle Polling Interval", L"Directory", L"Show Icon"})
+        EXPECT_FALSE(read.contains(unused)) << ToUtf8(unused);
 }
 
 }  // namespace
