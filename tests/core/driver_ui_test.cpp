@@ -470,15 +470,17 @@ TEST_F(DriverUI, AResetThatCannotTakeAListAwaySaysSoAndLosesNoneOfIt)
 
     const RegistryKey& dataFonts = lists[2].Key;
     fill(dataFonts);
-    std::atomic<bool> held = false, release = false;
+    std::atomic<bool> tried = false, held = false, release = false;
     std::thread holder([&] {
         const StoredLock lock(m_ui->GetModel().GetPrinterRegistry(), "DATA:Data Fonts");
         held = lock.Held();
+        tried = true;
         while (!release)
             Sleep(10);
     });
-    while (!held)
+    while (!tried)
         Sleep(10);
+    EXPECT_TRUE(held);
     EXPECT_FALSE(ResetDriverSettings(*m_ui, SettingsSection::kDataFonts));
     release = true;
     holder.join();
