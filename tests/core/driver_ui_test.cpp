@@ -12,6 +12,7 @@
 #include "services/stored_lock.h"
 #include "support/connected_printer_test.h"
 #include "support/deny_writes.h"
+#include "support/held_settings_lock.h"
 #include "support/registry_faults.h"
 
 #include <atomic>
@@ -470,20 +471,10 @@ TEST_F(DriverUI, AResetThatCannotTakeAListAwaySaysSoAndLosesNoneOfIt)
 
     const RegistryKey& dataFonts = lists[2].Key;
     fill(dataFonts);
-    std::atomic<bool> tried = false, held = false, release = false;
-    std::thread holder([&] {
-        const StoredLock lock(m_ui->GetModel().GetPrinterRegistry(), "DATA:Data Fonts");
-        held = lock.Held();
-        tried = true;
-        while (!release)
-            Sleep(10);
-    });
-    while (!tried)
-        Sleep(10);
-    EXPECT_TRUE(held);
-    EXPECT_FALSE(ResetDriverSettings(*m_ui, SettingsSection::kDataFonts));
-    release = true;
-    holder.join();
+    {
+        const HeldSettingsLock held(m_ui->GetModel().GetPrinterRegistry(), "DATA:Data Fonts");
+        EXPECT_FALSE(ResetDriverSettings(*m_ui, SettingsSection::kDataFonts));
+    }
     EXPECT_TRUE(kept(dataFonts));
 }
 

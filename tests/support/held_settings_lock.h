@@ -1,5 +1,5 @@
-// Holds the lock of a printer's settings on a thread of its own, as another program's save of them would. The lock
-// counts as another process's for every other thread. Needs the settings library.
+// Holds the lock of a printer's settings, or of one of its lists, on a thread of its own, as another program's save of
+// them would. The lock counts as another process's for every other thread. Needs the settings library.
 #pragma once
 
 #include "common/installation.h"
@@ -12,9 +12,11 @@
 
 class HeldSettingsLock {
 public:
-    explicit HeldSettingsLock(const PrinterSetup& printer)
-        : m_holder([this, name = printer.Name] {
-              const StoredLock lock(PrinterRegistry(name.c_str()), "Settings:");
+    explicit HeldSettingsLock(const PrinterSetup& printer) : HeldSettingsLock(PrinterRegistry(printer.Name.c_str())) {}
+    // The lock of the key at that path of the printer's store: "DATA:Data Fonts".
+    explicit HeldSettingsLock(PrinterRegistry store, OString keyPath = "Settings:")
+        : m_holder([this, store = std::move(store), keyPath = std::move(keyPath)] {
+              const StoredLock lock(store, keyPath);
               m_held = lock.Held();
               m_tried = true;
               while (!m_release)
