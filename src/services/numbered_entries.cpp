@@ -31,8 +31,9 @@ constexpr int kHighestEntryNumber = 100000;
 // that number. A load then takes only the newer copy, also when the save renamed the record, and the save deletes the
 // value again once the earlier copy has lost its marker. No completed save leaves it.
 constexpr char kReplacedValue[] = "Replaces";
-// Beside it, the CRC-32 of the earlier copy's values. A "Replaces" that a stopped save left holds only while that entry
-// is as it was: a writer that knows nothing of either value and puts another record there is not hidden by it.
+// Beside it, the CRC-32 of the earlier copy's values and of the entry's own, but for its marker. A "Replaces" that a
+// stopped save left holds only while both entries are as they were: a writer that knows nothing of either value and
+// stores another record in either entry, or stores the earlier copy again beside a record of its own, is not misread.
 constexpr char kReplacedSumValue[] = "Replaces Sum";
 
 }  // namespace
@@ -168,13 +169,13 @@ bool DeleteEntriesPast(const ORegistry& key, const NumberedForm& form, int total
     return deleted;
 }
 
-// The CRC-32 of an entry's values of the given rests, by name, type and bytes, in the order of their names.
-uint32_t SumOfEntry(const ORegistry& key, const NumberedForm& form, int number, std::vector<std::wstring> rests)
+// Adds to the sum an entry's values of the given rests, by name, type and bytes, in the order of their names.
+void AddEntryToSum(OCrc32& sum, const ORegistry& key, const NumberedForm& form, int number,
+                   std::vector<std::wstring> rests, bool withMarker)
 {
     std::ranges::sort(rests);
-    OCrc32 sum;
     for (const std::wstring& rest : rests) {
-        if (rest == ReplacedRest() || rest == ReplacedSumRest())
+        if (rest == ReplacedRest() || rest == ReplacedSumRest() || (!withMarker && rest == MarkerRest(form)))
             continue;
         const OString path = EntryValuePath(form, number, rest);
         const std::optional<Bytes> bytes = key.ReadValue(path);
@@ -184,11 +185,21 @@ uint32_t SumOfEntry(const ORegistry& key, const NumberedForm& form, int number, 
         if (bytes)
             sum.Add(ByteSpan(*bytes));
     }
+}
+
+// The sum that an entry's "Replaces" holds: of the earlier copy's values and of the entry's own but its marker, each by
+// the names of the earlier copy's values, so that it can be taken before the entry's marker is written.
+uint32_t ReplacementSum(const ORegistry& key, const NumberedForm& form, int copy, int number,
+                        const std::vector<std::wstring>& rests)
+{
+    OCrc32 sum;
+    AddEntryToSum(sum, key, form, copy, rests, true);
+    AddEntryToSum(sum, key, form, number, rests, false);
     return sum.GetValue();
 }
 
 // For each whole entry up to the total that names the earlier copy of its record, that copy's number, when the copy
-// still has its marker, names none itself and holds the values that the entry's sum was taken of.
+// still has its marker, names none itself, and both hold the values that the entry's sum was taken of.
 std::map<int, int> FindReplacedCopies(const ORegistry& key, const NumberedForm& form, const EntryValues& values,
                                       int total)
 {
@@ -200,7 +211,7 @@ std::map<int, int> FindReplacedCopies(const ORegistry& key, const NumberedForm& 
         if (copy < 1 || copy > total || copy == number || !values.HasMarker(copy) || values.HasReplaced(copy))
             continue;
         const auto sum = static_cast<uint32_t>(key.GetDWord(EntryValuePath(form, number, ReplacedSumRest()), 0));
-        if (sum == SumOfEntry(key, form, copy, values.RestsOf(copy)))
+        if (sum == ReplacementSum(key, form, copy, number, values.RestsOf(copy)))
             replaced.try_emplace(copy, number);
     }
     return replaced;
@@ -353,8 +364,8 @@ private:
         // A record rewritten in place keeps a whole copy, as it was, while its own place holds a part of it.
         if (source == number && !m_spares.contains(entry) && !CopyToSpare(entry))
             return false;
-        if (!Unmark(number) || !NameReplacedCopy(entry, number) || !m_entries.Write(entry, number) ||
-            !CountInTotal(number))
+        if (!Unmark(number) || !m_entries.Write(entry, number, kEntryValues) || !NameReplacedCopy(entry, number) ||
+            !m_entries.Write(entry, number, kEntryMarker) || !CountInTotal(number))
             return false;
         m_written.insert(number);
         // Now whole here, the record's other copies go, so that a load does not find it twice.
@@ -376,13 +387,14 @@ private:
     }
 
     // Until the earlier copy loses its marker, a load that finds both copies whole takes the one under the number.
+    // Written once the entry's values are, before its marker.
     bool NameReplacedCopy(int entry, int number)
     {
         const int copy = EarlierCopyOf(entry, number);
         if (!copy)
             return true;
         // The copy holds the values of the record's stored entry, by the same names.
-        const uint32_t sum = SumOfEntry(m_key, m_form, copy, m_values.RestsOf(m_sources[entry]));
+        const uint32_t sum = ReplacementSum(m_key, m_form, copy, number, m_values.RestsOf(m_sources[entry]));
         if (!m_key.SetDWord(EntryValuePath(m_form, number, ReplacedRest()), copy) ||
             !m_key.SetDWord(EntryValuePath(m_form, number, ReplacedSumRest()), sum))
             return false;

@@ -3,9 +3,9 @@
 //
 // An entry loads only when its marker value (its name, or what else the list writes last) is there, so that an entry
 // whose values are still being written never loads as a mix of two records. While a save moves a record, the new entry
-// names the earlier one in a value "Replaces", with the sum of that one's values, and a load that finds both whole, the
-// earlier one still as the sum says, takes only the new one. Every save removes both values. A save and a load of one
-// key each hold the key's StoredLock.
+// names the earlier one in a value "Replaces", with the sum of both entries' values, and a load that finds both whole,
+// both still as the sum says, takes only the new one. Every save removes both values. A save and a load of one key each
+// hold the key's StoredLock.
 #pragma once
 
 #include "foundation/string.h"
@@ -38,6 +38,9 @@ struct NumberedLoad {
 // the list is unchanged.
 [[nodiscard]] bool LoadNumberedEntries(const ORegistry& key, const NumberedLoad& load);
 
+// What of an entry a writer stores: its values, its marker, or both, the marker last.
+enum EntryParts : unsigned { kEntryValues = 1, kEntryMarker = 2, kWholeEntry = kEntryValues | kEntryMarker };
+
 // What the stored entry under a number is to an entry of the list.
 enum class StoredEntry {
     Other,     // another record
@@ -49,8 +52,8 @@ enum class StoredEntry {
 struct NumberedEntries {
     NumberedForm Form;
     int Count = 0;
-    // Writes all values of the entry under the number, its marker last.
-    std::function<bool(int entry, int number)> Write;
+    // Writes the given parts of the entry under the number.
+    std::function<bool(int entry, int number, EntryParts parts)> Write;
     // The number that the entry was loaded from or last saved under, 0 for one that is not stored. It names the entry's
     // earlier version even after a rename.
     std::function<int(int entry)> StoredNumber;

@@ -81,13 +81,14 @@ bool Preset::LoadFromRegistry(const ORegistry& registry, int number)
     return true;
 }
 
-bool Preset::SaveToRegistry(const ORegistry& registry, int number) const
+bool Preset::SaveToRegistry(const ORegistry& registry, int number, EntryParts parts) const
 {
     const OString prefix = MakeEntryName(number);
     // The name last: a numbered entry without one does not load (services/numbered_entries.h).
-    return registry.SetString(prefix + kDescriptionValue, m_description) &&
-           (!m_devMode.Get() || registry.SetBinary(prefix + kDevModeValue, m_devMode.GetBytes())) &&
-           registry.SetString(prefix + kPresetNameValue, GetName());
+    const bool values = !(parts & kEntryValues) ||
+                        (registry.SetString(prefix + kDescriptionValue, m_description) &&
+                         (!m_devMode.Get() || registry.SetBinary(prefix + kDevModeValue, m_devMode.GetBytes())));
+    return values && (!(parts & kEntryMarker) || registry.SetString(prefix + kPresetNameValue, GetName()));
 }
 
 bool Preset::IsStoredAs(const ORegistry& registry, int number) const

@@ -5,6 +5,7 @@
 #include "foundation/named_list.h"
 #include "foundation/string.h"
 #include "platform/win32.h"
+#include "services/numbered_entries.h"
 #include "stock/dev_mode_buffer.h"
 
 #include <array>
@@ -70,8 +71,8 @@ public:
     [[nodiscard]] bool LoadFromRegistry(const ORegistry& registry, int number);
     // Whether the entry under the number holds the preset as SaveToRegistry would write it.
     [[nodiscard]] bool IsStoredAs(const ORegistry& registry, int number) const;
-    // False when a write failed.
-    bool SaveToRegistry(const ORegistry& registry, int number) const;
+    // The name is the marker, written last. False when a write failed.
+    bool SaveToRegistry(const ORegistry& registry, int number, EntryParts parts = kWholeEntry) const;
     static void DeleteFromRegistry(const ORegistry& registry, const OString& prefix);
 
     // Continues a CRC-32 over everything that the preset holds.

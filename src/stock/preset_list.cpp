@@ -137,7 +137,8 @@ bool PresetList::SaveToRegistry(const PrinterModel& model)
     const NumberedSaving saving = SaveNumberedEntries(
         key, {.Form = kPresetEntries,
               .Count = static_cast<int>(presets.size()),
-              .Write = [&](int entry, int number) { return presets[entry]->SaveToRegistry(key, number); },
+              .Write = [&](int entry, int number,
+                           EntryParts parts) { return presets[entry]->SaveToRegistry(key, number, parts); },
               .StoredNumber = [&](int entry) { return presets[entry]->StoredNumber; },
               .Compare =
                   [&](int entry, int number) {

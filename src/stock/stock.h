@@ -4,6 +4,7 @@
 #include "foundation/named_list.h"
 #include "foundation/string.h"
 #include "platform/win32.h"
+#include "services/numbered_entries.h"
 
 #include <cstdint>
 
@@ -68,8 +69,8 @@ public:
     [[nodiscard]] static OString MakeEntryName(int number);
     // False without a name or with data of the wrong size.
     [[nodiscard]] bool LoadFromRegistry(const ORegistry& registry, const OString& prefix);
-    // False when a write failed.
-    bool SaveToRegistry(const ORegistry& registry, const OString& prefix) const;
+    // The name is the marker, written last. False when a write failed.
+    bool SaveToRegistry(const ORegistry& registry, const OString& prefix, EntryParts parts = kWholeEntry) const;
     static void DeleteFromRegistry(const ORegistry& registry, const OString& prefix);
 
 private:

@@ -200,8 +200,10 @@ bool StockList::SaveSharedStocks(const OString& keyPath, bool editionStocks)
     const NumberedSaving saving = SaveNumberedEntries(
         key, {.Form = kStockEntries,
               .Count = static_cast<int>(stocks.size()),
-              .Write = [&](int entry,
-                           int number) { return stocks[entry]->SaveToRegistry(key, Stock::MakeEntryName(number)); },
+              .Write =
+                  [&](int entry, int number, EntryParts parts) {
+                      return stocks[entry]->SaveToRegistry(key, Stock::MakeEntryName(number), parts);
+                  },
               .StoredNumber = [&](int entry) { return stocks[entry]->StoredNumber; },
               .Compare =
                   [&](int entry, int number) {

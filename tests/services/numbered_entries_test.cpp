@@ -58,17 +58,18 @@ public:
     bool Save(Items& items) const
     {
         const NumberedSaving saving = SaveNumberedEntries(
-            m_key, {.Form = kItems,
-                    .Count = static_cast<int>(items.size()),
-                    .Write = [&](int entry, int number) { return Write(items[entry], number); },
-                    .StoredNumber = [&](int entry) { return items[entry].StoredNumber; },
-                    .Compare =
-                        [&](int entry, int number) {
-                            const Item stored = Read(number);
-                            if (stored.Name != items[entry].Name)
-                                return StoredEntry::Other;
-                            return stored.SameAs(items[entry]) ? StoredEntry::Same : StoredEntry::Namesake;
-                        }});
+            m_key,
+            {.Form = kItems,
+             .Count = static_cast<int>(items.size()),
+             .Write = [&](int entry, int number, EntryParts parts) { return Write(items[entry], number, parts); },
+             .StoredNumber = [&](int entry) { return items[entry].StoredNumber; },
+             .Compare =
+                 [&](int entry, int number) {
+                     const Item stored = Read(number);
+                     if (stored.Name != items[entry].Name)
+                         return StoredEntry::Other;
+                     return stored.SameAs(items[entry]) ? StoredEntry::Same : StoredEntry::Namesake;
+                 }});
         for (size_t entry = 0; entry < items.size(); ++entry)
             items[entry].StoredNumber = saving.StoredNumbers[entry];
         return saving.Saved;
@@ -82,11 +83,12 @@ private:
                 std::string(m_key.GetString(prefix + "Note").NarrowView()), number};
     }
 
-    bool Write(const Item& item, int number) const
+    bool Write(const Item& item, int number, EntryParts parts) const
     {
         const OString prefix = MakeEntryPrefix(kItems.Words, number);
-        return m_key.SetDWord(prefix + "Data", item.Data) && m_key.SetString(prefix + "Note", item.Note.c_str()) &&
-               m_key.SetString(prefix + "Name", item.Name.c_str());
+        const bool values = !(parts & kEntryValues) || (m_key.SetDWord(prefix + "Data", item.Data) &&
+                                                        m_key.SetString(prefix + "Note", item.Note.c_str()));
+        return values && (!(parts & kEntryMarker) || m_key.SetString(prefix + "Name", item.Name.c_str()));
     }
 
     ORegistry m_key;
@@ -408,6 +410,57 @@ TEST_F(NumberedEntriesSave, AReplacesLeftBehindHidesNoRecordWrittenAfterIt)
         const Items saved = m_list.Load().first;
         EXPECT_EQ(std::ranges::count_if(saved, isForeign), 1);
         EXPECT_EQ(ValuesOf(key), FreshFormOf(loaded));
+        return met;
+    });
+    EXPECT_GT(leftBehind, 0);
+}
+
+// A "Replaces" that a stopped save left, then a writer that knows nothing of it stores a list of its own: the entry
+// that the value names again as it was, value for value, and a record of its own in the entry that names it. Both load.
+TEST_F(NumberedEntriesSave, AReplacesLeftBehindHidesNoRecordStoredAgainAsItWas)
+{
+    const ListChange& change = kMoves[3];
+    ASSERT_EQ(std::string(change.About), "one renamed and moved");
+    const RegistryKey key = user / L"Items";
+    const auto prefixOf = [](unsigned long number) {
+        wchar_t prefix[16];
+        swprintf(prefix, std::size(prefix), L"Item %02lu: ", number);
+        return std::wstring(prefix);
+    };
+    int leftBehind = 0;
+    ForEachChangePoint(60, [&](int stop) {
+        SCOPED_TRACE("stopped at change " + std::to_string(stop));
+        Items items = Begin(change);
+        bool met = false;
+        {
+            const auto fault = StopChangesAt(stop);
+            (void)m_list.Save(items);
+            met = fault->Met();
+        }
+        std::vector<Item> kept;
+        for (const std::wstring& name : key.ValueNames()) {
+            unsigned long number = 0;
+            if (!name.ends_with(L": Replaces") || swscanf(name.c_str(), L"Item %lu:", &number) != 1)
+                continue;
+            const std::wstring copy = prefixOf(*key.Number(name));
+            if (!key.Text(copy + L"Name"))
+                continue;
+            kept.push_back({std::string(OString(key.Text(copy + L"Name")->c_str()).NarrowView()),
+                            static_cast<int>(*key.Number(copy + L"Data")),
+                            std::string(OString(key.Text(copy + L"Note")->c_str()).NarrowView())});
+            const std::wstring own = prefixOf(number);
+            key.SetNumber(own + L"Data", 999);
+            key.SetText(own + L"Note", L"written afresh");
+            key.SetText(own + L"Name", L"Y");
+        }
+        if (kept.empty())
+            return met;
+        ++leftBehind;
+        const Items loaded = m_list.Load().first;
+        EXPECT_EQ(std::ranges::count_if(loaded, [](const Item& item) { return item.Name == "Y"; }), 1);
+        for (const Item& item : kept)
+            EXPECT_EQ(std::ranges::count_if(loaded, [&](const Item& held) { return held.SameAs(item); }), 1)
+                << item.Name;
         return met;
     });
     EXPECT_GT(leftBehind, 0);

@@ -75,7 +75,8 @@ bool DownloadedFontManager::SaveToRegistry(const PrinterModel& model)
         registry,
         {.Form = kFontEntries,
          .Count = static_cast<int>(fonts.size()),
-         .Write = [&](int font, int number) { return fonts[font]->WriteRegistry(registry, PrefixOfFont(number)); },
+         .Write = [&](int font, int number,
+                      EntryParts parts) { return fonts[font]->WriteRegistry(registry, PrefixOfFont(number), parts); },
          .StoredNumber = [&](int font) { return fonts[font]->StoredNumber; },
          .Compare =
              [&](int font, int number) {
