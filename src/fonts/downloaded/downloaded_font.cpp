@@ -124,6 +124,10 @@ bool DownloadedFont::WriteValues(const ORegistry& registry, const OString& prefi
         written &= registry.SetDWord(prefix + ValueName::kPointSize, PointSize);
         written &= registry.SetDWord(prefix + ValueName::kScaleFactor, ScaleFactor);
         written &= WriteEncodingTable(registry, prefix + ValueName::kEncodingTable, EncodingTable);
+    } else {
+        // A bitmap font may have had the number before: its values would be read by no load, but stay stored.
+        for (const char* value : {ValueName::kPointSize, ValueName::kScaleFactor, ValueName::kEncodingTable})
+            written &= ClearEntryValue(registry, prefix + value);
     }
     return written;
 }
