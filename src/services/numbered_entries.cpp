@@ -187,6 +187,21 @@ void AddEntryToSum(OCrc32& sum, const ORegistry& key, const NumberedForm& form, 
     }
 }
 
+// The sum by which a list knows an entry that it loaded or saved.
+uint32_t SumOfEntry(const ORegistry& key, const NumberedForm& form, int number, const std::vector<std::wstring>& rests)
+{
+    OCrc32 sum;
+    AddEntryToSum(sum, key, form, number, rests, true);
+    return sum.GetValue();
+}
+
+StoredPlace PlaceOf(const ORegistry& key, const NumberedForm& form, const EntryValues& values, int number)
+{
+    if (!number)
+        return {};
+    return {number, SumOfEntry(key, form, number, values.RestsOf(number))};
+}
+
 // The sum that an entry's "Replaces" holds: of the earlier copy's values and of the entry's own but its marker, each by
 // the names of the earlier copy's values, so that it can be taken before the entry's marker is written.
 uint32_t ReplacementSum(const ORegistry& key, const NumberedForm& form, int copy, int number,
@@ -248,6 +263,8 @@ public:
             if (m_values.HasMarker(number))
                 m_marked.insert(number);
         }
+        for (int entry = 0; entry < m_entries.Count; ++entry)
+            m_ownNumbers.push_back(OwnNumberOf(m_entries.Stored(entry)));
         m_sources = FindStoredVersions();
     }
 
@@ -268,19 +285,33 @@ public:
                             [this](int entry) { return CopyToSpare(entry); }});
 
         NumberedSaving result{false, {}};
-        for (int entry = 0; entry < m_entries.Count; ++entry)
-            result.StoredNumbers.push_back(WholeCopyOf(entry, saving.Records[entry] == RecordSaving::Written));
         result.Saved = saving.AllWritten() && m_cleanedUp && StoreTotal() && DeleteEntriesPast(m_key, m_form, m_total);
+        const EntryValues after(m_key, m_form);
+        for (int entry = 0; entry < m_entries.Count; ++entry) {
+            const int number = WholeCopyOf(entry, saving.Records[entry] == RecordSaving::Written);
+            result.Stored.push_back(PlaceOf(m_key, m_form, after, number));
+        }
         return result;
     }
 
 private:
+    // The stored number, when the entry under it is still the one that the list loaded or saved there; otherwise 0,
+    // since another list has been saved over the key since then, and the entry is known by its name.
+    [[nodiscard]] int OwnNumberOf(const StoredPlace& place) const
+    {
+        if (place.Number < 1 || place.Number > m_storedTotal || !m_marked.contains(place.Number))
+            return 0;
+        if (place.Sum && *place.Sum != SumOfEntry(m_key, m_form, place.Number, m_values.RestsOf(place.Number)))
+            return 0;
+        return place.Number;
+    }
+
     // For each entry, the number of the stored entry that holds its earlier version, or 0. Only entries with their
     // marker hold one.
     std::vector<int> FindStoredVersions() const
     {
         const auto isMarked = [&](int index) { return m_marked.contains(index + 1); };
-        const auto ownNumber = [&](int entry) { return m_entries.StoredNumber(entry); };
+        const auto ownNumber = [&](int entry) { return m_ownNumbers[entry]; };
         std::vector<bool> owned(m_storedTotal);
         for (int entry = 0; entry < m_entries.Count; ++entry) {
             if (const int number = ownNumber(entry); number >= 1 && number <= m_storedTotal)
@@ -466,7 +497,7 @@ private:
     {
         NumberedSaving unsaved;
         for (int entry = 0; entry < m_entries.Count; ++entry)
-            unsaved.StoredNumbers.push_back(m_sources[entry]);
+            unsaved.Stored.push_back(PlaceOf(m_key, m_form, m_values, m_sources[entry]));
         return unsaved;
     }
 
@@ -489,6 +520,7 @@ private:
     int m_total;    // as stored now
     int m_highest;  // the highest number that this save may have written
     std::set<int> m_marked;
+    std::vector<int> m_ownNumbers;  // of each entry, as far as they are believed
     std::vector<int> m_sources;
     std::set<int> m_unmarked;         // numbers whose marker this save deleted, or found missing
     std::set<int> m_written;          // numbers that hold their entry as it is saved
@@ -508,7 +540,8 @@ bool LoadNumberedEntries(const ORegistry& key, const NumberedLoad& load)
     bool leftovers = values.HasValuesPast(total);
     for (int number = 1; number <= total; ++number) {
         leftovers |= values.HasReplaced(number) || values.HasReplacedSum(number);
-        if (!values.HasMarker(number) || replaced.contains(number) || !load.Load(number))
+        if (!values.HasMarker(number) || replaced.contains(number) ||
+            !load.Load({number, SumOfEntry(key, load.Form, number, values.RestsOf(number))}))
             leftovers = true;
     }
     return leftovers;
@@ -520,7 +553,7 @@ NumberedSaving SaveNumberedEntries(const ORegistry& key, const NumberedEntries& 
     if (!lock.Held() || !ClearReplacedCopies(key, entries.Form)) {
         NumberedSaving unsaved;
         for (int entry = 0; entry < entries.Count; ++entry)
-            unsaved.StoredNumbers.push_back(entries.StoredNumber(entry));
+            unsaved.Stored.push_back(entries.Stored(entry));
         return unsaved;
     }
     return NumberedSave(key, entries).Run();

@@ -22,6 +22,7 @@ Preset& Preset::operator=(const Preset& other)
     ONamedNode::operator=(other);
     Flags = other.Flags;
     StoredNumber = other.StoredNumber;
+    StoredSum = other.StoredSum;
     m_description = other.m_description;
     m_devMode.Assign(other.m_devMode.Get());
     return *this;

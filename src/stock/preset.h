@@ -40,6 +40,7 @@ public:
     // The entry that the preset was loaded from or last saved under; 0 when it has none. A copy that becomes another
     // preset must drop it.
     int StoredNumber = 0;
+    std::optional<uint32_t> StoredSum;  // of the stored entry, which tells whether another list was saved over it
 
     Preset() = default;
     Preset(const Preset& other) : ONamedNode(other) { *this = other; }

@@ -40,6 +40,7 @@ public:
     // The entry that the stock was loaded from or last saved under, in the key of its kind; 0 when it has none. A copy
     // that becomes another stock must drop it.
     int StoredNumber = 0;
+    std::optional<uint32_t> StoredSum;  // of the stored entry, which tells whether another list was saved over it
 
     [[nodiscard]] const StockData& GetData() const { return *this; }
     void SetData(const StockData& data) { StockData::operator=(data); }

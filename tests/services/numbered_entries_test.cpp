@@ -24,6 +24,7 @@ struct Item {
     int Data = 0;
     std::string Note;
     int StoredNumber = 0;
+    std::optional<uint32_t> StoredSum;
 
     [[nodiscard]] bool SameAs(const Item& other) const
     {
@@ -44,8 +45,9 @@ public:
     {
         Items items;
         const bool leftovers = LoadNumberedEntries(
-            m_key, {kItems, [&](int number) {
-                        Item item = Read(number);
+            m_key, {kItems, [&](const StoredPlace& place) {
+                        Item item = Read(place.Number);
+                        item.StoredSum = place.Sum;
                         if (std::ranges::any_of(items, [&](const Item& held) { return held.Name == item.Name; }))
                             return false;
                         items.push_back(item);
@@ -62,7 +64,10 @@ public:
             {.Form = kItems,
              .Count = static_cast<int>(items.size()),
              .Write = [&](int entry, int number, EntryParts parts) { return Write(items[entry], number, parts); },
-             .StoredNumber = [&](int entry) { return items[entry].StoredNumber; },
+             .Stored =
+                 [&](int entry) {
+                     return StoredPlace{items[entry].StoredNumber, items[entry].StoredSum};
+                 },
              .Compare =
                  [&](int entry, int number) {
                      const Item stored = Read(number);
@@ -70,8 +75,10 @@ public:
                          return StoredEntry::Other;
                      return stored.SameAs(items[entry]) ? StoredEntry::Same : StoredEntry::Namesake;
                  }});
-        for (size_t entry = 0; entry < items.size(); ++entry)
-            items[entry].StoredNumber = saving.StoredNumbers[entry];
+        for (size_t entry = 0; entry < items.size(); ++entry) {
+            items[entry].StoredNumber = saving.Stored[entry].Number;
+            items[entry].StoredSum = saving.Stored[entry].Sum;
+        }
         return saving.Saved;
     }
 
@@ -164,7 +171,10 @@ protected:
             Item item = SavedItem(change, next);
             const auto continued =
                 std::ranges::find_if(loaded, [&](const Item& held) { return held.Name == next.first; });
-            item.StoredNumber = continued == loaded.end() ? 0 : continued->StoredNumber;
+            if (continued != loaded.end()) {
+                item.StoredNumber = continued->StoredNumber;
+                item.StoredSum = continued->StoredSum;
+            }
             saved.push_back(item);
         }
         return saved;
@@ -180,7 +190,10 @@ protected:
             const auto continued = std::ranges::find_if(loaded, [&](const Item& held) {
                 return *next.first && (held.Name == next.first || held.Name == next.second);
             });
-            item.StoredNumber = continued == loaded.end() ? 0 : continued->StoredNumber;
+            if (continued != loaded.end()) {
+                item.StoredNumber = continued->StoredNumber;
+                item.StoredSum = continued->StoredSum;
+            }
             items.push_back(item);
         }
         return items;
@@ -466,6 +479,32 @@ TEST_F(NumberedEntriesSave, AReplacesLeftBehindHidesNoRecordStoredAgainAsItWas)
     EXPECT_GT(leftBehind, 0);
 }
 
+// Another list saved over the key since this one was loaded, so that the numbers that this list remembers now hold
+// other records: a save stopped at any change still loses none of them.
+TEST_F(NumberedEntriesSave, AListLoadedBeforeAnotherSaveLosesNoRecordOfItWhereverItStops)
+{
+    ForEachChangePoint(60, [&](int stop) {
+        SCOPED_TRACE("stopped at change " + std::to_string(stop));
+        (user / L"Items").Delete();
+        Items items = {StoredItem("A"), StoredItem("B")};
+        EXPECT_TRUE(m_list.Save(items));
+        Items other = m_list.Load().first;
+        other.erase(other.begin());
+        EXPECT_TRUE(m_list.Save(other));
+        bool met = false;
+        {
+            const auto fault = StopChangesAt(stop);
+            (void)m_list.Save(items);
+            met = fault->Met();
+        }
+        const Items loaded = m_list.Load().first;
+        EXPECT_EQ(std::ranges::count_if(loaded, [](const Item& item) { return item.SameAs(StoredItem("B")); }), 1);
+        for (const Item& item : loaded)
+            EXPECT_TRUE(item.SameAs(StoredItem("A")) || item.SameAs(StoredItem("B"))) << item.Name;
+        return met;
+    });
+}
+
 TEST_F(NumberedEntriesSave, AnUnchangedListIsNotWrittenAgain)
 {
     Items items = {StoredItem("A"), StoredItem("B")};
@@ -514,7 +553,10 @@ void SaveDocument(char letter, int round)
     for (int item = 1; item <= kItemsOfADocument; ++item) {
         Item next{letter + std::to_string(item), 1000 * letter + round, "round " + std::to_string(round)};
         const auto namesake = std::ranges::find_if(stored, [&](const Item& held) { return held.Name == next.Name; });
-        next.StoredNumber = namesake == stored.end() ? 0 : namesake->StoredNumber;
+        if (namesake != stored.end()) {
+            next.StoredNumber = namesake->StoredNumber;
+            next.StoredSum = namesake->StoredSum;
+        }
         items.push_back(next);
     }
     EXPECT_TRUE(list.Save(items)) << letter << round;

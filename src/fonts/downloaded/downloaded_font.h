@@ -72,6 +72,7 @@ public:
 
     // The number that the font was loaded from or last saved under; 0 when it has none. Never stored itself.
     int StoredNumber = 0;
+    std::optional<uint32_t> StoredSum;  // of the stored entry, which tells whether another list was saved over it
 
     // For the dialogs; never stored.
     bool UseAlternateHooks = false;  // the record stands for the file of an optional font
