@@ -31,8 +31,9 @@ constexpr int kHighestEntryNumber = 100000;
 // that number. A load then takes only the newer copy, also when the save renamed the record, and the save deletes the
 // value again once the earlier copy has lost its marker. No completed save leaves it.
 constexpr char kReplacedValue[] = "Replaces";
-// Beside it, the CRC-32 of the earlier copy's values. A "Replaces" that a stopped save left holds only while that entry
-// is as it was: a writer that knows nothing of either value and puts another record there is not hidden by it.
+// Beside it, the CRC-32 of the earlier copy's values and of the entry's own, but for its marker. A "Replaces" that a
+// stopped save left holds only while both entries are as they were: a writer that knows nothing of either value and
+// stores another record in either entry, or stores the earlier copy again beside a record of its own, is not misread.
 constexpr char kReplacedSumValue[] = "Replaces Sum";
 
 }  // namespace
@@ -168,13 +169,13 @@ bool DeleteEntriesPast(const ORegistry& key, const NumberedForm& form, int total
     return deleted;
 }
 
-// The CRC-32 of an entry's values of the given rests, by name, type and bytes, in the order of their names.
-uint32_t SumOfEntry(const ORegistry& key, const NumberedForm& form, int number, std::vector<std::wstring> rests)
+// Adds to the sum an entry's values of the given rests, by name, type and bytes, in the order of their names.
+void AddEntryToSum(OCrc32& sum, const ORegistry& key, const NumberedForm& form, int number,
+                   std::vector<std::wstring> rests, bool withMarker)
 {
     std::ranges::sort(rests);
-    OCrc32 sum;
     for (const std::wstring& rest : rests) {
-        if (rest == ReplacedRest() || rest == ReplacedSumRest())
+        if (rest == ReplacedRest() || rest == ReplacedSumRest() || (!withMarker && rest == MarkerRest(form)))
             continue;
         const OString path = EntryValuePath(form, number, rest);
         const std::optional<Bytes> bytes = key.ReadValue(path);
@@ -184,11 +185,36 @@ uint32_t SumOfEntry(const ORegistry& key, const NumberedForm& form, int number, 
         if (bytes)
             sum.Add(ByteSpan(*bytes));
     }
+}
+
+// The sum by which a list knows an entry that it loaded or saved.
+uint32_t SumOfEntry(const ORegistry& key, const NumberedForm& form, int number, const std::vector<std::wstring>& rests)
+{
+    OCrc32 sum;
+    AddEntryToSum(sum, key, form, number, rests, true);
+    return sum.GetValue();
+}
+
+StoredPlace PlaceOf(const ORegistry& key, const NumberedForm& form, const EntryValues& values, int number)
+{
+    if (!number)
+        return {};
+    return {number, SumOfEntry(key, form, number, values.RestsOf(number))};
+}
+
+// The sum that an entry's "Replaces" holds: of the earlier copy's values and of the entry's own but its marker, each by
+// the names of the earlier copy's values, so that it can be taken before the entry's marker is written.
+uint32_t ReplacementSum(const ORegistry& key, const NumberedForm& form, int copy, int number,
+                        const std::vector<std::wstring>& rests)
+{
+    OCrc32 sum;
+    AddEntryToSum(sum, key, form, copy, rests, true);
+    AddEntryToSum(sum, key, form, number, rests, false);
     return sum.GetValue();
 }
 
 // For each whole entry up to the total that names the earlier copy of its record, that copy's number, when the copy
-// still has its marker, names none itself and holds the values that the entry's sum was taken of.
+// still has its marker, names none itself, and both hold the values that the entry's sum was taken of.
 std::map<int, int> FindReplacedCopies(const ORegistry& key, const NumberedForm& form, const EntryValues& values,
                                       int total)
 {
@@ -200,7 +226,7 @@ std::map<int, int> FindReplacedCopies(const ORegistry& key, const NumberedForm& 
         if (copy < 1 || copy > total || copy == number || !values.HasMarker(copy) || values.HasReplaced(copy))
             continue;
         const auto sum = static_cast<uint32_t>(key.GetDWord(EntryValuePath(form, number, ReplacedSumRest()), 0));
-        if (sum == SumOfEntry(key, form, copy, values.RestsOf(copy)))
+        if (sum == ReplacementSum(key, form, copy, number, values.RestsOf(copy)))
             replaced.try_emplace(copy, number);
     }
     return replaced;
@@ -237,6 +263,8 @@ public:
             if (m_values.HasMarker(number))
                 m_marked.insert(number);
         }
+        for (int entry = 0; entry < m_entries.Count; ++entry)
+            m_ownNumbers.push_back(OwnNumberOf(m_entries.Stored(entry)));
         m_sources = FindStoredVersions();
     }
 
@@ -257,19 +285,33 @@ public:
                             [this](int entry) { return CopyToSpare(entry); }});
 
         NumberedSaving result{false, {}};
-        for (int entry = 0; entry < m_entries.Count; ++entry)
-            result.StoredNumbers.push_back(WholeCopyOf(entry, saving.Records[entry] == RecordSaving::Written));
         result.Saved = saving.AllWritten() && m_cleanedUp && StoreTotal() && DeleteEntriesPast(m_key, m_form, m_total);
+        const EntryValues after(m_key, m_form);
+        for (int entry = 0; entry < m_entries.Count; ++entry) {
+            const int number = WholeCopyOf(entry, saving.Records[entry] == RecordSaving::Written);
+            result.Stored.push_back(PlaceOf(m_key, m_form, after, number));
+        }
         return result;
     }
 
 private:
+    // The stored number, when the entry under it is still the one that the list loaded or saved there; otherwise 0,
+    // since another list has been saved over the key since then, and the entry is known by its name.
+    [[nodiscard]] int OwnNumberOf(const StoredPlace& place) const
+    {
+        if (place.Number < 1 || place.Number > m_storedTotal || !m_marked.contains(place.Number))
+            return 0;
+        if (place.Sum && *place.Sum != SumOfEntry(m_key, m_form, place.Number, m_values.RestsOf(place.Number)))
+            return 0;
+        return place.Number;
+    }
+
     // For each entry, the number of the stored entry that holds its earlier version, or 0. Only entries with their
     // marker hold one.
     std::vector<int> FindStoredVersions() const
     {
         const auto isMarked = [&](int index) { return m_marked.contains(index + 1); };
-        const auto ownNumber = [&](int entry) { return m_entries.StoredNumber(entry); };
+        const auto ownNumber = [&](int entry) { return m_ownNumbers[entry]; };
         std::vector<bool> owned(m_storedTotal);
         for (int entry = 0; entry < m_entries.Count; ++entry) {
             if (const int number = ownNumber(entry); number >= 1 && number <= m_storedTotal)
@@ -353,8 +395,8 @@ private:
         // A record rewritten in place keeps a whole copy, as it was, while its own place holds a part of it.
         if (source == number && !m_spares.contains(entry) && !CopyToSpare(entry))
             return false;
-        if (!Unmark(number) || !NameReplacedCopy(entry, number) || !m_entries.Write(entry, number) ||
-            !CountInTotal(number))
+        if (!Unmark(number) || !m_entries.Write(entry, number, kEntryValues) || !NameReplacedCopy(entry, number) ||
+            !m_entries.Write(entry, number, kEntryMarker) || !CountInTotal(number))
             return false;
         m_written.insert(number);
         // Now whole here, the record's other copies go, so that a load does not find it twice.
@@ -376,13 +418,14 @@ private:
     }
 
     // Until the earlier copy loses its marker, a load that finds both copies whole takes the one under the number.
+    // Written once the entry's values are, before its marker.
     bool NameReplacedCopy(int entry, int number)
     {
         const int copy = EarlierCopyOf(entry, number);
         if (!copy)
             return true;
         // The copy holds the values of the record's stored entry, by the same names.
-        const uint32_t sum = SumOfEntry(m_key, m_form, copy, m_values.RestsOf(m_sources[entry]));
+        const uint32_t sum = ReplacementSum(m_key, m_form, copy, number, m_values.RestsOf(m_sources[entry]));
         if (!m_key.SetDWord(EntryValuePath(m_form, number, ReplacedRest()), copy) ||
             !m_key.SetDWord(EntryValuePath(m_form, number, ReplacedSumRest()), sum))
             return false;
@@ -454,7 +497,7 @@ private:
     {
         NumberedSaving unsaved;
         for (int entry = 0; entry < m_entries.Count; ++entry)
-            unsaved.StoredNumbers.push_back(m_sources[entry]);
+            unsaved.Stored.push_back(PlaceOf(m_key, m_form, m_values, m_sources[entry]));
         return unsaved;
     }
 
@@ -477,6 +520,7 @@ private:
     int m_total;    // as stored now
     int m_highest;  // the highest number that this save may have written
     std::set<int> m_marked;
+    std::vector<int> m_ownNumbers;  // of each entry, as far as they are believed
     std::vector<int> m_sources;
     std::set<int> m_unmarked;         // numbers whose marker this save deleted, or found missing
     std::set<int> m_written;          // numbers that hold their entry as it is saved
@@ -496,7 +540,8 @@ bool LoadNumberedEntries(const ORegistry& key, const NumberedLoad& load)
     bool leftovers = values.HasValuesPast(total);
     for (int number = 1; number <= total; ++number) {
         leftovers |= values.HasReplaced(number) || values.HasReplacedSum(number);
-        if (!values.HasMarker(number) || replaced.contains(number) || !load.Load(number))
+        if (!values.HasMarker(number) || replaced.contains(number) ||
+            !load.Load({number, SumOfEntry(key, load.Form, number, values.RestsOf(number))}))
             leftovers = true;
     }
     return leftovers;
@@ -508,7 +553,7 @@ NumberedSaving SaveNumberedEntries(const ORegistry& key, const NumberedEntries& 
     if (!lock.Held() || !ClearReplacedCopies(key, entries.Form)) {
         NumberedSaving unsaved;
         for (int entry = 0; entry < entries.Count; ++entry)
-            unsaved.StoredNumbers.push_back(entries.StoredNumber(entry));
+            unsaved.Stored.push_back(entries.Stored(entry));
         return unsaved;
     }
     return NumberedSave(key, entries).Run();

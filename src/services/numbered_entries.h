@@ -3,14 +3,16 @@
 //
 // An entry loads only when its marker value (its name, or what else the list writes last) is there, so that an entry
 // whose values are still being written never loads as a mix of two records. While a save moves a record, the new entry
-// names the earlier one in a value "Replaces", with the sum of that one's values, and a load that finds both whole, the
-// earlier one still as the sum says, takes only the new one. Every save removes both values. A save and a load of one
-// key each hold the key's StoredLock.
+// names the earlier one in a value "Replaces", with the sum of both entries' values, and a load that finds both whole,
+// both still as the sum says, takes only the new one. Every save removes both values. A save and a load of one key each
+// hold the key's StoredLock.
 #pragma once
 
 #include "foundation/string.h"
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class ORegistry;
@@ -27,16 +29,27 @@ struct NumberedForm {
     const char* TotalValue = kEntryTotalValue;
 };
 
+// Where an entry of a list is stored: the number, and the sum of the entry's values there when it was loaded or saved.
+// A list that another has been saved over since then may find another record under the number; it is known by the
+// sum. Without a sum the number is believed.
+struct StoredPlace {
+    int Number = 0;  // 0 for an entry that is not stored
+    std::optional<uint32_t> Sum;
+};
+
 struct NumberedLoad {
     NumberedForm Form;
-    // Takes in the whole entry under the number; false when it is damaged, or a second copy of one taken in already.
-    std::function<bool(int number)> Load;
+    // Takes in the whole entry stored there; false when it is damaged, or a second copy of one taken in already.
+    std::function<bool(const StoredPlace& place)> Load;
 };
 
 // Loads entries 1 to the total that have their marker. True when the key holds what a stopped save leaves (an entry
 // without its marker, one that Load refused, values past the total), which the next save must clear away even when
 // the list is unchanged.
 [[nodiscard]] bool LoadNumberedEntries(const ORegistry& key, const NumberedLoad& load);
+
+// What of an entry a writer stores: its values, its marker, or both, the marker last.
+enum EntryParts : unsigned { kEntryValues = 1, kEntryMarker = 2, kWholeEntry = kEntryValues | kEntryMarker };
 
 // What the stored entry under a number is to an entry of the list.
 enum class StoredEntry {
@@ -49,19 +62,19 @@ enum class StoredEntry {
 struct NumberedEntries {
     NumberedForm Form;
     int Count = 0;
-    // Writes all values of the entry under the number, its marker last.
-    std::function<bool(int entry, int number)> Write;
-    // The number that the entry was loaded from or last saved under, 0 for one that is not stored. It names the entry's
-    // earlier version even after a rename.
-    std::function<int(int entry)> StoredNumber;
+    // Writes the given parts of the entry under the number.
+    std::function<bool(int entry, int number, EntryParts parts)> Write;
+    // Where the entry was loaded from or last saved; its number names the entry's earlier version even after a rename,
+    // as long as the entry there is as the sum says.
+    std::function<StoredPlace(int entry)> Stored;
     // Reads the stored entry under the number, which has its marker.
     std::function<StoredEntry(int entry, int number)> Compare;
 };
 
 struct NumberedSaving {
     bool Saved = false;
-    // For each entry, the number of the entry's whole copy after the save, whether or not it succeeded; 0 for none.
-    std::vector<int> StoredNumbers;
+    // For each entry, where its whole copy is after the save, whether or not it succeeded; number 0 for none.
+    std::vector<StoredPlace> Stored;
 };
 
 // Writes each entry once the stored entry under its number, if the list still holds that one, is whole under another

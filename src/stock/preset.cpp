@@ -22,6 +22,7 @@ Preset& Preset::operator=(const Preset& other)
     ONamedNode::operator=(other);
     Flags = other.Flags;
     StoredNumber = other.StoredNumber;
+    StoredSum = other.StoredSum;
     m_description = other.m_description;
     m_devMode.Assign(other.m_devMode.Get());
     return *this;
@@ -81,13 +82,14 @@ bool Preset::LoadFromRegistry(const ORegistry& registry, int number)
     return true;
 }
 
-bool Preset::SaveToRegistry(const ORegistry& registry, int number) const
+bool Preset::SaveToRegistry(const ORegistry& registry, int number, EntryParts parts) const
 {
     const OString prefix = MakeEntryName(number);
     // The name last: a numbered entry without one does not load (services/numbered_entries.h).
-    return registry.SetString(prefix + kDescriptionValue, m_description) &&
-           (!m_devMode.Get() || registry.SetBinary(prefix + kDevModeValue, m_devMode.GetBytes())) &&
-           registry.SetString(prefix + kPresetNameValue, GetName());
+    const bool values = !(parts & kEntryValues) ||
+                        (registry.SetString(prefix + kDescriptionValue, m_description) &&
+                         (!m_devMode.Get() || registry.SetBinary(prefix + kDevModeValue, m_devMode.GetBytes())));
+    return values && (!(parts & kEntryMarker) || registry.SetString(prefix + kPresetNameValue, GetName()));
 }
 
 bool Preset::IsStoredAs(const ORegistry& registry, int number) const
@@ -98,12 +100,6 @@ bool Preset::IsStoredAs(const ORegistry& registry, int number) const
     return registry.GetString(prefix + kPresetNameValue) == GetName() &&
            registry.GetString(prefix + kDescriptionValue) == m_description && m_devMode.Get() && devMode &&
            std::ranges::equal(*devMode, own);
-}
-
-void Preset::DeleteFromRegistry(const ORegistry& registry, const OString& prefix)
-{
-    for (const char* value : {kPresetNameValue, kDescriptionValue, kDevModeValue})
-        registry.Delete(prefix + value, false);
 }
 
 uint32_t Preset::GetChecksum(uint32_t seed) const

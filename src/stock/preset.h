@@ -5,6 +5,7 @@
 #include "foundation/named_list.h"
 #include "foundation/string.h"
 #include "platform/win32.h"
+#include "services/numbered_entries.h"
 #include "stock/dev_mode_buffer.h"
 
 #include <array>
@@ -39,6 +40,7 @@ public:
     // The entry that the preset was loaded from or last saved under; 0 when it has none. A copy that becomes another
     // preset must drop it.
     int StoredNumber = 0;
+    std::optional<uint32_t> StoredSum;  // of the stored entry, which tells whether another list was saved over it
 
     Preset() = default;
     Preset(const Preset& other) : ONamedNode(other) { *this = other; }
@@ -70,9 +72,8 @@ public:
     [[nodiscard]] bool LoadFromRegistry(const ORegistry& registry, int number);
     // Whether the entry under the number holds the preset as SaveToRegistry would write it.
     [[nodiscard]] bool IsStoredAs(const ORegistry& registry, int number) const;
-    // False when a write failed.
-    bool SaveToRegistry(const ORegistry& registry, int number) const;
-    static void DeleteFromRegistry(const ORegistry& registry, const OString& prefix);
+    // The name is the marker, written last. False when a write failed.
+    bool SaveToRegistry(const ORegistry& registry, int number, EntryParts parts = kWholeEntry) const;
 
     // Continues a CRC-32 over everything that the preset holds.
     [[nodiscard]] uint32_t GetChecksum(uint32_t seed) const;

@@ -107,10 +107,11 @@ void PresetList::LoadFromRegistry(const PrinterModel& model)
     std::vector<std::unique_ptr<Preset>> presets;
     std::set<OString> names;
     bool twins = false;
-    const auto take = [&](int number) {
+    const auto take = [&](const StoredPlace& place) {
         auto preset = std::make_unique<Preset>();
-        if (!preset->LoadFromRegistry(key, number))
+        if (!preset->LoadFromRegistry(key, place.Number))
             return false;
+        preset->StoredSum = place.Sum;
         twins |= !names.insert(preset->GetName()).second;
         presets.push_back(std::move(preset));
         return true;
@@ -137,16 +138,22 @@ bool PresetList::SaveToRegistry(const PrinterModel& model)
     const NumberedSaving saving = SaveNumberedEntries(
         key, {.Form = kPresetEntries,
               .Count = static_cast<int>(presets.size()),
-              .Write = [&](int entry, int number) { return presets[entry]->SaveToRegistry(key, number); },
-              .StoredNumber = [&](int entry) { return presets[entry]->StoredNumber; },
+              .Write = [&](int entry, int number,
+                           EntryParts parts) { return presets[entry]->SaveToRegistry(key, number, parts); },
+              .Stored =
+                  [&](int entry) {
+                      return StoredPlace{presets[entry]->StoredNumber, presets[entry]->StoredSum};
+                  },
               .Compare =
                   [&](int entry, int number) {
                       if (key.GetString(Preset::MakeEntryName(number) + "Name") != presets[entry]->GetName())
                           return StoredEntry::Other;
                       return presets[entry]->IsStoredAs(key, number) ? StoredEntry::Same : StoredEntry::Namesake;
                   }});
-    for (size_t entry = 0; entry < presets.size(); ++entry)
-        presets[entry]->StoredNumber = saving.StoredNumbers[entry];
+    for (size_t entry = 0; entry < presets.size(); ++entry) {
+        presets[entry]->StoredNumber = saving.Stored[entry].Number;
+        presets[entry]->StoredSum = saving.Stored[entry].Sum;
+    }
     if (saving.Saved) {
         m_savedChecksum = checksum;
         m_storedFormStale = false;

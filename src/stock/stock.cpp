@@ -62,17 +62,11 @@ bool Stock::LoadFromRegistry(const ORegistry& registry, const OString& prefix)
     return data.has_value();
 }
 
-bool Stock::SaveToRegistry(const ORegistry& registry, const OString& prefix) const
+bool Stock::SaveToRegistry(const ORegistry& registry, const OString& prefix, EntryParts parts) const
 {
     // The name last: a numbered entry without one does not load (services/numbered_entries.h).
-    return registry.SetRecord(prefix + kDataValue, GetData()) &&
-           (HasPreset() ? registry.SetString(prefix + kPresetValue, PresetName)
-                        : ClearEntryValue(registry, prefix + kPresetValue)) &&
-           registry.SetString(prefix + kStockNameValue, GetName());
-}
-
-void Stock::DeleteFromRegistry(const ORegistry& registry, const OString& prefix)
-{
-    for (const char* value : {kStockNameValue, kDataValue, kPresetValue})
-        registry.Delete(prefix + value, false);
+    const bool values = !(parts & kEntryValues) || (registry.SetRecord(prefix + kDataValue, GetData()) &&
+                                                    (HasPreset() ? registry.SetString(prefix + kPresetValue, PresetName)
+                                                                 : ClearEntryValue(registry, prefix + kPresetValue)));
+    return values && (!(parts & kEntryMarker) || registry.SetString(prefix + kStockNameValue, GetName()));
 }

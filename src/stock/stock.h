@@ -4,6 +4,7 @@
 #include "foundation/named_list.h"
 #include "foundation/string.h"
 #include "platform/win32.h"
+#include "services/numbered_entries.h"
 
 #include <cstdint>
 
@@ -39,6 +40,7 @@ public:
     // The entry that the stock was loaded from or last saved under, in the key of its kind; 0 when it has none. A copy
     // that becomes another stock must drop it.
     int StoredNumber = 0;
+    std::optional<uint32_t> StoredSum;  // of the stored entry, which tells whether another list was saved over it
 
     [[nodiscard]] const StockData& GetData() const { return *this; }
     void SetData(const StockData& data) { StockData::operator=(data); }
@@ -68,9 +70,8 @@ public:
     [[nodiscard]] static OString MakeEntryName(int number);
     // False without a name or with data of the wrong size.
     [[nodiscard]] bool LoadFromRegistry(const ORegistry& registry, const OString& prefix);
-    // False when a write failed.
-    bool SaveToRegistry(const ORegistry& registry, const OString& prefix) const;
-    static void DeleteFromRegistry(const ORegistry& registry, const OString& prefix);
+    // The name is the marker, written last. False when a write failed.
+    bool SaveToRegistry(const ORegistry& registry, const OString& prefix, EntryParts parts = kWholeEntry) const;
 
 private:
     void SetFlag(uint16_t flag, bool set) { Flags = static_cast<uint16_t>(set ? Flags | flag : Flags & ~flag); }

@@ -117,7 +117,7 @@ private:
     [[nodiscard]] SIZE GetDefaultPaperSize(const OString& printerName) const;
 
     // A shared stock keeps its number when it belongs in that key.
-    void AppendStored(std::unique_ptr<Stock> stock, int number = 0, bool editionStocks = false);
+    void AppendStored(std::unique_ptr<Stock> stock, const StoredPlace& place = {}, bool editionStocks = false);
     [[nodiscard]] bool SaveUserStock() const;
     [[nodiscard]] bool SaveSharedStocks(const OString& keyPath, bool editionStocks);
 

@@ -124,24 +124,25 @@ void StockList::LoadStocksFromKey(const ORegistry& key, bool editionStocks)
     // A stopped save may leave two whole copies of a stock, as it was and as it is now. Both are taken, and the list
     // keeps one of them as it keeps one of any two stocks of a name and kind (Normalize); the next save stores it once.
     std::set<std::pair<OString, uint16_t>> names;
-    const auto take = [&](int number) {
+    const auto take = [&](const StoredPlace& place) {
         auto stock = std::make_unique<Stock>();
-        if (!stock->LoadFromRegistry(key, Stock::MakeEntryName(number)))
+        if (!stock->LoadFromRegistry(key, Stock::MakeEntryName(place.Number)))
             return false;
         m_storedFormStale |= !names.emplace(stock->GetName(), stock->GetKind()).second;
-        AppendStored(std::move(stock), number, editionStocks);
+        AppendStored(std::move(stock), place, editionStocks);
         return true;
     };
     m_storedFormStale |= LoadNumberedEntries(key, {kStockEntries, take});
 }
 
-void StockList::AppendStored(std::unique_ptr<Stock> stock, int number, bool editionStocks)
+void StockList::AppendStored(std::unique_ptr<Stock> stock, const StoredPlace& place, bool editionStocks)
 {
     if (stock->IsCustomSize()) {
         stock->SetEditable(false);
         stock->MakeUserStock();
     } else if (stock->IsEditionStock() == editionStocks) {
-        stock->StoredNumber = number;
+        stock->StoredNumber = place.Number;
+        stock->StoredSum = place.Sum;
     }
     Append(std::move(stock));
 }
@@ -200,9 +201,14 @@ bool StockList::SaveSharedStocks(const OString& keyPath, bool editionStocks)
     const NumberedSaving saving = SaveNumberedEntries(
         key, {.Form = kStockEntries,
               .Count = static_cast<int>(stocks.size()),
-              .Write = [&](int entry,
-                           int number) { return stocks[entry]->SaveToRegistry(key, Stock::MakeEntryName(number)); },
-              .StoredNumber = [&](int entry) { return stocks[entry]->StoredNumber; },
+              .Write =
+                  [&](int entry, int number, EntryParts parts) {
+                      return stocks[entry]->SaveToRegistry(key, Stock::MakeEntryName(number), parts);
+                  },
+              .Stored =
+                  [&](int entry) {
+                      return StoredPlace{stocks[entry]->StoredNumber, stocks[entry]->StoredSum};
+                  },
               .Compare =
                   [&](int entry, int number) {
                       const std::optional<Stock>& stored = storedAt(number);
@@ -210,7 +216,9 @@ bool StockList::SaveSharedStocks(const OString& keyPath, bool editionStocks)
                           return StoredEntry::Other;
                       return StoredAlike(*stored, *stocks[entry]) ? StoredEntry::Same : StoredEntry::Namesake;
                   }});
-    for (size_t entry = 0; entry < stocks.size(); ++entry)
-        stocks[entry]->StoredNumber = saving.StoredNumbers[entry];
+    for (size_t entry = 0; entry < stocks.size(); ++entry) {
+        stocks[entry]->StoredNumber = saving.Stored[entry].Number;
+        stocks[entry]->StoredSum = saving.Stored[entry].Sum;
+    }
     return saving.Saved;
 }

@@ -160,6 +160,22 @@ TEST_F(DownloadedFonts, DoNotInheritTheTableOfTheFontThatHadTheirNumber)
     EXPECT_EQ(std::ranges::count(list.GetHead()->EncodingTable, 0), 256);
 }
 
+// A font that is no bitmap has no size, scale or table stored, also where a bitmap font had its number before.
+TEST_F(DownloadedFonts, KeepNoBitmapValuesOfTheFontThatHadTheirNumber)
+{
+    Add(SampleBitmapFont());
+    DownloadedFont& outline = Add(SampleBitmapFont());
+    outline.Type = DownloadedFontType::TrueType;
+    outline.SetFullName("Outline");
+    ASSERT_TRUE(list.SaveToRegistry(Model()));
+    list.Remove(list.GetHead());
+    ASSERT_TRUE(list.SaveToRegistry(Model()));
+
+    ASSERT_EQ(Key().Number(L"Downloaded Font 01: Type"), 1u);
+    for (const wchar_t* value : {L"Point Size", L"Scale Factor", L"Encoding Table"})
+        EXPECT_FALSE(Key().Get(L"Downloaded Font 01: " + std::wstring(value))) << value;
+}
+
 TEST_F(DownloadedFonts, KeepTheirOneByteFlagsAsStored)
 {
     Key().SetNumber(L"Downloaded Font Total", 2);

@@ -24,6 +24,7 @@ struct Item {
     int Data = 0;
     std::string Note;
     int StoredNumber = 0;
+    std::optional<uint32_t> StoredSum;
 
     [[nodiscard]] bool SameAs(const Item& other) const
     {
@@ -44,8 +45,9 @@ public:
     {
         Items items;
         const bool leftovers = LoadNumberedEntries(
-            m_key, {kItems, [&](int number) {
-                        Item item = Read(number);
+            m_key, {kItems, [&](const StoredPlace& place) {
+                        Item item = Read(place.Number);
+                        item.StoredSum = place.Sum;
                         if (std::ranges::any_of(items, [&](const Item& held) { return held.Name == item.Name; }))
                             return false;
                         items.push_back(item);
@@ -58,19 +60,25 @@ public:
     bool Save(Items& items) const
     {
         const NumberedSaving saving = SaveNumberedEntries(
-            m_key, {.Form = kItems,
-                    .Count = static_cast<int>(items.size()),
-                    .Write = [&](int entry, int number) { return Write(items[entry], number); },
-                    .StoredNumber = [&](int entry) { return items[entry].StoredNumber; },
-                    .Compare =
-                        [&](int entry, int number) {
-                            const Item stored = Read(number);
-                            if (stored.Name != items[entry].Name)
-                                return StoredEntry::Other;
-                            return stored.SameAs(items[entry]) ? StoredEntry::Same : StoredEntry::Namesake;
-                        }});
-        for (size_t entry = 0; entry < items.size(); ++entry)
-            items[entry].StoredNumber = saving.StoredNumbers[entry];
+            m_key,
+            {.Form = kItems,
+             .Count = static_cast<int>(items.size()),
+             .Write = [&](int entry, int number, EntryParts parts) { return Write(items[entry], number, parts); },
+             .Stored =
+                 [&](int entry) {
+                     return StoredPlace{items[entry].StoredNumber, items[entry].StoredSum};
+                 },
+             .Compare =
+                 [&](int entry, int number) {
+                     const Item stored = Read(number);
+                     if (stored.Name != items[entry].Name)
+                         return StoredEntry::Other;
+                     return stored.SameAs(items[entry]) ? StoredEntry::Same : StoredEntry::Namesake;
+                 }});
+        for (size_t entry = 0; entry < items.size(); ++entry) {
+            items[entry].StoredNumber = saving.Stored[entry].Number;
+            items[entry].StoredSum = saving.Stored[entry].Sum;
+        }
         return saving.Saved;
     }
 
@@ -82,11 +90,12 @@ private:
                 std::string(m_key.GetString(prefix + "Note").NarrowView()), number};
     }
 
-    bool Write(const Item& item, int number) const
+    bool Write(const Item& item, int number, EntryParts parts) const
     {
         const OString prefix = MakeEntryPrefix(kItems.Words, number);
-        return m_key.SetDWord(prefix + "Data", item.Data) && m_key.SetString(prefix + "Note", item.Note.c_str()) &&
-               m_key.SetString(prefix + "Name", item.Name.c_str());
+        const bool values = !(parts & kEntryValues) || (m_key.SetDWord(prefix + "Data", item.Data) &&
+                                                        m_key.SetString(prefix + "Note", item.Note.c_str()));
+        return values && (!(parts & kEntryMarker) || m_key.SetString(prefix + "Name", item.Name.c_str()));
     }
 
     ORegistry m_key;
@@ -162,7 +171,10 @@ protected:
             Item item = SavedItem(change, next);
             const auto continued =
                 std::ranges::find_if(loaded, [&](const Item& held) { return held.Name == next.first; });
-            item.StoredNumber = continued == loaded.end() ? 0 : continued->StoredNumber;
+            if (continued != loaded.end()) {
+                item.StoredNumber = continued->StoredNumber;
+                item.StoredSum = continued->StoredSum;
+            }
             saved.push_back(item);
         }
         return saved;
@@ -178,7 +190,10 @@ protected:
             const auto continued = std::ranges::find_if(loaded, [&](const Item& held) {
                 return *next.first && (held.Name == next.first || held.Name == next.second);
             });
-            item.StoredNumber = continued == loaded.end() ? 0 : continued->StoredNumber;
+            if (continued != loaded.end()) {
+                item.StoredNumber = continued->StoredNumber;
+                item.StoredSum = continued->StoredSum;
+            }
             items.push_back(item);
         }
         return items;
@@ -413,6 +428,83 @@ TEST_F(NumberedEntriesSave, AReplacesLeftBehindHidesNoRecordWrittenAfterIt)
     EXPECT_GT(leftBehind, 0);
 }
 
+// A "Replaces" that a stopped save left, then a writer that knows nothing of it stores a list of its own: the entry
+// that the value names again as it was, value for value, and a record of its own in the entry that names it. Both load.
+TEST_F(NumberedEntriesSave, AReplacesLeftBehindHidesNoRecordStoredAgainAsItWas)
+{
+    const ListChange& change = kMoves[3];
+    ASSERT_EQ(std::string(change.About), "one renamed and moved");
+    const RegistryKey key = user / L"Items";
+    const auto prefixOf = [](unsigned long number) {
+        wchar_t prefix[16];
+        swprintf(prefix, std::size(prefix), L"Item %02lu: ", number);
+        return std::wstring(prefix);
+    };
+    int leftBehind = 0;
+    ForEachChangePoint(60, [&](int stop) {
+        SCOPED_TRACE("stopped at change " + std::to_string(stop));
+        Items items = Begin(change);
+        bool met = false;
+        {
+            const auto fault = StopChangesAt(stop);
+            (void)m_list.Save(items);
+            met = fault->Met();
+        }
+        std::vector<Item> kept;
+        for (const std::wstring& name : key.ValueNames()) {
+            unsigned long number = 0;
+            if (!name.ends_with(L": Replaces") || swscanf(name.c_str(), L"Item %lu:", &number) != 1)
+                continue;
+            const std::wstring copy = prefixOf(*key.Number(name));
+            if (!key.Text(copy + L"Name"))
+                continue;
+            kept.push_back({std::string(OString(key.Text(copy + L"Name")->c_str()).NarrowView()),
+                            static_cast<int>(*key.Number(copy + L"Data")),
+                            std::string(OString(key.Text(copy + L"Note")->c_str()).NarrowView())});
+            const std::wstring own = prefixOf(number);
+            key.SetNumber(own + L"Data", 999);
+            key.SetText(own + L"Note", L"written afresh");
+            key.SetText(own + L"Name", L"Y");
+        }
+        if (kept.empty())
+            return met;
+        ++leftBehind;
+        const Items loaded = m_list.Load().first;
+        EXPECT_EQ(std::ranges::count_if(loaded, [](const Item& item) { return item.Name == "Y"; }), 1);
+        for (const Item& item : kept)
+            EXPECT_EQ(std::ranges::count_if(loaded, [&](const Item& held) { return held.SameAs(item); }), 1)
+                << item.Name;
+        return met;
+    });
+    EXPECT_GT(leftBehind, 0);
+}
+
+// Another list saved over the key since this one was loaded, so that the numbers that this list remembers now hold
+// other records: a save stopped at any change still loses none of them.
+TEST_F(NumberedEntriesSave, AListLoadedBeforeAnotherSaveLosesNoRecordOfItWhereverItStops)
+{
+    ForEachChangePoint(60, [&](int stop) {
+        SCOPED_TRACE("stopped at change " + std::to_string(stop));
+        (user / L"Items").Delete();
+        Items items = {StoredItem("A"), StoredItem("B")};
+        EXPECT_TRUE(m_list.Save(items));
+        Items other = m_list.Load().first;
+        other.erase(other.begin());
+        EXPECT_TRUE(m_list.Save(other));
+        bool met = false;
+        {
+            const auto fault = StopChangesAt(stop);
+            (void)m_list.Save(items);
+            met = fault->Met();
+        }
+        const Items loaded = m_list.Load().first;
+        EXPECT_EQ(std::ranges::count_if(loaded, [](const Item& item) { return item.SameAs(StoredItem("B")); }), 1);
+        for (const Item& item : loaded)
+            EXPECT_TRUE(item.SameAs(StoredItem("A")) || item.SameAs(StoredItem("B"))) << item.Name;
+        return met;
+    });
+}
+
 TEST_F(NumberedEntriesSave, AnUnchangedListIsNotWrittenAgain)
 {
     Items items = {StoredItem("A"), StoredItem("B")};
@@ -461,7 +553,10 @@ void SaveDocument(char letter, int round)
     for (int item = 1; item <= kItemsOfADocument; ++item) {
         Item next{letter + std::to_string(item), 1000 * letter + round, "round " + std::to_string(round)};
         const auto namesake = std::ranges::find_if(stored, [&](const Item& held) { return held.Name == next.Name; });
-        next.StoredNumber = namesake == stored.end() ? 0 : namesake->StoredNumber;
+        if (namesake != stored.end()) {
+            next.StoredNumber = namesake->StoredNumber;
+            next.StoredSum = namesake->StoredSum;
+        }
         items.push_back(next);
     }
     EXPECT_TRUE(list.Save(items)) << letter << round;

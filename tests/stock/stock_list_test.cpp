@@ -542,6 +542,7 @@ protected:
             } else if (!(change.Stored[from] == marked)) {
                 Stock edited = StockOf(marked);
                 edited.StoredNumber = find(change.Stored[from])->StoredNumber;
+                edited.StoredSum = find(change.Stored[from])->StoredSum;
                 EXPECT_TRUE(list.Replace(*find(change.Stored[from]), edited));
             }
         }

@@ -106,7 +106,13 @@ void DownloadedFont::ReadRegistry(const ORegistry& registry, const OString& pref
     }
 }
 
-bool DownloadedFont::WriteRegistry(const ORegistry& registry, const OString& prefix) const
+bool DownloadedFont::WriteRegistry(const ORegistry& registry, const OString& prefix, EntryParts parts) const
+{
+    const bool values = !(parts & kEntryValues) || WriteValues(registry, prefix);
+    return values && (!(parts & kEntryMarker) || registry.SetRecord(prefix + ValueName::kFontInfo, Info));
+}
+
+bool DownloadedFont::WriteValues(const ORegistry& registry, const OString& prefix) const
 {
     bool written = registry.SetDWord(prefix + ValueName::kType, static_cast<uint32_t>(Type));
     written &= registry.SetDWord(prefix + ValueName::kStatus, static_cast<uint32_t>(LastingStatus(Status)));
@@ -118,8 +124,12 @@ bool DownloadedFont::WriteRegistry(const ORegistry& registry, const OString& pre
         written &= registry.SetDWord(prefix + ValueName::kPointSize, PointSize);
         written &= registry.SetDWord(prefix + ValueName::kScaleFactor, ScaleFactor);
         written &= WriteEncodingTable(registry, prefix + ValueName::kEncodingTable, EncodingTable);
+    } else {
+        // A bitmap font may have had the number before: its values would be read by no load, but stay stored.
+        for (const char* value : {ValueName::kPointSize, ValueName::kScaleFactor, ValueName::kEncodingTable})
+            written &= ClearEntryValue(registry, prefix + value);
     }
-    return written && registry.SetRecord(prefix + ValueName::kFontInfo, Info);
+    return written;
 }
 
 bool DownloadedFont::IsStoredAs(const DownloadedFont& stored) const

@@ -8,6 +8,7 @@
 #include "foundation/list.h"
 #include "foundation/string.h"
 #include "platform/win32.h"
+#include "services/numbered_entries.h"
 
 #include <cstdint>
 #include <string>
@@ -48,8 +49,9 @@ public:
     // Both work on the values whose names begin with the prefix. Missing values read as empty or 0; false means that a
     // write failed.
     void ReadRegistry(const ORegistry& registry, const OString& prefix);
-    // FontInfo is written last, and a numbered entry without it does not load (services/numbered_entries.h).
-    [[nodiscard]] bool WriteRegistry(const ORegistry& registry, const OString& prefix) const;
+    // FontInfo is the marker, written last: a numbered entry without it does not load (services/numbered_entries.h).
+    [[nodiscard]] bool WriteRegistry(const ORegistry& registry, const OString& prefix,
+                                     EntryParts parts = kWholeEntry) const;
     // Whether the font, as ReadRegistry gave it, is what WriteRegistry would store for this one.
     [[nodiscard]] bool IsStoredAs(const DownloadedFont& stored) const;
 
@@ -70,8 +72,13 @@ public:
 
     // The number that the font was loaded from or last saved under; 0 when it has none. Never stored itself.
     int StoredNumber = 0;
+    std::optional<uint32_t> StoredSum;  // of the stored entry, which tells whether another list was saved over it
 
     // For the dialogs; never stored.
     bool UseAlternateHooks = false;  // the record stands for the file of an optional font
     OString AuxiliaryName;           // the name of the chosen character subset
+
+private:
+    // Every value but FontInfo.
+    [[nodiscard]] bool WriteValues(const ORegistry& registry, const OString& prefix) const;
 };

@@ -38,13 +38,14 @@ void DownloadedFontManager::LoadFromRegistry(const PrinterModel& model)
     Clear();
     // A stopped save may leave a second copy of a font, which does not load.
     std::map<DownloadedFont::Identity, std::vector<const DownloadedFont*>> loaded;
-    const auto take = [&](int number) {
+    const auto take = [&](const StoredPlace& place) {
         auto font = std::make_unique<DownloadedFont>();
-        font->ReadRegistry(registry, PrefixOfFont(number));
+        font->ReadRegistry(registry, PrefixOfFont(place.Number));
         auto& alike = loaded[font->GetIdentity()];
         if (std::ranges::any_of(alike, [&](const DownloadedFont* held) { return held->IsStoredAs(*font); }))
             return false;
-        font->StoredNumber = number;
+        font->StoredNumber = place.Number;
+        font->StoredSum = place.Sum;
         alike.push_back(Append(std::move(font)));
         return true;
     };
@@ -75,8 +76,12 @@ bool DownloadedFontManager::SaveToRegistry(const PrinterModel& model)
         registry,
         {.Form = kFontEntries,
          .Count = static_cast<int>(fonts.size()),
-         .Write = [&](int font, int number) { return fonts[font]->WriteRegistry(registry, PrefixOfFont(number)); },
-         .StoredNumber = [&](int font) { return fonts[font]->StoredNumber; },
+         .Write = [&](int font, int number,
+                      EntryParts parts) { return fonts[font]->WriteRegistry(registry, PrefixOfFont(number), parts); },
+         .Stored =
+             [&](int font) {
+                 return StoredPlace{fonts[font]->StoredNumber, fonts[font]->StoredSum};
+             },
          .Compare =
              [&](int font, int number) {
                  const DownloadedFont& stored = storedAt(number);
@@ -84,8 +89,10 @@ bool DownloadedFontManager::SaveToRegistry(const PrinterModel& model)
                      return StoredEntry::Other;
                  return fonts[font]->IsStoredAs(stored) ? StoredEntry::Same : StoredEntry::Namesake;
              }});
-    for (size_t font = 0; font < fonts.size(); ++font)
-        fonts[font]->StoredNumber = saving.StoredNumbers[font];
+    for (size_t font = 0; font < fonts.size(); ++font) {
+        fonts[font]->StoredNumber = saving.Stored[font].Number;
+        fonts[font]->StoredSum = saving.Stored[font].Sum;
+    }
     return saving.Saved;
 }
 
