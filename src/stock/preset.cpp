@@ -102,6 +102,12 @@ bool Preset::IsStoredAs(const ORegistry& registry, int number) const
            std::ranges::equal(*devMode, own);
 }
 
+void Preset::DeleteFromRegistry(const ORegistry& registry, const OString& prefix)
+{
+    for (const char* value : {kPresetNameValue, kDescriptionValue, kDevModeValue})
+        registry.Delete(prefix + value, false);
+}
+
 uint32_t Preset::GetChecksum(uint32_t seed) const
 {
     OCrc32 crc(seed);

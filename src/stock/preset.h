@@ -74,6 +74,7 @@ public:
     [[nodiscard]] bool IsStoredAs(const ORegistry& registry, int number) const;
     // The name is the marker, written last. False when a write failed.
     bool SaveToRegistry(const ORegistry& registry, int number, EntryParts parts = kWholeEntry) const;
+    static void DeleteFromRegistry(const ORegistry& registry, const OString& prefix);
 
     // Continues a CRC-32 over everything that the preset holds.
     [[nodiscard]] uint32_t GetChecksum(uint32_t seed) const;

@@ -70,3 +70,9 @@ bool Stock::SaveToRegistry(const ORegistry& registry, const OString& prefix, Ent
                                                                  : ClearEntryValue(registry, prefix + kPresetValue)));
     return values && (!(parts & kEntryMarker) || registry.SetString(prefix + kStockNameValue, GetName()));
 }
+
+void Stock::DeleteFromRegistry(const ORegistry& registry, const OString& prefix)
+{
+    for (const char* value : {kStockNameValue, kDataValue, kPresetValue})
+        registry.Delete(prefix + value, false);
+}

@@ -72,6 +72,7 @@ public:
     [[nodiscard]] bool LoadFromRegistry(const ORegistry& registry, const OString& prefix);
     // The name is the marker, written last. False when a write failed.
     bool SaveToRegistry(const ORegistry& registry, const OString& prefix, EntryParts parts = kWholeEntry) const;
+    static void DeleteFromRegistry(const ORegistry& registry, const OString& prefix);
 
 private:
     void SetFlag(uint16_t flag, bool set) { Flags = static_cast<uint16_t>(set ? Flags | flag : Flags & ~flag); }
