@@ -478,19 +478,7 @@ protected:
     // or a stored one that the change deletes.
     static void ExpectWholeFonts(const FontChange& change, const MarkedFonts& loaded)
     {
-        for (const auto& [from, marked] : change.Saved) {
-            if (from < 0)
-                continue;
-            const auto copies = std::ranges::count_if(
-                loaded, [&](const MarkedFont& held) { return held == marked || held == change.Stored[from]; });
-            EXPECT_EQ(copies, 1) << "copies of " << marked.FullName;
-        }
-        for (const MarkedFont& held : loaded) {
-            const bool known =
-                std::ranges::count(change.Stored, held) ||
-                std::ranges::any_of(change.Saved, [&](const auto& saved) { return saved.second == held; });
-            EXPECT_TRUE(known) << "foreign: " << held.FullName << " " << held.Mark;
-        }
+        ExpectWholeRecords(change, loaded, [](const MarkedFont& record) { return record.FullName; });
     }
 };
 

@@ -383,100 +383,107 @@ INSTANTIATE_TEST_SUITE_P(, NumberedEntriesRefusedThenStopped, testing::ValuesIn(
     return name;
 });
 
+// The prefix of an entry's values: "Item 07: ".
+std::wstring EntryPrefix(unsigned long number)
+{
+    wchar_t prefix[16];
+    swprintf(prefix, std::size(prefix), L"Item %02lu: ", number);
+    return prefix;
+}
+
+class ReplacesLeftBehind : public NumberedEntriesSave {
+protected:
+    // Stops the save of a record renamed and moved before each of its changes. Where the stop leaves a "Replaces",
+    // `rewrite` is called with the number of the entry that holds it and of the entry that it names, as a writer that
+    // knows nothing of the value would change them, and then `check`. At least one stop must leave one.
+    void ForEachStop(const std::function<bool(unsigned long holder, unsigned long named)>& rewrite,
+                     const std::function<void()>& check)
+    {
+        const ListChange& change = kMoves[3];
+        ASSERT_EQ(std::string(change.About), "one renamed and moved");
+        int leftBehind = 0;
+        ForEachChangePoint(60, [&](int stop) {
+            SCOPED_TRACE("stopped at change " + std::to_string(stop));
+            Items items = Begin(change);
+            bool met = false;
+            {
+                const auto fault = StopChangesAt(stop);
+                (void)m_list.Save(items);
+                met = fault->Met();
+            }
+            bool rewritten = false;
+            for (const std::wstring& name : m_key.ValueNames()) {
+                unsigned long holder = 0;
+                if (name.ends_with(L": Replaces") && swscanf(name.c_str(), L"Item %lu:", &holder) == 1)
+                    rewritten |= rewrite(holder, *m_key.Number(name));
+            }
+            if (rewritten) {
+                ++leftBehind;
+                check();
+            }
+            return met;
+        });
+        EXPECT_GT(leftBehind, 0);
+    }
+
+    // A record of another writer's own, "Y", in the entry of that number.
+    void WriteForeignRecord(unsigned long number) const
+    {
+        const std::wstring prefix = EntryPrefix(number);
+        m_key.SetNumber(prefix + L"Data", 999);
+        m_key.SetText(prefix + L"Note", L"written afresh");
+        m_key.SetText(prefix + L"Name", L"Y");
+    }
+
+    static bool IsForeign(const Item& item) { return item.Name == "Y" && item.Data == 999; }
+
+    const RegistryKey m_key = user / L"Items";
+};
+
 // A "Replaces" that a stopped save left, then a writer that knows nothing of it (another program, a hand edit) puts a
 // record of its own in the entry that the value names. That record loads, and the next save keeps it and leaves no
 // "Replaces" behind.
-TEST_F(NumberedEntriesSave, AReplacesLeftBehindHidesNoRecordWrittenAfterIt)
+TEST_F(ReplacesLeftBehind, HideNoRecordWrittenAfterThem)
 {
-    const ListChange& change = kMoves[3];
-    ASSERT_EQ(std::string(change.About), "one renamed and moved");
-    const RegistryKey key = user / L"Items";
-    const auto isForeign = [](const Item& item) { return item.Name == "Y" && item.Data == 999; };
-    int leftBehind = 0;
-    ForEachChangePoint(60, [&](int stop) {
-        SCOPED_TRACE("stopped at change " + std::to_string(stop));
-        Items items = Begin(change);
-        bool met = false;
-        {
-            const auto fault = StopChangesAt(stop);
-            (void)m_list.Save(items);
-            met = fault->Met();
-        }
-        bool written = false;
-        for (const std::wstring& name : key.ValueNames()) {
-            if (!name.ends_with(L": Replaces"))
-                continue;
-            wchar_t prefix[16];
-            swprintf(prefix, std::size(prefix), L"Item %02lu: ", static_cast<unsigned long>(*key.Number(name)));
-            key.SetNumber(prefix + std::wstring(L"Data"), 999);
-            key.SetText(prefix + std::wstring(L"Note"), L"written afresh");
-            key.SetText(prefix + std::wstring(L"Name"), L"Y");
-            written = true;
-        }
-        if (!written)
-            return met;
-        ++leftBehind;
-        auto [loaded, leftovers] = m_list.Load();
-        EXPECT_TRUE(leftovers);
-        EXPECT_EQ(std::ranges::count_if(loaded, isForeign), 1);
-        EXPECT_TRUE(m_list.Save(loaded));
-        const Items saved = m_list.Load().first;
-        EXPECT_EQ(std::ranges::count_if(saved, isForeign), 1);
-        EXPECT_EQ(ValuesOf(key), FreshFormOf(loaded));
-        return met;
-    });
-    EXPECT_GT(leftBehind, 0);
+    ForEachStop(
+        [&](unsigned long, unsigned long named) {
+            WriteForeignRecord(named);
+            return true;
+        },
+        [&] {
+            auto [loaded, leftovers] = m_list.Load();
+            EXPECT_TRUE(leftovers);
+            EXPECT_EQ(std::ranges::count_if(loaded, IsForeign), 1);
+            EXPECT_TRUE(m_list.Save(loaded));
+            EXPECT_EQ(std::ranges::count_if(m_list.Load().first, IsForeign), 1);
+            EXPECT_EQ(ValuesOf(m_key), FreshFormOf(loaded));
+        });
 }
 
 // A "Replaces" that a stopped save left, then a writer that knows nothing of it stores a list of its own: the entry
 // that the value names again as it was, value for value, and a record of its own in the entry that names it. Both load.
-TEST_F(NumberedEntriesSave, AReplacesLeftBehindHidesNoRecordStoredAgainAsItWas)
+TEST_F(ReplacesLeftBehind, HideNoRecordStoredAgainAsItWas)
 {
-    const ListChange& change = kMoves[3];
-    ASSERT_EQ(std::string(change.About), "one renamed and moved");
-    const RegistryKey key = user / L"Items";
-    const auto prefixOf = [](unsigned long number) {
-        wchar_t prefix[16];
-        swprintf(prefix, std::size(prefix), L"Item %02lu: ", number);
-        return std::wstring(prefix);
-    };
-    int leftBehind = 0;
-    ForEachChangePoint(60, [&](int stop) {
-        SCOPED_TRACE("stopped at change " + std::to_string(stop));
-        Items items = Begin(change);
-        bool met = false;
-        {
-            const auto fault = StopChangesAt(stop);
-            (void)m_list.Save(items);
-            met = fault->Met();
-        }
-        std::vector<Item> kept;
-        for (const std::wstring& name : key.ValueNames()) {
-            unsigned long number = 0;
-            if (!name.ends_with(L": Replaces") || swscanf(name.c_str(), L"Item %lu:", &number) != 1)
-                continue;
-            const std::wstring copy = prefixOf(*key.Number(name));
-            if (!key.Text(copy + L"Name"))
-                continue;
-            kept.push_back({std::string(OString(key.Text(copy + L"Name")->c_str()).NarrowView()),
-                            static_cast<int>(*key.Number(copy + L"Data")),
-                            std::string(OString(key.Text(copy + L"Note")->c_str()).NarrowView())});
-            const std::wstring own = prefixOf(number);
-            key.SetNumber(own + L"Data", 999);
-            key.SetText(own + L"Note", L"written afresh");
-            key.SetText(own + L"Name", L"Y");
-        }
-        if (kept.empty())
-            return met;
-        ++leftBehind;
-        const Items loaded = m_list.Load().first;
-        EXPECT_EQ(std::ranges::count_if(loaded, [](const Item& item) { return item.Name == "Y"; }), 1);
-        for (const Item& item : kept)
-            EXPECT_EQ(std::ranges::count_if(loaded, [&](const Item& held) { return held.SameAs(item); }), 1)
-                << item.Name;
-        return met;
-    });
-    EXPECT_GT(leftBehind, 0);
+    std::vector<Item> kept;
+    ForEachStop(
+        [&](unsigned long holder, unsigned long named) {
+            const std::wstring copy = EntryPrefix(named);
+            if (!m_key.Text(copy + L"Name"))
+                return false;
+            kept.push_back({std::string(OString(m_key.Text(copy + L"Name")->c_str()).NarrowView()),
+                            static_cast<int>(*m_key.Number(copy + L"Data")),
+                            std::string(OString(m_key.Text(copy + L"Note")->c_str()).NarrowView())});
+            WriteForeignRecord(holder);
+            return true;
+        },
+        [&] {
+            const Items loaded = m_list.Load().first;
+            EXPECT_EQ(std::ranges::count_if(loaded, [](const Item& item) { return item.Name == "Y"; }), 1);
+            for (const Item& item : kept)
+                EXPECT_EQ(std::ranges::count_if(loaded, [&](const Item& held) { return held.SameAs(item); }), 1)
+                    << item.Name;
+            kept.clear();
+        });
 }
 
 // Another list saved over the key since this one was loaded, so that the numbers that this list remembers now hold

@@ -319,19 +319,7 @@ protected:
     // those, or a stored one that the change deletes.
     static void ExpectWholePresets(const PresetChange& change, const MarkedPresets& loaded)
     {
-        for (const auto& [from, marked] : change.Saved) {
-            if (from < 0)
-                continue;
-            const auto copies = std::ranges::count_if(
-                loaded, [&](const MarkedPreset& held) { return held == marked || held == change.Stored[from]; });
-            EXPECT_EQ(copies, 1) << "copies of " << OString(marked.Name.c_str());
-        }
-        for (const MarkedPreset& held : loaded) {
-            const bool known =
-                std::ranges::count(change.Stored, held) ||
-                std::ranges::any_of(change.Saved, [&](const auto& saved) { return saved.second == held; });
-            EXPECT_TRUE(known) << "foreign: " << OString(held.Name.c_str()) << " " << held.Mark;
-        }
+        ExpectWholeRecords(change, loaded, [](const MarkedPreset& record) { return OString(record.Name.c_str()); });
     }
 };
 

@@ -1,13 +1,15 @@
 // The faults that a save of a stored list is tried under, one at a time: the process ending before each of its changes
 // in turn, each change refused alone, and every write, every deletion or the first write refused in one key that the
-// save changes. Every loop is bounded by ForEachChangePoint.
+// save changes. Every loop is bounded by ForEachChangePoint. And what a load after a failed save must find.
 #pragma once
 
 #include "common/text.h"
 #include "support/registry_faults.h"
 
+#include <algorithm>
 #include <cctype>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -75,5 +77,25 @@ inline void ForEachSaveFault(int bound, const std::vector<std::wstring>& keys,
         }
         static_cast<void>(
             attempt({name + ": its first value refused", false, [&key] { return RefuseFirstValueOfKey(key); }}));
+    }
+}
+
+// Each stored record that a change keeps loads once, as stored or as saved; each record that loads is one of those, or
+// a stored one that the change deletes. `change.Stored` lists the stored records, `change.Saved` the saved ones, each
+// beside the index of the stored one that it continues (below 0 for none); `describe` names a record in a message.
+template <typename Change, typename Records, typename Describe>
+void ExpectWholeRecords(const Change& change, const Records& loaded, const Describe& describe)
+{
+    for (const auto& [from, marked] : change.Saved) {
+        if (from < 0)
+            continue;
+        const auto copies = std::ranges::count_if(
+            loaded, [&](const auto& held) { return held == marked || held == change.Stored[from]; });
+        EXPECT_EQ(copies, 1) << "copies of " << describe(marked);
+    }
+    for (const auto& held : loaded) {
+        const bool known = std::ranges::count(change.Stored, held) ||
+                           std::ranges::any_of(change.Saved, [&](const auto& saved) { return saved.second == held; });
+        EXPECT_TRUE(known) << "foreign: " << describe(held) << " " << held.Mark;
     }
 }

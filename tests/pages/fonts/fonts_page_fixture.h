@@ -1,6 +1,7 @@
 // The fixture for tests that start from the Fonts page of a printer's properties.
 #pragma once
 
+#include "fonts/downloaded/font_download_record.h"
 #include "pages/fonts/list/fonts_page_ids.h"
 #include "support/driver_test.h"
 
@@ -25,6 +26,33 @@ protected:
     {
         return RegistryKey::PrinterData(kLabel1.Name) / list;
     }
+
+    enum DownloadType { kTrueType = 1, kBitmap = 2 };
+    enum DownloadStatus { kNotVerified = 0, kMissing = 2 };
+
+    // A downloaded font after those stored; a bitmap font gets 12.5 points and the scale (0x18000 is 150 %).
+    static void StoreDownloadedFont(const std::wstring& face, DownloadType type, DownloadStatus status,
+                                    const std::string& fileName = "FONT.TTF", DWORD scale = 0x18000)
+    {
+        FontDownloadRecord info{};
+        face.copy(info.FullName, face.size());
+        fileName.copy(info.FileName, sizeof info.FileName);
+        info.DataSize = 4096;
+
+        const RegistryKey fonts = Stored(L"Downloaded Fonts");
+        const DWORD number = DownloadedTotal() + 1;
+        const std::wstring prefix = L"Downloaded Font 0" + std::to_wstring(number) + L": ";
+        fonts.SetNumber(L"Downloaded Font Total", number);
+        fonts.SetNumber(prefix + L"Type", type);
+        fonts.SetNumber(prefix + L"Status", status);
+        fonts.SetBinary(prefix + L"FontInfo", BytesOf(info));
+        fonts.SetText(prefix + L"Face Name", face);
+        fonts.SetNumber(prefix + L"Weight", FW_NORMAL);
+        fonts.SetNumber(prefix + L"Point Size", 125);
+        fonts.SetNumber(prefix + L"Scale Factor", scale);
+    }
+
+    static DWORD DownloadedTotal() { return Stored(L"Downloaded Fonts").Number(L"Downloaded Font Total").value_or(0); }
 
     // "name|type|description" for each row.
     [[nodiscard]] static Texts Rows(const OpenDialog& page)

@@ -27,9 +27,6 @@ protected:
     static constexpr int kMetricsEscape = 11035;
     static constexpr int kTagTypesEscape = 12005;
 
-    enum DownloadType { kTrueType = 1, kBitmap = 2 };
-    enum DownloadStatus { kNotVerified = 0, kMissing = 2 };
-
     FontsPageList() { m_driver.AddPrinter(kLabel1); }
 
     static RegistryKey ViewSettings() { return RegistryKey::User() / L"Printers" / kLabel1.Name / L"Settings\\Fonts"; }
@@ -60,29 +57,6 @@ protected:
         block.TagType = 0x1000;
         StoreDataFont(L"0002", name, DataFontKind::Rfid, block);
     }
-
-    // A bitmap font gets 12.5 points and 150 %.
-    static void StoreDownloadedFont(const std::wstring& face, DownloadType type, DownloadStatus status)
-    {
-        FontDownloadRecord info{};
-        face.copy(info.FullName, face.size());
-        "FONT.TTF"s.copy(info.FileName, sizeof info.FileName);
-        info.DataSize = 4096;
-
-        const RegistryKey fonts = Stored(L"Downloaded Fonts");
-        const DWORD number = DownloadedTotal() + 1;
-        const std::wstring prefix = L"Downloaded Font 0" + std::to_wstring(number) + L": ";
-        fonts.SetNumber(L"Downloaded Font Total", number);
-        fonts.SetNumber(prefix + L"Type", type);
-        fonts.SetNumber(prefix + L"Status", status);
-        fonts.SetBinary(prefix + L"FontInfo", BytesOf(info));
-        fonts.SetText(prefix + L"Face Name", face);
-        fonts.SetNumber(prefix + L"Weight", FW_NORMAL);
-        fonts.SetNumber(prefix + L"Point Size", 125);
-        fonts.SetNumber(prefix + L"Scale Factor", 0x18000);
-    }
-
-    static DWORD DownloadedTotal() { return Stored(L"Downloaded Fonts").Number(L"Downloaded Font Total").value_or(0); }
 
     static void StoreCustomFont(const std::wstring& key, const std::wstring& name)
     {

@@ -247,8 +247,7 @@ protected:
         StoreRfidFont(L"0002", L"Y");
     }
 
-    // A new font starts as a copy of the selected one, stored key included: here the copy outlives the font it came
-    // from.
+    // A new font starts as a copy of the selected one: here the copy outlives the font it came from.
     static void CopyXAsZAndDeleteX(UiSession& ui, const OpenDialog& page)
     {
         page.Select(IDC_FONT_LIST, L"X");
@@ -362,23 +361,7 @@ protected:
     // A bitmap font at 12.5 points, missing from the printer, so that a deletion sends nothing.
     static void StoreDownloadedFont(const std::wstring& face)
     {
-        constexpr DWORD kBitmap = 2;
-        constexpr DWORD kMissing = 2;
-        FontDownloadRecord info{};
-        face.copy(info.FullName, face.size());
-        std::string("FONT.FNT").copy(info.FileName, sizeof info.FileName);
-        info.DataSize = 4096;
-        const RegistryKey fonts = Stored(L"Downloaded Fonts");
-        const DWORD number = fonts.Number(L"Downloaded Font Total").value_or(0) + 1;
-        const std::wstring prefix = L"Downloaded Font 0" + std::to_wstring(number) + L": ";
-        fonts.SetNumber(L"Downloaded Font Total", number);
-        fonts.SetNumber(prefix + L"Type", kBitmap);
-        fonts.SetNumber(prefix + L"Status", kMissing);
-        fonts.SetBinary(prefix + L"FontInfo", BytesOf(info));
-        fonts.SetText(prefix + L"Face Name", face);
-        fonts.SetNumber(prefix + L"Weight", FW_NORMAL);
-        fonts.SetNumber(prefix + L"Point Size", 125);
-        fonts.SetNumber(prefix + L"Scale Factor", 0x10000);
+        FontsPageFixture::StoreDownloadedFont(face, kBitmap, kMissing, "FONT.FNT", 0x10000);
     }
 };
 
