@@ -53,7 +53,8 @@ constexpr Reason kReasons[] = {
     {416, "Requested range not satisfiable"},
     {417, "Expectation Failed"},
     {500, "Internal Server Error"},
-    {501, "Not Implemented"},
+    {501, "Not "
+          "Implemented"},
     {502, "Bad Gateway"},
     {503, "Service Unavailable"},
     {504, "Gateway Time-out"},
