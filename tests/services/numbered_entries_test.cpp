@@ -239,6 +239,30 @@ protected:
         return values;
     }
 
+    // Saves the items with the process ending before change `stop`, and checks what a fresh load finds then: whole
+    // items, and after a save of them, uninterrupted, the fresh form. Whether the stop was met.
+    bool SaveStoppedAt(int stop, const ListChange& change, Items& items) const
+    {
+        bool met = false;
+        {
+            const auto fault = StopChangesAt(stop);
+            const bool saved = m_list.Save(items);
+            met = fault->Met();
+            EXPECT_NE(saved, met);
+        }
+        auto [loaded, leftovers] = m_list.Load();
+        ExpectWholeItems(change, loaded);
+        if (!met) {
+            EXPECT_FALSE(leftovers);
+            EXPECT_EQ(ValuesOf(user / L"Items"), FreshFormOf(items));
+            return false;
+        }
+        EXPECT_TRUE(m_list.Save(loaded));
+        EXPECT_FALSE(m_list.Load().second);
+        EXPECT_EQ(ValuesOf(user / L"Items"), FreshFormOf(loaded));
+        return true;
+    }
+
     const NumberedItems m_list{kListKey};
 };
 
@@ -250,25 +274,7 @@ TEST_F(NumberedEntriesSave, StoppedAtAnyChangeLeavesWholeItemsAndTheNextSaveTheF
         ForEachChangePoint(60, [&](int stop) {
             SCOPED_TRACE(std::string(change.About) + ", stopped at change " + std::to_string(stop));
             Items items = Begin(change);
-            bool met = false;
-            const bool done = [&] {
-                const auto fault = StopChangesAt(stop);
-                const bool saved = m_list.Save(items);
-                met = fault->Met();
-                return saved;
-            }();
-            EXPECT_EQ(done, !met);
-            auto [loaded, leftovers] = m_list.Load();
-            ExpectWholeItems(change, loaded);
-            if (!met) {
-                EXPECT_FALSE(leftovers);
-                EXPECT_EQ(ValuesOf(user / L"Items"), FreshFormOf(items));
-                return false;
-            }
-            EXPECT_TRUE(m_list.Save(loaded));
-            EXPECT_FALSE(m_list.Load().second);
-            EXPECT_EQ(ValuesOf(user / L"Items"), FreshFormOf(loaded));
-            return true;
+            return SaveStoppedAt(stop, change, items);
         });
     }
 }
@@ -348,24 +354,8 @@ TEST_P(NumberedEntriesRefusedThenStopped, LeaveEveryItemWholeAndOnce)
                 const Items found = m_list.Load().first;
                 ExpectWholeItems(change, found);
                 items = Redone(change, found);
-                bool met = false;
-                {
-                    const auto fault = StopChangesAt(stop);
-                    const bool saved = m_list.Save(items);
-                    met = fault->Met();
-                    EXPECT_NE(saved, met);
-                }
-                auto [loaded, leftovers] = m_list.Load();
-                ExpectWholeItems(change, loaded);
-                if (!met) {
-                    EXPECT_FALSE(leftovers);
-                    EXPECT_EQ(ValuesOf(user / L"Items"), FreshFormOf(items));
-                    return false;
-                }
-                EXPECT_TRUE(m_list.Save(loaded));
-                EXPECT_EQ(ValuesOf(user / L"Items"), FreshFormOf(loaded));
                 // One failure is enough to show; its repeats at every later change are not.
-                return !HasFailure();
+                return SaveStoppedAt(stop, change, items) && !HasFailure();
             });
             return refusal.EachChange && refusedMet && !HasFailure();
         });
